@@ -1,0 +1,304 @@
+#include "button_callbacks.h"
+
+#include "browser_log.h"
+#include "pc_gui.h"
+#include "resistor_calc.h"
+
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Value_Input.H>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int last_selected_series = SERIES_E24;
+
+// ---- Text scans ----
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+const char* skip_space(const char* p) {
+    while (is_space(*p))
+        p++;
+    return p;
+}
+
+const char* skip_digits(const char* p) {
+    while (is_digit(*p))
+        p++;
+    return p;
+}
+
+// End of the decimal number at p (sign, digits, point, fraction, exponent), or null.
+const char* decimal_number_end(const char* p) {
+    if (*p == '+' || *p == '-')
+        p++;
+    const char* integer_end = skip_digits(p);
+    bool has_digits = integer_end != p;
+    p = integer_end;
+    if (*p == '.') {
+        const char* fraction_end = skip_digits(p + 1);
+        has_digits = has_digits || fraction_end != p + 1;
+        p = fraction_end;
+    }
+    if (!has_digits)
+        return nullptr;
+    if (*p == 'e' || *p == 'E') {
+        const char* exponent = p + 1;
+        if (*exponent == '+' || *exponent == '-')
+            exponent++;
+        if (is_digit(*exponent))
+            p = skip_digits(exponent);
+    }
+    return p;
+}
+
+} // namespace
+
+bool scan_number_and_word(const char* text, number_and_word& result) {
+    const char* number_begin = skip_space(text);
+    const char* number_end = decimal_number_end(number_begin);
+    if (!number_end)
+        return false;
+    const char* word_begin = skip_space(number_end);
+    const char* word_end = word_begin;
+    while (*word_end && !is_space(*word_end))
+        word_end++;
+    result = {number_begin, number_end, word_begin, static_cast<std::size_t>(word_end - word_begin)};
+    return true;
+}
+
+void scan_label(const char* text, char* label, std::size_t max_length) {
+    number_and_word scanned;
+    std::size_t length = 0;
+    if (scan_number_and_word(text, scanned)) {
+        length = scanned.word_length < max_length ? scanned.word_length : max_length;
+        std::memcpy(label, scanned.word_begin, length);
+    }
+    label[length] = '\0';
+}
+
+int scan_target(const char* text) {
+    const char* p = skip_space(text);
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        p++;
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
+    std::int64_t magnitude = 0;
+    for (; is_digit(*p); p++) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > limit)
+            magnitude = limit; // saturate, and keep reading digits
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// ---- The tolerance window ----
+
+namespace {
+
+typedef unsigned __int128 wide;
+
+// Far above anything the comparisons below form without saturating.
+const wide SATURATED = static_cast<wide>(1) << 120;
+
+wide saturating_times_ten(wide value, int times) {
+    for (int i = 0; i < times && value != 0; i++) {
+        if (value >= SATURATED / 10)
+            return SATURATED;
+        value *= 10;
+    }
+    return value;
+}
+
+// The window |value - target| <= |target| * tolerance / 100, with the tolerance taken as the
+// decimal that the field shows and the user typed (0.7, not the binary fraction just below it),
+// so that a combination exactly on an edge is listed and none outside is. The comparisons are
+// done in exact integer arithmetic.
+struct tolerance_window {
+    int target;
+    bool unbounded;             // an infinite tolerance takes every combination
+    std::uint64_t digits;       // the tolerance over 100 is digits * 10^-scale
+    int scale;
+};
+
+// Shortest decimal that reads back as the same double, as digits times a power of ten.
+void shortest_decimal(double value, std::uint64_t& digits, int& exponent) {
+    const int MAX_PRECISION = 17; // always reads back
+    char text[40];
+    for (int precision = 1;; precision++) {
+        std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
+        if (precision == MAX_PRECISION || std::strtod(text, nullptr) == value) {
+            const char* p = text;
+            digits = 0;
+            for (; *p && *p != 'e'; p++)
+                if (is_digit(*p))
+                    digits = digits * 10 + (*p - '0');
+            exponent = std::atoi(p + 1) - (precision - 1);
+            return;
+        }
+    }
+}
+
+// tolerance_percent must be a number not below 0.
+tolerance_window make_window_for(int target, double tolerance_percent) {
+    tolerance_window window = {target, false, 0, 0};
+    if (target == 0 || tolerance_percent == 0)
+        return window;
+    if (std::isinf(tolerance_percent)) {
+        window.unbounded = true;
+        return window;
+    }
+    int exponent;
+    shortest_decimal(tolerance_percent, window.digits, exponent);
+    window.scale = 2 - exponent;
+    return window;
+}
+
+// Whether |value - target| exceeds the window's half-width. value is a combined value of the
+// table: 0, or at least 1 and below 2^31, so that it scales to a whole number below.
+bool outside(float value, const tolerance_window& window) {
+    if (window.unbounded)
+        return false;
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    const int value_scale = exponent < 24 ? 24 - exponent : 0; // value * 2^value_scale is whole
+    const std::int64_t scaled_value = static_cast<std::int64_t>(std::ldexp(value, value_scale));
+    const std::int64_t scaled_target = static_cast<std::int64_t>(window.target) * (std::int64_t{1} << value_scale);
+    const std::int64_t difference = scaled_value - scaled_target;
+    const wide distance = static_cast<wide>(difference < 0 ? -difference : difference);
+    const std::int64_t magnitude = window.target < 0 ? -static_cast<std::int64_t>(window.target) : window.target;
+    wide half_width = static_cast<wide>(magnitude) * window.digits * (static_cast<wide>(1) << value_scale);
+    if (window.scale >= 0)
+        return saturating_times_ten(distance, window.scale) > half_width;
+    return distance > saturating_times_ten(half_width, -window.scale);
+}
+
+bool below(float value, const tolerance_window& window) {
+    return value < window.target && outside(value, window);
+}
+
+bool above(float value, const tolerance_window& window) {
+    return value > window.target && outside(value, window);
+}
+
+// First index of the sorted table that is not below the window.
+int first_not_below(const tolerance_window& window) {
+    int low = 0;
+    int high = res_current_set_count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (below(res_get_current(middle), window))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// ---- The report ----
+
+const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %4.2f%%  Vapp= %4.2f Volts";
+const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %4.2f%%  Vapp= %4.2f Volts";
+const char RESULT_LINE[] = "%7i   %7i   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW";
+
+// The C library writes some not-a-numbers as -nan; a missing value has no sign.
+float unsigned_nan(float value) { return std::isnan(value) ? std::fabs(value) : value; }
+
+float power_in(int resistor, double voltage, float combined, bool series) {
+    if (series) {
+        const float current = static_cast<float>(voltage / static_cast<long double>(combined));
+        return static_cast<float>(static_cast<long double>(current) * current * resistor * 1000);
+    }
+    // An open position dissipates nothing.
+    if (resistor == PARALLEL_EMPTY_POSITION)
+        return 0;
+    return static_cast<float>(static_cast<long double>(voltage) * voltage / resistor * 1000);
+}
+
+void write_result_line(int index, int target, double voltage, bool series, line_sink sink, void* context) {
+    const int r1 = res_get_r1(index);
+    const int r2 = res_get_r2(index);
+    const float combined = res_get_current(index);
+    const float error = static_cast<float>((static_cast<long double>(combined) - target) / target * 100);
+    char line[LINE_BUFFER_SIZE];
+    std::snprintf(line, sizeof line, RESULT_LINE, r1, r2, combined, unsigned_nan(error),
+                  unsigned_nan(power_in(r1, voltage, combined, series)),
+                  unsigned_nan(power_in(r2, voltage, combined, series)));
+    sink(line, context);
+}
+
+void append_to_central_log(const char* line, void*) { central_log->add_line(line); }
+
+} // namespace
+
+void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
+                         line_sink sink, void* context) {
+    char label[LABEL_MAX + 1];
+    scan_label(target_text, label, LABEL_MAX);
+    const int target = scan_target(target_text);
+    const float shown_tolerance = static_cast<float>(tolerance_percent);
+
+    char line[LINE_BUFFER_SIZE];
+    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label, static_cast<double>(target),
+                  static_cast<double>(shown_tolerance), voltage);
+    sink(line, context);
+
+    // A negative or not-a-number tolerance admits nothing.
+    if (!(tolerance_percent >= 0))
+        return;
+    const tolerance_window window = make_window_for(target, tolerance_percent);
+    const int count = res_current_set_count();
+    for (int i = first_not_below(window); i < count && !above(res_get_current(i), window); i++)
+        write_result_line(i, target, voltage, series, sink, context);
+}
+
+void button_go(Fl_Widget*) {
+    write_lookup_report(input_target->value(), tolerance->value(), v_app->value(), button_series->value() == 1,
+                        append_to_central_log, nullptr);
+}
+
+// ---- Series and connection ----
+
+int select_eseries(int code) {
+    const char* message;
+    if (code == SERIES_E24)
+        message = "Setting to E24  Values...";
+    else if (code == SERIES_E24_E96)
+        message = "Setting to E96 and E24  Values...";
+    else
+        return 0;
+    last_selected_series = code;
+    central_log->add_line(message);
+    res_create_set(code);
+    res_create_current_combos(button_series->value());
+    char line[LINE_BUFFER_SIZE];
+    std::snprintf(line, sizeof line, "...%i combinations.", res_current_set_count());
+    central_log->add_line(line);
+    return 0;
+}
+
+int change_mode() { return select_eseries(last_selected_series); }
+
+// ---- Save and copy ----
+
+int button_save_log_file(Fl_Widget*) {
+    central_log->add_line("Log file save name:");
+    const char* name = central_log->write_log();
+    if (name) {
+        central_log->add_line(name);
+        central_log->add_line("");
+    } else {
+        central_log->add_line("!File write failed.");
+    }
+    return 0;
+}
+
+void copy2paste() { central_log->paste_selected(); }

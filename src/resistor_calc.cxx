@@ -1,0 +1,133 @@
+#include "resistor_calc.h"
+
+namespace {
+
+// IEC 60063 E24: one decade, 1.0 to 9.1.
+const double base_24[] = {1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
+                          3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
+
+// The union of IEC 60063 E24 and E96: one decade, each value once.
+const double base_96a24[] = {
+    1.00, 1.02, 1.05, 1.07, 1.10, 1.13, 1.15, 1.18, 1.20, 1.21, 1.24, 1.27, 1.30, 1.33, 1.37, 1.40,
+    1.43, 1.47, 1.50, 1.54, 1.58, 1.60, 1.62, 1.65, 1.69, 1.74, 1.78, 1.80, 1.82, 1.87, 1.91, 1.96,
+    2.00, 2.05, 2.10, 2.15, 2.20, 2.21, 2.26, 2.32, 2.37, 2.40, 2.43, 2.49, 2.55, 2.61, 2.67, 2.70,
+    2.74, 2.80, 2.87, 2.94, 3.00, 3.01, 3.09, 3.16, 3.24, 3.30, 3.32, 3.40, 3.48, 3.57, 3.60, 3.65,
+    3.74, 3.83, 3.90, 3.92, 4.02, 4.12, 4.22, 4.30, 4.32, 4.42, 4.53, 4.64, 4.70, 4.75, 4.87, 4.99,
+    5.10, 5.11, 5.23, 5.36, 5.49, 5.60, 5.62, 5.76, 5.90, 6.04, 6.19, 6.20, 6.34, 6.49, 6.65, 6.80,
+    6.81, 6.98, 7.15, 7.32, 7.50, 7.68, 7.87, 8.06, 8.20, 8.25, 8.45, 8.66, 8.87, 9.09, 9.10, 9.31,
+    9.53, 9.76};
+
+const int DECADES = 5;
+const double FIRST_MULTIPLIER = 10.0;
+// Absorbs the representation error of the decade products before truncation to whole ohms.
+const double WHOLE_OHM_NUDGE = 0.01;
+
+const int SET_CAPACITY = 800;
+const int TABLE_CAPACITY = 200000;
+
+// One combination; the three values always move together, so they are kept side by side.
+struct combination {
+    float current;
+    int r1;
+    int r2;
+};
+
+double set_selected[SET_CAPACITY];
+int table_current_size;
+combination table[TABLE_CAPACITY];
+int current_set_size;
+
+int whole_ohms(double value) { return static_cast<int>(value + WHOLE_OHM_NUDGE); }
+
+float combined_value(int r1, int r2, bool series) {
+    if (series)
+        return static_cast<float>(r1 + r2);
+    if (r2 >= PARALLEL_EMPTY_POSITION)
+        return static_cast<float>(r1);
+    return static_cast<float>(static_cast<double>(r1) * r2 / (r1 + r2));
+}
+
+} // namespace
+
+int res_create_set(int code) {
+    const double* base;
+    int per_decade;
+    if (code == SERIES_E24) {
+        base = base_24;
+        per_decade = sizeof base_24 / sizeof base_24[0];
+    } else if (code == SERIES_E24_E96) {
+        base = base_96a24;
+        per_decade = sizeof base_96a24 / sizeof base_96a24[0];
+    } else {
+        return -1;
+    }
+    set_selected[0] = 0;
+    int next = 1;
+    double multiplier = FIRST_MULTIPLIER;
+    for (int decade = 0; decade < DECADES; decade++) {
+        for (int i = 0; i < per_decade; i++)
+            set_selected[next++] = base[i] * multiplier;
+        multiplier *= 10;
+    }
+    table_current_size = next;
+    return 0;
+}
+
+int res_create_current_combos(int mode) {
+    const bool series = mode == 1;
+    set_selected[0] = series ? 0 : PARALLEL_EMPTY_POSITION;
+    const int n = table_current_size;
+    int count = 0;
+    for (int j = 0; j < n; j++) {
+        const int r2 = whole_ohms(set_selected[j]);
+        for (int k = j; k < n; k++) {
+            const int r1 = whole_ohms(set_selected[k]);
+            table[count++] = {combined_value(r1, r2, series), r1, r2};
+        }
+    }
+    current_set_size = count;
+    res_sort();
+    return count;
+}
+
+// A heap sort whose every step is fixed, so that combinations of equal value always end in the
+// same order: of two equal children the left one is taken, and a child equal to the entry being
+// placed stays below it.
+void res_sort() {
+    const int n = current_set_size;
+    if (n < 2)
+        return;
+    int heap_size = n;
+    int i = n / 2;
+    for (;;) {
+        combination held;
+        if (i > 0) {
+            held = table[--i];
+        } else {
+            if (--heap_size == 0)
+                return;
+            held = table[heap_size];
+            table[heap_size] = table[0];
+        }
+        int p = i;
+        int q = 2 * p + 1;
+        while (q < heap_size) {
+            if (q + 1 < heap_size && table[q + 1].current > table[q].current)
+                q++;
+            if (!(table[q].current > held.current))
+                break;
+            table[p] = table[q];
+            p = q;
+            q = 2 * p + 1;
+        }
+        table[p] = held;
+    }
+}
+
+int res_current_set_count() { return current_set_size; }
+int res_get_r1(int index) { return table[index].r1; }
+int res_get_r2(int index) { return table[index].r2; }
+float res_get_current(int index) { return table[index].current; }
+
+int res_set_size() { return table_current_size; }
+double res_set_value(int index) { return set_selected[index]; }
