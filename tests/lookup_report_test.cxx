@@ -1,0 +1,103 @@
+#include "button_callbacks.h"
+#include "resistor_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void collect(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
+
+struct lookup {
+    int code;
+    bool series;
+    const char* text;
+    double tolerance;
+    double voltage;
+};
+
+std::vector<std::string> report(const lookup& l) {
+    res_create_set(l.code);
+    res_create_current_combos(l.series ? 1 : 0);
+    std::vector<std::string> lines;
+    write_lookup_report(l.text, l.tolerance, l.voltage, l.series, collect, &lines);
+    return lines;
+}
+
+// Combined values listed by a report, read back from its result lines.
+std::vector<double> listed_values(const std::vector<std::string>& lines) {
+    std::vector<double> values;
+    for (std::size_t i = 1; i < lines.size(); i++)
+        values.push_back(std::stod(lines[i].substr(20, 11)));
+    return values;
+}
+
+const bool SERIES = true;
+const bool PARALLEL = false;
+
+} // namespace
+
+TEST(LookupReport, StartUpLookupListsTwelveLines) {
+    const std::vector<std::string> expected = {
+        "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts",
+        "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
+        "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
+        "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
+        "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
+        "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
+        "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
+        "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
+        "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
+        "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
+        "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
+        "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"};
+    EXPECT_EQ(report({SERIES_E24, SERIES, "1200", 1, 3.3}), expected);
+}
+
+TEST(LookupReport, LabelFollowsTheNumberInTheHeader) {
+    const auto lines = report({SERIES_E24, SERIES, "1200 R17", 1, 3.3});
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "SERIES         R17     1200    +/-  1.00%  Vapp= 3.30 Volts");
+    EXPECT_EQ(lines[5], "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW");
+}
+
+TEST(LookupReport, ParallelListsOnlyCombinationsInsideTheTolerance) {
+    const auto lines = report({SERIES_E24, PARALLEL, "1200", 1, 3.3});
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[0], "PARALLEL                 1200  +/-  1.00%  Vapp= 3.30 Volts");
+    EXPECT_EQ(lines[1], " 120000      1200     1188.1   err= -0.99%    0.09mW   9.07mW");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "   1200   9999999     1200.0   err=  0.00%    9.07mW   0.00mW"),
+              lines.end())
+        << "an open position dissipates nothing";
+}
+
+TEST(LookupReport, WindowEdgesAreExactAndInclusive) {
+    const struct {
+        lookup l;
+        double first;
+        double last;
+    } cases[] = {
+        {{SERIES_E24, SERIES, "100", 1, 5}, 99, 101},
+        {{SERIES_E24, SERIES, "1200", 1, 3.3}, 1190, 1212},
+        {{SERIES_E24_E96, SERIES, "1000", 0.1, 3.3}, 999, 1001},
+        {{SERIES_E24_E96, SERIES, "1000", 0.7, 3.3}, 993, 1007},
+        {{SERIES_E24, SERIES, "10", 1, 3.3}, 10, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.l.text << " at " << c.l.tolerance << " %");
+        const auto values = listed_values(report(c.l));
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(values.front(), c.first);
+        EXPECT_EQ(values.back(), c.last);
+    }
+}
+
+TEST(LookupReport, ParallelWindowAdmitsCombinationJustInsideTheEdge) {
+    const auto lines = report({SERIES_E24, PARALLEL, "105", 1, 3.3});
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "    910       120      106.0   err=  0.97%   11.97mW  90.75mW"),
+              lines.end());
+}
