@@ -31,9 +31,9 @@ public:
     const char* clipboard_text() const { return paste_buffer.get(); }
     int clipboard_lines() const { return paste_count; }
 
-    static const int LINE_MAX = 10000;
-    static const int PASTE_BUFFER_SIZE = 80000;
-    static const int PASTE_MAX = 999;
+    static constexpr int LINE_MAX = 10000;
+    static constexpr int PASTE_BUFFER_SIZE = 80000;
+    static constexpr int PASTE_MAX = 999;
 
 private:
     void scroll_to_end();

@@ -1,0 +1,81 @@
+#include "process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+pid_t spawn(const std::vector<std::string>& argv, int stdout_fd, const std::string& working_dir) {
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    // The child: a process group of its own, so that nothing it starts outlives the test.
+    setpgid(0, 0);
+    if (stdout_fd != -1)
+        dup2(stdout_fd, STDOUT_FILENO);
+    const int null_fd = open("/dev/null", O_RDWR);
+    dup2(null_fd, STDIN_FILENO);
+    if (!working_dir.empty() && chdir(working_dir.c_str()) != 0)
+        _exit(127);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+bool wait_for_exit(pid_t pid, std::chrono::milliseconds timeout, int& status) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int raw = 0;
+        const pid_t ended = waitpid(pid, &raw, WNOHANG);
+        if (ended == pid) {
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            return true;
+        }
+        if (ended < 0 || std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void terminate(pid_t pid) {
+    if (pid <= 0)
+        return;
+    // The whole process group, so that nothing the child started stays behind.
+    int status;
+    kill(-pid, SIGTERM);
+    kill(pid, SIGTERM);
+    if (!wait_for_exit(pid, std::chrono::seconds(3), status)) {
+        kill(-pid, SIGKILL);
+        kill(pid, SIGKILL);
+        wait_for_exit(pid, std::chrono::seconds(3), status);
+    }
+}
+
+int run(const std::vector<std::string>& argv, std::string* output, std::chrono::milliseconds timeout) {
+    int fds[2] = {-1, -1};
+    if (output && pipe(fds) != 0)
+        return -1;
+    const pid_t pid = spawn(argv, output ? fds[1] : -1);
+    if (output) {
+        close(fds[1]);
+        output->clear();
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+            output->append(buffer, static_cast<std::size_t>(n));
+        close(fds[0]);
+    }
+    if (pid < 0)
+        return -1;
+    int status;
+    if (!wait_for_exit(pid, timeout, status)) {
+        terminate(pid);
+        return -1;
+    }
+    return status;
+}
