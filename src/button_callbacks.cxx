@@ -104,16 +104,37 @@ int scan_target(const char* text) {
 
 namespace {
 
-typedef unsigned __int128 wide;
+// Unsigned 128-bit numbers, just what the exact comparisons below need, written out so that
+// every compiler builds them. Products saturate at the largest value, far above anything the
+// comparisons form otherwise (below 2^113).
+struct wide {
+    std::uint64_t high;
+    std::uint64_t low;
+};
 
-// Far above anything the comparisons below form without saturating.
-const wide SATURATED = static_cast<wide>(1) << 120;
+const wide SATURATED = {UINT64_MAX, UINT64_MAX};
 
-wide saturating_times_ten(wide value, int times) {
-    for (int i = 0; i < times && value != 0; i++) {
-        if (value >= SATURATED / 10)
-            return SATURATED;
-        value *= 10;
+bool operator>(wide a, wide b) { return a.high != b.high ? a.high > b.high : a.low > b.low; }
+
+wide times(wide a, std::uint64_t b) {
+    const std::uint64_t MASK = 0xffffffffu;
+    const std::uint64_t a0 = a.low & MASK, a1 = a.low >> 32, b0 = b & MASK, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & MASK) + (p10 & MASK);
+    const std::uint64_t carry = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+    if (a.high != 0 && b > UINT64_MAX / a.high)
+        return SATURATED;
+    const std::uint64_t high = a.high * b;
+    if (high > UINT64_MAX - carry)
+        return SATURATED;
+    return {high + carry, (middle << 32) | (p00 & MASK)};
+}
+
+wide times_power_of_ten(wide value, int power) {
+    for (int i = 0; i < power && (value.high != 0 || value.low != 0); i++) {
+        value = times(value, 10);
+        if (!(SATURATED > value))
+            break;
     }
     return value;
 }
@@ -173,12 +194,12 @@ bool outside(float value, const tolerance_window& window) {
     const std::int64_t scaled_value = static_cast<std::int64_t>(std::ldexp(value, value_scale));
     const std::int64_t scaled_target = static_cast<std::int64_t>(window.target) * (std::int64_t{1} << value_scale);
     const std::int64_t difference = scaled_value - scaled_target;
-    const wide distance = static_cast<wide>(difference < 0 ? -difference : difference);
-    const std::int64_t magnitude = window.target < 0 ? -static_cast<std::int64_t>(window.target) : window.target;
-    wide half_width = static_cast<wide>(magnitude) * window.digits * (static_cast<wide>(1) << value_scale);
+    const wide distance = {0, static_cast<std::uint64_t>(difference < 0 ? -difference : difference)};
+    const std::uint64_t magnitude = window.target < 0 ? -static_cast<std::int64_t>(window.target) : window.target;
+    const wide half_width = times(times({0, magnitude}, window.digits), std::uint64_t{1} << value_scale);
     if (window.scale >= 0)
-        return saturating_times_ten(distance, window.scale) > half_width;
-    return distance > saturating_times_ten(half_width, -window.scale);
+        return times_power_of_ten(distance, window.scale) > half_width;
+    return distance > times_power_of_ten(half_width, -window.scale);
 }
 
 bool below(float value, const tolerance_window& window) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,4 +102,45 @@ TEST(LookupReport, ParallelWindowAdmitsCombinationJustInsideTheEdge) {
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "    910       120      106.0   err=  0.97%   11.97mW  90.75mW"),
               lines.end());
+}
+
+TEST(LookupReport, ExtremeTolerancesListAllOrOnlyExactMatches) {
+    const double huge = 1e300;
+    const double infinite = std::numeric_limits<double>::infinity();
+    const double not_a_number = std::numeric_limits<double>::quiet_NaN();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    const struct {
+        lookup l;
+        std::size_t result_lines;
+    } cases[] = {
+        {{SERIES_E24, SERIES, "1200", 0, 3.3}, 3},
+        {{SERIES_E24, SERIES, "1200", smallest, 3.3}, 3},
+        {{SERIES_E24, SERIES, "1200", huge, 3.3}, 7381},
+        {{SERIES_E24, PARALLEL, "1200", infinite, 3.3}, 7381},
+        {{SERIES_E24, SERIES, "0", infinite, 3.3}, 1},
+        {{SERIES_E24, SERIES, "1200", -1, 3.3}, 0},
+        {{SERIES_E24, SERIES, "1200", not_a_number, 3.3}, 0},
+        {{SERIES_E24, SERIES, "-1", 200, 3.3}, 1},
+        {{SERIES_E24, SERIES, "-1200", 1, 3.3}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.l.text << " at " << c.l.tolerance << " %");
+        EXPECT_EQ(report(c.l).size(), c.result_lines + 1);
+    }
+}
+
+TEST(LookupReport, NotANumberIsWrittenWithoutSign) {
+    const auto lines = report({SERIES_E24, SERIES, "", 1, 3.3});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "      0         0        0.0   err=   nan%     nanmW    nanmW");
+}
+
+TEST(LookupReport, LinesNeverExceedTheirBuffer) {
+    const std::string long_label = "1200 " + std::string(300, 'L');
+    for (const auto& lines : {report({SERIES_E24, SERIES, long_label.c_str(), 1, 3.3}),
+                              report({SERIES_E24, SERIES, "1200", 1, 1e300})}) {
+        ASSERT_GT(lines.size(), 1u);
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), 119u);
+    }
 }
