@@ -1,0 +1,458 @@
+// The lookup as the user runs it: values set in the main window's fields, then Go or Enter, and the
+// report read back from the log.
+#include "main_window_fixture.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Types text into a value field and leaves it, as the user does before pressing Go.
+void type_into(Fl_Value_Input *field, const char *text) {
+    field->input.value(text);
+    field->input.do_callback();
+}
+
+// Presses Enter with the given modifier keys held, delivering the key as the toolkit's event
+// loop does. Returns whether any widget took the key.
+int press_enter(int event, int modifiers) {
+    static char enter_text[] = "\r";
+    Fl::e_keysym = FL_Enter;
+    Fl::e_state = modifiers;
+    Fl::e_text = enter_text;
+    Fl::e_length = 1;
+    return Fl::handle(event, main_window);
+}
+
+int header_count(const std::vector<std::string> &lines) {
+    int headers = 0;
+    for (const std::string &line : lines)
+        headers += line.rfind("SERIES ", 0) == 0 || line.rfind("PARALLEL ", 0) == 0;
+    return headers;
+}
+
+// The members of each listed combination, read back from the result lines (all but the header).
+std::vector<std::pair<int, int>> listed_members(const std::vector<std::string> &report) {
+    std::vector<std::pair<int, int>> members;
+    for (std::size_t i = 1; i < report.size(); i++)
+        members.emplace_back(std::stoi(report[i].substr(0, 7)), std::stoi(report[i].substr(10, 7)));
+    return members;
+}
+
+// A tolerance written as a decimal, digits / 10^scale percent, so that the window can be judged
+// exactly: 0.7 % means seven tenths, not the binary fraction next to it.
+struct decimal {
+    long long digits;
+    int scale;
+};
+
+decimal parse_decimal(const std::string &text) {
+    decimal d = {0, 0};
+    bool after_point = false;
+    for (char c : text) {
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        d.digits = d.digits * 10 + (c - '0');
+        d.scale += after_point;
+    }
+    return d;
+}
+
+// Every combination of the table in force whose combined value c satisfies
+// |c - target| <= |target| * tolerance / 100, found by looking at each one. Both sides are whole
+// or short binary numbers well inside the extended precision's 64 bits, so the comparison is exact.
+std::vector<std::pair<int, int>> combinations_within(long long target, const decimal &tolerance) {
+    long double scale = 100;
+    for (int i = 0; i < tolerance.scale; i++)
+        scale *= 10;
+    std::vector<std::pair<int, int>> within;
+    for (int i = 0; i < res_current_set_count(); i++) {
+        const long double distance = std::fabs(static_cast<long double>(res_get_current(i)) - target);
+        if (distance * scale <= std::fabs(static_cast<long double>(target)) * tolerance.digits)
+            within.emplace_back(res_get_r1(i), res_get_r2(i));
+    }
+    return within;
+}
+
+const bool SERIES = true;
+const bool PARALLEL = false;
+
+class Lookup : public main_window_test {
+protected:
+    static void choose_connection(bool series) { (series ? button_series : button_parallel)->do_callback(); }
+
+    // Sets the fields as the user does and presses Go; returns the lines the lookup wrote into
+    // an empty log.
+    static std::vector<std::string> look_up(const char *target, const char *tolerance_text = "1",
+                                            const char *voltage_text = "3.3") {
+        input_target->value(target);
+        type_into(tolerance, tolerance_text);
+        type_into(v_app, voltage_text);
+        start_with_empty_log();
+        go_button->do_callback();
+        return log_lines();
+    }
+};
+
+} // namespace
+
+TEST_F(Lookup, StartUpValuesGiveTheTwelveLineReport) {
+    const std::vector<std::string> expected = {
+        "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts",
+        "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
+        "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
+        "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
+        "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
+        "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
+        "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
+        "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
+        "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
+        "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
+        "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
+        "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"};
+    tolerance->take_focus();
+    go_button->do_callback(); // the fields as the program starts with them
+    EXPECT_EQ(log_lines(), expected);
+    EXPECT_EQ(Fl::focus(), input_target) << "ready for the next target";
+    EXPECT_STREQ(input_target->value(), "1200") << "the target stays for another look";
+}
+
+TEST_F(Lookup, EnterRunsTheLookupOnlyWithoutShiftCtrlAltOrMeta) {
+    const struct {
+        const char *keys;
+        int event;
+        int modifiers;
+        int lookups;
+    } cases[] = {
+        {"Enter", FL_KEYBOARD, 0, 1},
+        {"Enter with Num Lock on", FL_KEYBOARD, FL_NUM_LOCK, 1},
+        {"Enter with Caps Lock on", FL_KEYBOARD, FL_CAPS_LOCK, 1},
+        {"Shift+Enter", FL_KEYBOARD, FL_SHIFT, 0},
+        {"Ctrl+Enter", FL_KEYBOARD, FL_CTRL, 0},
+        {"Alt+Enter", FL_KEYBOARD, FL_ALT, 0},
+        {"Meta+Enter", FL_KEYBOARD, FL_META, 0},
+        {"Enter as a shortcut", FL_SHORTCUT, 0, 1},
+        {"Shift+Enter as a shortcut", FL_SHORTCUT, FL_SHIFT, 0},
+        {"Ctrl+Enter as a shortcut", FL_SHORTCUT, FL_CTRL, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        input_target->value("1200");
+        input_target->take_focus();
+        const std::size_t before = log_lines().size();
+        press_enter(c.event, c.modifiers);
+        const std::vector<std::string> written = log_lines_from(before);
+        EXPECT_EQ(header_count(written), c.lookups);
+        if (c.lookups == 1) {
+            EXPECT_EQ(written.size(), 12u);
+            EXPECT_EQ(Fl::focus(), input_target);
+        }
+        EXPECT_STREQ(input_target->value(), "1200");
+    }
+    Fl::e_state = 0;
+}
+
+TEST_F(Lookup, EnterInTheLogSelectsALineInsteadOfLookingUp) {
+    go_button->do_callback();
+    main_log->take_focus();
+    const std::size_t before = log_lines().size();
+    EXPECT_EQ(press_enter(FL_KEYBOARD, 0), 1);
+    EXPECT_EQ(log_lines().size(), before) << "no lookup ran";
+    int selected = 0;
+    for (int i = 1; i <= main_log->size(); i++)
+        selected += main_log->selected(i);
+    EXPECT_EQ(selected, 1);
+}
+
+// Reports checked line by line; the values were worked out by hand from the members, the voltage
+// and the target.
+TEST_F(Lookup, ReportsMatchHandWorkedLines) {
+    const struct {
+        const char *name;
+        bool series;
+        const char *target;
+        const char *tolerance;
+        const char *voltage;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"labelled target",
+         SERIES,
+         "1200 R17",
+         "1",
+         "3.3",
+         {"SERIES         R17     1200    +/-  1.00%  Vapp= 3.30 Volts",
+          "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
+          "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
+          "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
+          "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
+          "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
+          "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
+          "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
+          "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
+          "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
+          "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
+          "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"}},
+        {"100 at 1 % lists from 99, not from 98",
+         SERIES,
+         "100",
+         "1",
+         "5",
+         {"SERIES                  100    +/-  1.00%  Vapp= 5.00 Volts",
+          "     75        24       99.0   err= -1.00%  191.31mW  61.22mW",
+          "     56        43       99.0   err= -1.00%  142.84mW 109.68mW",
+          "    100         0      100.0   err=  0.00%  250.00mW   0.00mW",
+          "     82        18      100.0   err=  0.00%  205.00mW  45.00mW",
+          "     91        10      101.0   err=  1.00%  223.02mW  24.51mW",
+          "     62        39      101.0   err=  1.00%  151.95mW  95.58mW",
+          "     68        33      101.0   err=  1.00%  166.65mW  80.87mW"}},
+        {"single resistor on the upper edge",
+         SERIES,
+         "10",
+         "1",
+         "3.3",
+         {"SERIES                   10    +/-  1.00%  Vapp= 3.30 Volts",
+          "     10         0       10.0   err=  0.00%  1089.00mW   0.00mW"}},
+        {"nothing near 5 in series",
+         SERIES,
+         "5",
+         "1",
+         "3.3",
+         {"SERIES                    5    +/-  1.00%  Vapp= 3.30 Volts"}},
+        {"two equal resistors in parallel",
+         PARALLEL,
+         "5",
+         "1",
+         "3.3",
+         {"PARALLEL                    5  +/-  1.00%  Vapp= 3.30 Volts",
+          "     10        10        5.0   err=  0.00%  1089.00mW 1089.00mW"}},
+        {"empty field in series: the empty position with itself",
+         SERIES,
+         "",
+         "1",
+         "3.3",
+         {"SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts",
+          "      0         0        0.0   err=   nan%     nanmW    nanmW"}},
+        {"target 0 in series",
+         SERIES,
+         "0",
+         "1",
+         "3.3",
+         {"SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts",
+          "      0         0        0.0   err=   nan%     nanmW    nanmW"}},
+        {"target 0 in parallel",
+         PARALLEL,
+         "0",
+         "1",
+         "3.3",
+         {"PARALLEL                    0  +/-  1.00%  Vapp= 3.30 Volts"}},
+        {"hexadecimal entry reads as 0 with a label",
+         SERIES,
+         "0x1F",
+         "1",
+         "3.3",
+         {"SERIES         x1F        0    +/-  1.00%  Vapp= 3.30 Volts",
+          "      0         0        0.0   err=   nan%     nanmW    nanmW"}},
+        {"negative target",
+         SERIES,
+         "-1200",
+         "1",
+         "3.3",
+         {"SERIES                -1200    +/-  1.00%  Vapp= 3.30 Volts"}},
+        {"negative target in parallel",
+         PARALLEL,
+         "-1200",
+         "1",
+         "3.3",
+         {"PARALLEL                -1200  +/-  1.00%  Vapp= 3.30 Volts"}},
+        {"above every combination",
+         SERIES,
+         "20000000",
+         "1",
+         "3.3",
+         {"SERIES             20000000    +/-  1.00%  Vapp= 3.30 Volts"}},
+        {"the open position with itself dissipates nothing",
+         PARALLEL,
+         "9999999",
+         "1",
+         "3.3",
+         {"PARALLEL              9999999  +/-  1.00%  Vapp= 3.30 Volts",
+          "9999999   9999999   9999999.0   err=  0.00%    0.00mW   0.00mW"}},
+        {"target beyond 32 bits saturates upwards",
+         SERIES,
+         "99999999999",
+         "1",
+         "3.3",
+         {"SERIES             2147483647    +/-  1.00%  Vapp= 3.30 Volts"}},
+        {"target beyond 32 bits saturates downwards",
+         SERIES,
+         "-99999999999",
+         "1",
+         "3.3",
+         {"SERIES             -2147483648    +/-  1.00%  Vapp= 3.30 Volts"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        choose_connection(c.series);
+        EXPECT_EQ(look_up(c.target, c.tolerance, c.voltage), c.lines);
+    }
+}
+
+TEST_F(Lookup, ParallelReportListsOnlyCombinationsWithinTheTolerance) {
+    choose_connection(PARALLEL);
+    const std::vector<std::string> report = look_up("1200");
+    ASSERT_EQ(report.size(), 31u) << "a header and 30 combinations";
+    EXPECT_EQ(report[0], "PARALLEL                 1200  +/-  1.00%  Vapp= 3.30 Volts");
+    EXPECT_EQ(report[1], " 120000      1200     1188.1   err= -0.99%    0.09mW   9.07mW")
+        << "110000 with 1200 (1187.05) lies outside 1 %";
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "   1200   9999999     1200.0   err=  0.00%    9.07mW   0.00mW"),
+              report.end())
+        << "a single resistor: the open position dissipates nothing";
+}
+
+TEST_F(Lookup, CombinationsOnTheEdgeOfTheToleranceAreListed) {
+    const struct {
+        const char *name;
+        int series_code;
+        bool series;
+        const char *target;
+        const char *tolerance;
+        std::vector<std::string> wanted;
+    } cases[] = {
+        {"1200 at 1 % reaches 1212",
+         SERIES_E24,
+         SERIES,
+         "1200",
+         "1",
+         {"   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"}},
+        {"1000 at 0.7 % reaches 993 and 1007",
+         SERIES_E24_E96,
+         SERIES,
+         "1000",
+         "0.7",
+         {"    976        17      993.0   err= -0.70%   10.78mW   0.19mW",
+          "    976        31     1007.0   err=  0.70%   10.48mW   0.33mW"}},
+        {"910 with 120 is inside 1 % of 105",
+         SERIES_E24,
+         PARALLEL,
+         "105",
+         "1",
+         {"    910       120      106.0   err=  0.97%   11.97mW  90.75mW"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        choose_connection(c.series);
+        select_eseries(c.series_code);
+        const std::vector<std::string> report = look_up(c.target, c.tolerance);
+        for (const std::string &line : c.wanted)
+            EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
+    }
+}
+
+// Whatever the series, connection, target and tolerance, the report lists exactly the
+// combinations within the tolerance, in the table's order.
+TEST_F(Lookup, ReportListsExactlyTheCombinationsWithinTheTolerance) {
+    const struct {
+        int series_code;
+        bool series;
+        const char *target;
+        const char *tolerance;
+    } cases[] = {
+        {SERIES_E24, SERIES, "1200", "1"},         {SERIES_E24, SERIES, "100", "1"},
+        {SERIES_E24, SERIES, "10", "1"},           {SERIES_E24, SERIES, "47", "5"},
+        {SERIES_E24, SERIES, "333", "0.33"},       {SERIES_E24, SERIES, "1200", "0"},
+        {SERIES_E24, SERIES, "1200", "100"},       {SERIES_E24, SERIES, "1000000", "2"},
+        {SERIES_E24, SERIES, "1820000", "0.01"},   {SERIES_E24, SERIES, "1200", "15"},
+        {SERIES_E24, SERIES, "-1200", "1"},        {SERIES_E24, PARALLEL, "1200", "1"},
+        {SERIES_E24, PARALLEL, "105", "1"},        {SERIES_E24, PARALLEL, "5", "1"},
+        {SERIES_E24, PARALLEL, "4700", "0.5"},     {SERIES_E24, PARALLEL, "910000", "10"},
+        {SERIES_E24, PARALLEL, "9999999", "1"},    {SERIES_E24_E96, SERIES, "1000", "0.1"},
+        {SERIES_E24_E96, SERIES, "1000", "0.7"},   {SERIES_E24_E96, SERIES, "4990", "0.05"},
+        {SERIES_E24_E96, PARALLEL, "1000", "0.7"}, {SERIES_E24_E96, PARALLEL, "2345", "0.25"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "series " << c.series_code << (c.series ? " series " : " parallel ") << c.target
+                     << " at " << c.tolerance << " %");
+        choose_connection(c.series);
+        if (last_selected_series != c.series_code)
+            select_eseries(c.series_code);
+        const std::vector<std::string> report = look_up(c.target, c.tolerance);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(listed_members(report),
+                  combinations_within(std::stoll(c.target), parse_decimal(c.tolerance)));
+    }
+}
+
+TEST_F(Lookup, ToleranceBeyondTheUsualRangeIsUsedAsTyped) {
+    const struct {
+        const char *target;
+        const char *tolerance;
+        std::size_t combinations;
+    } cases[] = {
+        {"1200", "-1", 0},     // a negative tolerance admits nothing
+        {"1200", "nan", 0},    // nor does one that is not a number
+        {"1200", "inf", 7381}, // an infinite one admits everything
+        {"1200", "1e300", 7381},
+        {"0", "inf", 1},       // ... except around 0, where the window stays [0, 0]
+        {"1200", "5e-324", 3}, // the three exact 1200s
+        {"1200", "1e-300", 3},
+        {"1200", "0.30000000000000004", 3}, // seventeen digits: 1200 +/- 3.6 holds only the 1200s
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target << " at " << c.tolerance << " %");
+        const std::vector<std::string> report = look_up(c.target, c.tolerance);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report.size() - 1, c.combinations);
+    }
+}
+
+TEST_F(Lookup, VoltageAndToleranceAboveTheSliderMaximumAreUsedUnchanged) {
+    const std::vector<std::string> report = look_up("1200", "15", "12");
+    EXPECT_EQ(tolerance->value(), 15);
+    EXPECT_EQ(v_app->value(), 12);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0], "SERIES                 1200    +/-  15.00%  Vapp= 12.00 Volts");
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        "   1200         0     1200.0   err=  0.00%  120.00mW   0.00mW"),
+              report.end());
+    EXPECT_EQ(listed_members(report), combinations_within(1200, parse_decimal("15")));
+}
+
+TEST_F(Lookup, LinesNeverExceedTheirBuffer) {
+    const std::size_t LONGEST_LINE = 119;
+    const std::string label(150, 'A');
+
+    // A label of more than 100 characters keeps its first 100; the header is cut at the buffer.
+    const std::vector<std::string> labelled = look_up(("1200 " + label).c_str());
+    ASSERT_EQ(labelled.size(), 12u);
+    EXPECT_EQ(labelled[0], "SERIES " + std::string(100, 'A') + "     1200   ");
+
+    // Powers so large that the two of them fill more than a line.
+    choose_connection(PARALLEL);
+    const std::vector<std::string> loud = look_up("5", "1", "1e18");
+    ASSERT_EQ(loud.size(), 2u);
+    EXPECT_EQ(loud[0], "PARALLEL                    5  +/-  1.00%  Vapp= 1000000000000000000.00 Volts");
+    EXPECT_EQ(loud[1].size(), LONGEST_LINE);
+    EXPECT_EQ(
+        loud[1].rfind(
+            "     10        10        5.0   err=  0.00%  99999996802856924650656260769173209088.00mW 9999",
+            0),
+        0u)
+        << loud[1];
+
+    // A voltage whose digits alone are longer than a line.
+    const std::vector<std::string> huge = look_up("1200", "1", "1e300");
+    ASSERT_FALSE(huge.empty());
+    EXPECT_EQ(huge[0].size(), LONGEST_LINE);
+    EXPECT_EQ(
+        huge[0].rfind(
+            "PARALLEL                 1200  +/-  1.00%  Vapp= 1000000000000000052504760255204420248704", 0),
+        0u);
+    for (const std::string &line : huge)
+        EXPECT_LE(line.size(), LONGEST_LINE) << line;
+}
