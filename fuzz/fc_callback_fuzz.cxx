@@ -1,0 +1,102 @@
+// Fuzz target: the import of a whole file through fc_callback, into the program's real log.
+//
+// Input: the file's bytes.
+//
+// Checks: the log holds exactly the reports of the file's accepted lines, in file order, as far
+// as its 10000 lines reach (each line read whole, whatever its length: a line gives at most one
+// report; a NUL ends what is scanned of its line; a byte-order mark at the very start is
+// skipped); no "File error." for a file that reads; Target Value ends with the last accepted
+// line's text.
+#include "browser_log.h"
+#include "button_callbacks.h"
+#include "fuzz_check.h"
+#include "fuzz_display.h"
+#include "main.h"
+#include "pc_gui.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string folder;
+std::string path;
+
+void remove_file() {
+    std::remove(path.c_str());
+    rmdir(folder.c_str());
+}
+
+void collect(const char *line, void *context) {
+    static_cast<std::vector<std::string> *>(context)->push_back(line);
+}
+
+// The Target Value texts of the file's accepted lines, read here by splitting at LF.
+std::vector<std::string> accepted_texts(const std::string &file) {
+    std::vector<std::string> texts;
+    const std::string mark = "\xEF\xBB\xBF";
+    std::size_t begin = file.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
+    while (begin < file.size()) {
+        std::size_t end = file.find('\n', begin);
+        end = end == std::string::npos ? file.size() : end + 1;
+        const std::string line = file.substr(begin, end - begin);
+        char text[TARGET_TEXT_SIZE];
+        if (scan_import_line(line.c_str(), text))
+            texts.push_back(text);
+        begin = end;
+    }
+    return texts;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    char name[] = "/tmp/rescombo-fuzz-import-XXXXXX";
+    if (!mkdtemp(name)) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    folder = name;
+    path = folder + "/targets.txt";
+    std::atexit(remove_file);
+    start_program_on_display();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    FUZZ_CHECK(file, "cannot write %s", path.c_str());
+    FUZZ_CHECK(std::fwrite(bytes.data(), 1, size, file) == size && std::fclose(file) == 0, "cannot write %s",
+               path.c_str());
+
+    reset_log();
+    input_target->value("before");
+    fc_callback(path.c_str());
+
+    const std::vector<std::string> texts = accepted_texts(bytes);
+    std::vector<std::string> expected;
+    for (const std::string &text : texts)
+        write_lookup_report(text.c_str(), tolerance->value(), v_app->value(), button_series->value() == 1,
+                            collect, &expected);
+    const int kept =
+        expected.size() < browser_log::LINE_MAX ? static_cast<int>(expected.size()) : browser_log::LINE_MAX;
+    FUZZ_CHECK(central_log->lines() == kept, "%d log lines for %zu report lines", central_log->lines(),
+               expected.size());
+    FUZZ_CHECK(main_log->size() == kept, "%d browser lines for %d log lines", main_log->size(), kept);
+    const std::size_t dropped = expected.size() - kept;
+    for (int line = 1; line <= kept; line++)
+        FUZZ_CHECK(expected[dropped + line - 1] == main_log->text(line),
+                   "log line %d \"%s\", expected \"%s\"", line, main_log->text(line),
+                   expected[dropped + line - 1].c_str());
+    FUZZ_CHECK(texts.empty() ? std::strcmp(input_target->value(), "before") == 0
+                             : texts.back() == input_target->value(),
+               "Target Value \"%s\" after the import", input_target->value());
+    return 0;
+}
