@@ -9,12 +9,6 @@
 
 namespace {
 
-// Types text into a value field and leaves it, as the user does before pressing Go.
-void type_into(Fl_Value_Input *field, const char *text) {
-    field->input.value(text);
-    field->input.do_callback();
-}
-
 // Presses Enter with the given modifier keys held, delivering the key as the toolkit's event
 // loop does. Returns whether any widget took the key.
 int press_enter(int event, int modifiers) {
@@ -26,15 +20,15 @@ int press_enter(int event, int modifiers) {
     return Fl::handle(event, main_window);
 }
 
-int header_count(const std::vector<std::string> &lines) {
+int header_count(const std::vector<std::string>& lines) {
     int headers = 0;
-    for (const std::string &line : lines)
+    for (const std::string& line : lines)
         headers += line.rfind("SERIES ", 0) == 0 || line.rfind("PARALLEL ", 0) == 0;
     return headers;
 }
 
 // The members of each listed combination, read back from the result lines (all but the header).
-std::vector<std::pair<int, int>> listed_members(const std::vector<std::string> &report) {
+std::vector<std::pair<int, int>> listed_members(const std::vector<std::string>& report) {
     std::vector<std::pair<int, int>> members;
     for (std::size_t i = 1; i < report.size(); i++)
         members.emplace_back(std::stoi(report[i].substr(0, 7)), std::stoi(report[i].substr(10, 7)));
@@ -48,7 +42,7 @@ struct decimal {
     int scale;
 };
 
-decimal parse_decimal(const std::string &text) {
+decimal parse_decimal(const std::string& text) {
     decimal d = {0, 0};
     bool after_point = false;
     for (char c : text) {
@@ -65,7 +59,7 @@ decimal parse_decimal(const std::string &text) {
 // Every combination of the table in force whose combined value c satisfies
 // |c - target| <= |target| * tolerance / 100, found by looking at each one. Both sides are whole
 // or short binary numbers well inside the extended precision's 64 bits, so the comparison is exact.
-std::vector<std::pair<int, int>> combinations_within(long long target, const decimal &tolerance) {
+std::vector<std::pair<int, int>> combinations_within(long long target, const decimal& tolerance) {
     long double scale = 100;
     for (int i = 0; i < tolerance.scale; i++)
         scale *= 10;
@@ -87,8 +81,8 @@ protected:
 
     // Sets the fields as the user does and presses Go; returns the lines the lookup wrote into
     // an empty log.
-    static std::vector<std::string> look_up(const char *target, const char *tolerance_text = "1",
-                                            const char *voltage_text = "3.3") {
+    static std::vector<std::string> look_up(const char* target, const char* tolerance_text = "1",
+                                            const char* voltage_text = "3.3") {
         input_target->value(target);
         type_into(tolerance, tolerance_text);
         type_into(v_app, voltage_text);
@@ -123,7 +117,7 @@ TEST_F(Lookup, StartUpValuesGiveTheTwelveLineReport) {
 
 TEST_F(Lookup, EnterRunsTheLookupOnlyWithoutShiftCtrlAltOrMeta) {
     const struct {
-        const char *keys;
+        const char* keys;
         int event;
         int modifiers;
         int lookups;
@@ -139,7 +133,7 @@ TEST_F(Lookup, EnterRunsTheLookupOnlyWithoutShiftCtrlAltOrMeta) {
         {"Shift+Enter as a shortcut", FL_SHORTCUT, FL_SHIFT, 0},
         {"Ctrl+Enter as a shortcut", FL_SHORTCUT, FL_CTRL, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         input_target->value("1200");
         input_target->take_focus();
@@ -172,11 +166,11 @@ TEST_F(Lookup, EnterInTheLogSelectsALineInsteadOfLookingUp) {
 // and the target.
 TEST_F(Lookup, ReportsMatchHandWorkedLines) {
     const struct {
-        const char *name;
+        const char* name;
         bool series;
-        const char *target;
-        const char *tolerance;
-        const char *voltage;
+        const char* target;
+        const char* tolerance;
+        const char* voltage;
         std::vector<std::string> lines;
     } cases[] = {
         {"labelled target",
@@ -294,7 +288,7 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "3.3",
          {"SERIES             -2147483648    +/-  1.00%  Vapp= 3.30 Volts"}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         choose_connection(c.series);
         EXPECT_EQ(look_up(c.target, c.tolerance, c.voltage), c.lines);
@@ -316,11 +310,11 @@ TEST_F(Lookup, ParallelReportListsOnlyCombinationsWithinTheTolerance) {
 
 TEST_F(Lookup, CombinationsOnTheEdgeOfTheToleranceAreListed) {
     const struct {
-        const char *name;
+        const char* name;
         int series_code;
         bool series;
-        const char *target;
-        const char *tolerance;
+        const char* target;
+        const char* tolerance;
         std::vector<std::string> wanted;
     } cases[] = {
         {"1200 at 1 % reaches 1212",
@@ -343,12 +337,12 @@ TEST_F(Lookup, CombinationsOnTheEdgeOfTheToleranceAreListed) {
          "1",
          {"    910       120      106.0   err=  0.97%   11.97mW  90.75mW"}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         choose_connection(c.series);
         select_eseries(c.series_code);
         const std::vector<std::string> report = look_up(c.target, c.tolerance);
-        for (const std::string &line : c.wanted)
+        for (const std::string& line : c.wanted)
             EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
     }
 }
@@ -359,8 +353,8 @@ TEST_F(Lookup, ReportListsExactlyTheCombinationsWithinTheTolerance) {
     const struct {
         int series_code;
         bool series;
-        const char *target;
-        const char *tolerance;
+        const char* target;
+        const char* tolerance;
     } cases[] = {
         {SERIES_E24, SERIES, "1200", "1"},         {SERIES_E24, SERIES, "100", "1"},
         {SERIES_E24, SERIES, "10", "1"},           {SERIES_E24, SERIES, "47", "5"},
@@ -374,7 +368,7 @@ TEST_F(Lookup, ReportListsExactlyTheCombinationsWithinTheTolerance) {
         {SERIES_E24_E96, SERIES, "1000", "0.7"},   {SERIES_E24_E96, SERIES, "4990", "0.05"},
         {SERIES_E24_E96, PARALLEL, "1000", "0.7"}, {SERIES_E24_E96, PARALLEL, "2345", "0.25"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "series " << c.series_code << (c.series ? " series " : " parallel ") << c.target
                      << " at " << c.tolerance << " %");
@@ -390,8 +384,8 @@ TEST_F(Lookup, ReportListsExactlyTheCombinationsWithinTheTolerance) {
 
 TEST_F(Lookup, ToleranceBeyondTheUsualRangeIsUsedAsTyped) {
     const struct {
-        const char *target;
-        const char *tolerance;
+        const char* target;
+        const char* tolerance;
         std::size_t combinations;
     } cases[] = {
         {"1200", "-1", 0},     // a negative tolerance admits nothing
@@ -403,7 +397,7 @@ TEST_F(Lookup, ToleranceBeyondTheUsualRangeIsUsedAsTyped) {
         {"1200", "1e-300", 3},
         {"1200", "0.30000000000000004", 3}, // seventeen digits: 1200 +/- 3.6 holds only the 1200s
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.target << " at " << c.tolerance << " %");
         const std::vector<std::string> report = look_up(c.target, c.tolerance);
         ASSERT_FALSE(report.empty());
@@ -453,6 +447,6 @@ TEST_F(Lookup, LinesNeverExceedTheirBuffer) {
         huge[0].rfind(
             "PARALLEL                 1200  +/-  1.00%  Vapp= 1000000000000000052504760255204420248704", 0),
         0u);
-    for (const std::string &line : huge)
+    for (const std::string& line : huge)
         EXPECT_LE(line.size(), LONGEST_LINE) << line;
 }

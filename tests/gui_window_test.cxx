@@ -14,11 +14,11 @@
 
 namespace {
 
-template <typename W> Fl_Callback *callback_of(void (*callback)(W *, void *)) {
-    return reinterpret_cast<Fl_Callback *>(callback);
+template <typename W> Fl_Callback* callback_of(void (*callback)(W*, void*)) {
+    return reinterpret_cast<Fl_Callback*>(callback);
 }
 
-Fl_Callback *const TOOLKIT_DEFAULT = Fl_Widget::default_callback;
+Fl_Callback* const TOOLKIT_DEFAULT = Fl_Widget::default_callback;
 
 // Marks a widget whose label alignment the form leaves at the toolkit's default for its class.
 const Fl_Align DEFAULT_ALIGN = static_cast<Fl_Align>(-1);
@@ -26,14 +26,14 @@ const Fl_Align DEFAULT_ALIGN = static_cast<Fl_Align>(-1);
 // What the form promises about one widget: its exact class, place, label, label alignment and
 // callback. A null label means the widget has none; a null callback, that it keeps the toolkit's.
 struct widget_expectation {
-    const std::type_info &type;
+    const std::type_info& type;
     int x, y, w, h;
-    const char *label;
+    const char* label;
     Fl_Align align;
-    Fl_Callback *callback;
+    Fl_Callback* callback;
 };
 
-void expect_widget(const Fl_Widget *widget, const widget_expectation &e) {
+void expect_widget(const Fl_Widget* widget, const widget_expectation& e) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(typeid(*widget), e.type) << "is a " << typeid(*widget).name();
     EXPECT_EQ(widget->x(), e.x);
@@ -51,7 +51,7 @@ void expect_widget(const Fl_Widget *widget, const widget_expectation &e) {
     EXPECT_EQ(widget->user_data(), nullptr);
 }
 
-void expect_children(Fl_Group *group, const std::vector<widget_expectation> &expected) {
+void expect_children(Fl_Group* group, const std::vector<widget_expectation>& expected) {
     ASSERT_EQ(group->children(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); i++) {
         SCOPED_TRACE(testing::Message()
@@ -72,7 +72,7 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
     EXPECT_EQ(main_window->h(), 637);
     EXPECT_STREQ(main_window->label(), "Resistor Combination Calculator");
     EXPECT_EQ(main_window->when(), FL_WHEN_NEVER);
-    EXPECT_EQ(main_window->callback(), reinterpret_cast<Fl_Callback *>(Fl_Window::default_callback))
+    EXPECT_EQ(main_window->callback(), reinterpret_cast<Fl_Callback*>(Fl_Window::default_callback))
         << "closing the window hides it";
     EXPECT_EQ(main_window->resizable(), nullptr) << "the form keeps its designed size";
 
@@ -88,7 +88,7 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
          {typeid(Fl_Choice), 390, 65, 160, 30, "Preferred Series Values", TOP_LEFT, nullptr},
          {typeid(Fl_Value_Input), 335, 145, 75, 30, "Voltage", TOP_LEFT, nullptr}});
 
-    Fl_Group *connection = main_window->child(6)->as_group();
+    Fl_Group* connection = main_window->child(6)->as_group();
     ASSERT_NE(connection, nullptr);
     expect_children(connection, {{typeid(Fl_Light_Button), 35, 65, 85, 25, "SERIES", DEFAULT_ALIGN,
                                   callback_of(cb_button_series)},
@@ -106,7 +106,7 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
 }
 
 TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
-    auto *menu_bar = dynamic_cast<Fl_Menu_Bar *>(main_window->child(0));
+    auto* menu_bar = dynamic_cast<Fl_Menu_Bar*>(main_window->child(0));
     ASSERT_NE(menu_bar, nullptr);
     EXPECT_EQ(menu_bar->menu(), menu_);
 
@@ -123,14 +123,14 @@ TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
     EXPECT_EQ(go_button->labelcolor(), FL_FOREGROUND_COLOR);
     EXPECT_EQ(go_button->shortcut(), FL_Enter);
 
-    auto *connection = main_window->child(6)->as_group();
+    auto* connection = main_window->child(6)->as_group();
     EXPECT_EQ(connection->box(), FL_BORDER_BOX);
 
     // Plain buttons: a click lights one only while the mouse is held; the callbacks set the pair.
-    for (Fl_Light_Button *b : {button_series, button_parallel})
+    for (Fl_Light_Button* b : {button_series, button_parallel})
         EXPECT_EQ(b->type(), FL_NORMAL_BUTTON) << b->label();
 
-    Fl_Choice *choice = series_choice();
+    Fl_Choice* choice = series_choice();
     EXPECT_EQ(choice->down_box(), FL_BORDER_BOX);
     EXPECT_EQ(choice->when(), FL_WHEN_RELEASE_ALWAYS) << "picking the shown item runs it again";
     EXPECT_EQ(choice->menu(), menu_Preferred);
@@ -140,14 +140,14 @@ namespace {
 
 // The globals that make_window sets, kept while a second form is built and put back after it.
 struct main_window_globals {
-    Fl_Double_Window *window = main_window;
-    Fl_Browser *log = main_log;
-    Fl_Input *target = input_target;
-    Fl_Value_Input *tolerance_field = tolerance;
-    Fl_Button *go = go_button;
-    Fl_Light_Button *series = button_series;
-    Fl_Light_Button *parallel = button_parallel;
-    Fl_Value_Input *voltage = v_app;
+    Fl_Double_Window* window = main_window;
+    Fl_Browser* log = main_log;
+    Fl_Input* target = input_target;
+    Fl_Value_Input* tolerance_field = tolerance;
+    Fl_Button* go = go_button;
+    Fl_Light_Button* series = button_series;
+    Fl_Light_Button* parallel = button_parallel;
+    Fl_Value_Input* voltage = v_app;
 
     ~main_window_globals() {
         main_window = window;
@@ -173,11 +173,11 @@ TEST_F(Forms, MainWindowStartsWithTheDefaults) {
 
     EXPECT_STREQ(input_target->value(), "1200");
     const struct {
-        Fl_Value_Input *field;
+        Fl_Value_Input* field;
         double value, minimum, maximum, step;
-        const char *shown;
+        const char* shown;
     } valuators[] = {{tolerance, 1, 0, 10, 0.01, "1.00"}, {v_app, 3.3, 0, 10, 0.1, "3.3"}};
-    for (const auto &v : valuators) {
+    for (const auto& v : valuators) {
         SCOPED_TRACE(v.field->label());
         EXPECT_EQ(v.field->value(), v.value);
         EXPECT_EQ(v.field->minimum(), v.minimum);
@@ -187,7 +187,7 @@ TEST_F(Forms, MainWindowStartsWithTheDefaults) {
     }
     EXPECT_EQ(button_series->value(), 1);
     EXPECT_EQ(button_parallel->value(), 0);
-    Fl_Choice *choice = first_child_of_class<Fl_Choice>(fresh.get());
+    Fl_Choice* choice = first_child_of_class<Fl_Choice>(fresh.get());
     EXPECT_EQ(choice->value(), 0);
     EXPECT_STREQ(choice->text(), "E24 Series Values");
 }
@@ -195,16 +195,16 @@ TEST_F(Forms, MainWindowStartsWithTheDefaults) {
 namespace {
 
 struct menu_item_expectation {
-    const char *text; // null for a terminator
-    Fl_Callback *callback;
+    const char* text; // null for a terminator
+    Fl_Callback* callback;
     int flags;
 };
 
-void expect_menu(const Fl_Menu_Item *menu, const std::vector<menu_item_expectation> &expected) {
+void expect_menu(const Fl_Menu_Item* menu, const std::vector<menu_item_expectation>& expected) {
     for (std::size_t i = 0; i < expected.size(); i++) {
         SCOPED_TRACE(testing::Message() << "item " << i);
-        const Fl_Menu_Item &item = menu[i];
-        const menu_item_expectation &e = expected[i];
+        const Fl_Menu_Item& item = menu[i];
+        const menu_item_expectation& e = expected[i];
         if (e.text)
             EXPECT_STREQ(item.text, e.text);
         else
@@ -270,7 +270,7 @@ TEST_F(Forms, AboutWindowNamesTheProgramAndItsVersion) {
     ASSERT_EQ(about_window->children(), static_cast<int>(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); i++) {
         SCOPED_TRACE(testing::Message() << "child " << i);
-        Fl_Widget *child = about_window->child(static_cast<int>(i));
+        Fl_Widget* child = about_window->child(static_cast<int>(i));
         widget_expectation e = expected[i].widget;
         if (!e.label) {
             ASSERT_NE(child->label(), nullptr);
@@ -297,9 +297,9 @@ TEST_F(Forms, ConfigurationWindowIsModalWithOneEmptyPanel) {
     expect_children(config_window, {{typeid(Fl_Tabs), 25, 25, 495, 315, nullptr, DEFAULT_ALIGN, nullptr},
                                     {typeid(Fl_Button), 390, 360, 125, 25, "Close Panel", DEFAULT_ALIGN,
                                      callback_of(cb_Close)}});
-    Fl_Group *tabs = config_window->child(0)->as_group();
+    Fl_Group* tabs = config_window->child(0)->as_group();
     expect_children(tabs, {{typeid(Fl_Group), 40, 55, 460, 270, "Panel 1", DEFAULT_ALIGN, nullptr}});
-    Fl_Group *panel = tabs->child(0)->as_group();
+    Fl_Group* panel = tabs->child(0)->as_group();
     expect_children(panel, {{typeid(Fl_Box), 135, 120, 20, 25, "Future Expansion", DEFAULT_ALIGN, nullptr}});
     EXPECT_EQ(panel->child(0)->labelfont(), FL_HELVETICA_BOLD);
 }

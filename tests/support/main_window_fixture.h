@@ -18,16 +18,22 @@
 #include <vector>
 
 // The first widget of class T among the children of group (not descending).
-template <typename T> T *first_child_of_class(Fl_Group *group) {
+template <typename T> T* first_child_of_class(Fl_Group* group) {
     for (int i = 0; i < group->children(); i++)
-        if (T *found = dynamic_cast<T *>(group->child(i)))
+        if (T* found = dynamic_cast<T*>(group->child(i)))
             return found;
     return nullptr;
 }
 
 // The "Preferred Series Values" choice, which has no global of its own.
-inline Fl_Choice *series_choice() {
+inline Fl_Choice* series_choice() {
     return first_child_of_class<Fl_Choice>(main_window);
+}
+
+// Types text into a value field and leaves it, as the user does before pressing Go.
+inline void type_into(Fl_Value_Input* field, const char* text) {
+    field->input.value(text);
+    field->input.do_callback();
 }
 
 // Every line of the log, oldest first.
@@ -60,7 +66,8 @@ protected:
         central_log->initialize(main_log);
     }
 
-    void SetUp() override {
+    // The controls, the series and the table as start-up leaves them, with an empty log.
+    static void restore_start_up_state() {
         start_with_empty_log();
 
         input_target->value("1200");
@@ -75,4 +82,6 @@ protected:
         Fl::focus(nullptr);
         settle();
     }
+
+    void SetUp() override { restore_start_up_state(); }
 };
