@@ -1,0 +1,261 @@
+// Benchmarks of the paths whose cost grows with the table or the log: rebuilding and sorting the
+// combination table, appending to a full log, one lookup, a batch import, saving and copying. They
+// run on the program's own widgets, built as start-up builds them, on a private X server.
+#include "browser_log.h"
+#include "button_callbacks.h"
+#include "main.h"
+#include "pc_gui.h"
+#include "program_window.h"
+#include "resistor_calc.h"
+#include "targets_file.h"
+#include "xvfb_server.h"
+
+#include <FL/Fl.H>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Log files and import files go into a folder of their own.
+std::string work_folder;
+
+const int SERIES = 1;
+const int PARALLEL = 0;
+
+// A result line as a lookup writes it.
+const char TYPICAL_LINE[] = "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW";
+
+struct table_case {
+    const char* name;
+    int code;
+    int mode;
+    double tolerance_percent;
+};
+
+const table_case TABLE_CASES[] = {{"E24/series", SERIES_E24, SERIES, 1},
+                                  {"E24/parallel", SERIES_E24, PARALLEL, 1},
+                                  {"union/series", SERIES_E24_E96, SERIES, 0.1},
+                                  {"union/parallel", SERIES_E24_E96, PARALLEL, 0.1}};
+
+// Puts the main window into the state a user reaches with the series menu, the connection buttons
+// and the tolerance field, and builds the table for it.
+void use_table(int code, int mode, double tolerance_percent) {
+    last_selected_series = code;
+    button_series->value(mode == SERIES);
+    button_parallel->value(mode != SERIES);
+    tolerance->value(tolerance_percent);
+    v_app->value(3.3);
+    res_create_set(code);
+    res_create_current_combos(mode);
+}
+
+void fill_log() {
+    while (central_log->lines() < browser_log::LINE_MAX)
+        central_log->add_line(TYPICAL_LINE);
+}
+
+// The combined values in the order the table is generated, before sorting.
+std::vector<float> unsorted_values(int code, int mode) {
+    res_create_set(code);
+    const int n = res_set_size();
+    std::vector<int> members(n);
+    for (int i = 0; i < n; i++)
+        members[i] = static_cast<int>(res_set_value(i) + 0.01);
+    members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION;
+    std::vector<float> values;
+    for (int j = 0; j < n; j++) {
+        const int r2 = members[j];
+        for (int k = j; k < n; k++) {
+            const int r1 = members[k];
+            if (mode == SERIES)
+                values.push_back(static_cast<float>(r1 + r2));
+            else if (r2 >= PARALLEL_EMPTY_POSITION)
+                values.push_back(static_cast<float>(r1));
+            else
+                values.push_back(static_cast<float>(static_cast<double>(r1) * r2 / (r1 + r2)));
+        }
+    }
+    return values;
+}
+
+void BM_Rebuild(benchmark::State& state, int code, int mode) {
+    for (auto _ : state) {
+        res_create_set(code);
+        benchmark::DoNotOptimize(res_create_current_combos(mode));
+    }
+}
+
+void BM_StdSortReference(benchmark::State& state) {
+    const std::vector<float> values = unsorted_values(SERIES_E24_E96, PARALLEL);
+    std::vector<float> work(values.size());
+    for (auto _ : state) {
+        std::copy(values.begin(), values.end(), work.begin());
+        std::sort(work.begin(), work.end());
+        benchmark::DoNotOptimize(work.data());
+    }
+    // The reference sorts the very values the engine sorts.
+    res_create_set(SERIES_E24_E96);
+    res_create_current_combos(PARALLEL);
+    for (int i = 0; i < res_current_set_count(); i++)
+        if (res_get_current(i) != work[i]) {
+            state.SkipWithError("the reference values differ from the table");
+            break;
+        }
+    state.counters["values"] = static_cast<double>(values.size());
+}
+
+void BM_AddLineAtCap(benchmark::State& state) {
+    fill_log();
+    for (auto _ : state)
+        central_log->add_line(TYPICAL_LINE);
+}
+
+// The same append, scrolled with the toolkit's own scroll-to-line.
+void BM_AddLineAtCap_Bottomline(benchmark::State& state) {
+    fill_log();
+    for (auto _ : state) {
+        main_log->remove(1);
+        main_log->add(TYPICAL_LINE);
+        main_log->bottomline(browser_log::LINE_MAX);
+    }
+}
+
+// A target just inside the top of the table (the open pair of a parallel table left aside): the
+// worst case for a walk from the start.
+int target_near_top() {
+    int top = res_current_set_count() - 1;
+    if (res_get_current(top) >= PARALLEL_EMPTY_POSITION)
+        top--;
+    return static_cast<int>(res_get_current(top) * 0.99);
+}
+
+void BM_Lookup(benchmark::State& state, const table_case& c) {
+    use_table(c.code, c.mode, c.tolerance_percent);
+    fill_log();
+    const std::string target = std::to_string(target_near_top());
+    input_target->value(target.c_str());
+    for (auto _ : state)
+        button_go(go_button);
+    state.SetLabel("target " + target);
+}
+
+std::string import_file(int count) {
+    const std::string path = work_folder + "/targets_" + std::to_string(count) + ".txt";
+    write_targets_file(path, count);
+    return path;
+}
+
+void count_line(const char*, void* context) {
+    ++*static_cast<long*>(context);
+}
+
+void count_report_lines(const char* target_text, void* context) {
+    write_lookup_report(target_text, tolerance->value(), v_app->value(), button_series->value() == 1,
+                        count_line, context);
+}
+
+void BM_Import(benchmark::State& state) {
+    use_table(SERIES_E24_E96, PARALLEL, 0.1);
+    fill_log();
+    const std::string path = import_file(static_cast<int>(state.range(0)));
+    long lines = 0;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        read_import_file(file, count_report_lines, &lines);
+        std::fclose(file);
+    }
+    for (auto _ : state)
+        fc_callback(path.c_str());
+    state.counters["log_lines"] = static_cast<double>(lines);
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+void BM_Save(benchmark::State& state) {
+    fill_log();
+    // The log file goes into the working directory.
+    char kept[4096];
+    if (!getcwd(kept, sizeof kept) || chdir(work_folder.c_str()) != 0) {
+        state.SkipWithError("no working directory to save in");
+        return;
+    }
+    const char* name = nullptr;
+    for (auto _ : state) {
+        name = central_log->write_log();
+        if (!name) {
+            state.SkipWithError("the log file could not be written");
+            break;
+        }
+    }
+    if (name)
+        std::remove(name);
+    if (chdir(kept) != 0)
+        state.SkipWithError("could not return to the working directory");
+}
+
+void BM_Copy(benchmark::State& state) {
+    const int COPIED = 1000;
+    fill_log();
+    main_log->deselect();
+    for (int line = browser_log::LINE_MAX - COPIED + 1; line <= browser_log::LINE_MAX; line++)
+        main_log->select(line);
+    for (auto _ : state)
+        central_log->paste_selected();
+    if (central_log->clipboard_lines() != COPIED)
+        state.SkipWithError("not every selected line was copied");
+    main_log->deselect();
+}
+
+void register_benchmarks() {
+    for (const table_case& c : TABLE_CASES)
+        benchmark::RegisterBenchmark((std::string("BM_Rebuild/") + c.name).c_str(), BM_Rebuild, c.code,
+                                     c.mode)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StdSortReference", BM_StdSortReference)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_AddLineAtCap", BM_AddLineAtCap)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_AddLineAtCap_Bottomline", BM_AddLineAtCap_Bottomline)
+        ->Unit(benchmark::kMicrosecond);
+    for (const table_case& c : TABLE_CASES)
+        benchmark::RegisterBenchmark((std::string("BM_Lookup/") + c.name).c_str(), BM_Lookup, c)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Import", BM_Import)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Save", BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Copy", BM_Copy)->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    xvfb_server server;
+    if (!server.start(false)) {
+        std::fprintf(stderr, "%s\n", server.error().c_str());
+        return 1;
+    }
+    char folder[] = "/tmp/rescombo_bench.XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("rescombo_bench: temporary folder");
+        return 1;
+    }
+    work_folder = folder;
+    build_program_windows(true);
+    register_benchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}
