@@ -7,6 +7,7 @@
 
 #include <FL/Fl.H>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -110,6 +111,11 @@ void fc_callback(const char* path) {
 // The test programs link this module without its entry point.
 #ifndef RESCOMBO_NO_ENTRY_POINT
 int main() {
+#ifdef SIGXFSZ
+    // Past the process's file-size limit a write must fail like one to a full disk, so that the
+    // save reports it in the log; by default the signal would end the program, log and all.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     main_window = make_window();
     about_window = make_about_window();
     config_window = make_config_window();
