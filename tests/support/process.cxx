@@ -1,22 +1,30 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
-pid_t spawn(const std::vector<std::string>& argv, int stdout_fd, const std::string& working_dir) {
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
+pid_t spawn(const std::vector<std::string> &argv, int stdout_fd, const std::string &working_dir) {
+    std::vector<char *> args;
+    for (const std::string &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
     args.push_back(nullptr);
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
     // The child: a process group of its own, so that nothing it starts outlives the test.
     setpgid(0, 0);
+    // A test killed by a timeout cannot clean up; its X server and program must end with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(127);
     if (stdout_fd != -1)
         dup2(stdout_fd, STDOUT_FILENO);
     const int null_fd = open("/dev/null", O_RDWR);
@@ -27,7 +35,7 @@ pid_t spawn(const std::vector<std::string>& argv, int stdout_fd, const std::stri
     _exit(127);
 }
 
-bool wait_for_exit(pid_t pid, std::chrono::milliseconds timeout, int& status) {
+bool wait_for_exit(pid_t pid, std::chrono::milliseconds timeout, int &status) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         int raw = 0;
@@ -56,24 +64,37 @@ void terminate(pid_t pid) {
     }
 }
 
-int run(const std::vector<std::string>& argv, std::string* output, std::chrono::milliseconds timeout) {
+int run(const std::vector<std::string> &argv, std::string *output, std::chrono::milliseconds timeout) {
     int fds[2] = {-1, -1};
     if (output && pipe(fds) != 0)
         return -1;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     const pid_t pid = spawn(argv, output ? fds[1] : -1);
     if (output) {
         close(fds[1]);
         output->clear();
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        // A command that hangs with its output open must not hang the test: read only until
+        // the deadline.
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd p = {fds[0], POLLIN, 0};
+            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                break;
+            char buffer[4096];
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0)
+                break;
             output->append(buffer, static_cast<std::size_t>(n));
+        }
         close(fds[0]);
     }
     if (pid < 0)
         return -1;
     int status;
-    if (!wait_for_exit(pid, timeout, status)) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (!wait_for_exit(pid, std::max(left, std::chrono::milliseconds(0)), status)) {
         terminate(pid);
         return -1;
     }
