@@ -146,7 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const int count = res_current_set_count();
-    const long double half_width = std::fabs(static_cast<long double>(target)) * tolerance / 100;
+    // The window of the target 0 is the target itself, whatever the tolerance (even an infinite one).
+    const long double half_width =
+        target == 0 ? 0 : std::fabs(static_cast<long double>(target)) * tolerance / 100;
 
     // Every result line names the table entry after the one before.
     int first = -1;
@@ -155,7 +157,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(std::sscanf(lines[k + 1].c_str(), "%d %d", &r1, &r2) == 2, "result line %s",
                    lines[k + 1].c_str());
         if (k == 0) {
-            for (int i = 0; i < count && first < 0; i++)
+            // The line shows the value to a tenth: start at the first entry that could show it.
+            const float shown = std::strtof(lines[1].c_str() + 20, nullptr);
+            int low = 0, high = count;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (res_get_current(middle) < shown - 0.051f)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            for (int i = low; i < count && first < 0; i++)
                 if (res_get_r1(i) == r1 && res_get_r2(i) == r2)
                     first = i;
             FUZZ_CHECK(first >= 0, "%d and %d are not in the table", r1, r2);
