@@ -1,5 +1,7 @@
 #include "resistor_calc.h"
 
+#include <cstdint>
+
 namespace {
 
 // IEC 60063 E24: one decade, 1.0 to 9.1.
@@ -25,17 +27,23 @@ const double WHOLE_OHM_NUDGE = 0.01;
 const int SET_CAPACITY = 800;
 const int TABLE_CAPACITY = 200000;
 
-// One combination; the three values always move together, so they are kept side by side.
+// One combination: its combined value and the set entries its two members come from. The sort
+// spends its time moving combinations and waiting for memory; with 16-bit entry numbers (the set
+// holds at most SET_CAPACITY values) a combination takes 8 bytes instead of 12, and the members'
+// ohms are looked up in table_members when the table is read.
 struct combination {
     float current;
-    int r1;
-    int r2;
+    std::uint16_t r1_entry;
+    std::uint16_t r2_entry;
 };
+static_assert(SET_CAPACITY <= UINT16_MAX + 1, "a set entry number must fit a combination");
 
 double set_selected[SET_CAPACITY];
 int table_current_size;
 combination table[TABLE_CAPACITY];
 int current_set_size;
+// The whole ohms of each set entry, as the table in force was built from them.
+int table_members[SET_CAPACITY];
 
 int whole_ohms(double value) { return static_cast<int>(value + WHOLE_OHM_NUDGE); }
 
@@ -77,18 +85,53 @@ int res_create_current_combos(int mode) {
     const bool series = mode == 1;
     set_selected[0] = series ? 0 : PARALLEL_EMPTY_POSITION;
     const int n = table_current_size;
+    for (int i = 0; i < n; i++)
+        table_members[i] = whole_ohms(set_selected[i]);
     int count = 0;
     for (int j = 0; j < n; j++) {
-        const int r2 = whole_ohms(set_selected[j]);
-        for (int k = j; k < n; k++) {
-            const int r1 = whole_ohms(set_selected[k]);
-            table[count++] = {combined_value(r1, r2, series), r1, r2};
-        }
+        const int r2 = table_members[j];
+        for (int k = j; k < n; k++)
+            table[count++] = {combined_value(table_members[k], r2, series), static_cast<std::uint16_t>(k),
+                              static_cast<std::uint16_t>(j)};
     }
     current_set_size = count;
     res_sort();
     return count;
 }
+
+namespace {
+
+// Puts held into the heap below p, whose two subtrees are heaps. The classic sift-down walks down
+// the path of larger children (the left one of two equal children) and stops at the first child
+// that is not greater than held. That path does not depend on held and its values never increase,
+// so the same place is found by moving the whole path up by one level and then walking back up
+// from its end, moving entries down again, while the entry moved into the parent is not greater
+// than held. held mostly comes from the bottom of the heap and belongs near it, so the walk back is
+// short; the walk down compares children only, without a branch that depends on held. The table
+// comes out entry for entry as the classic steps leave it.
+void sift_down(int p, int heap_size, combination held) {
+    int hole = p;
+    int right;
+    while ((right = 2 * hole + 2) < heap_size) {
+        const int larger = right - 1 + (table[right].current > table[right - 1].current);
+        table[hole] = table[larger];
+        hole = larger;
+    }
+    if (right - 1 < heap_size) { // a left child without a right one
+        table[hole] = table[right - 1];
+        hole = right - 1;
+    }
+    while (hole > p) {
+        const int parent = (hole - 1) / 2;
+        if (table[parent].current > held.current)
+            break;
+        table[hole] = table[parent];
+        hole = parent;
+    }
+    table[hole] = held;
+}
+
+} // namespace
 
 // A heap sort whose every step is fixed, so that combinations of equal value always end in the
 // same order: of two equal children the left one is taken, and a child equal to the entry being
@@ -97,36 +140,20 @@ void res_sort() {
     const int n = current_set_size;
     if (n < 2)
         return;
-    int heap_size = n;
-    int i = n / 2;
-    for (;;) {
-        combination held;
-        if (i > 0) {
-            held = table[--i];
-        } else {
-            if (--heap_size == 0)
-                return;
-            held = table[heap_size];
-            table[heap_size] = table[0];
-        }
-        int p = i;
-        int q = 2 * p + 1;
-        while (q < heap_size) {
-            if (q + 1 < heap_size && table[q + 1].current > table[q].current)
-                q++;
-            if (!(table[q].current > held.current))
-                break;
-            table[p] = table[q];
-            p = q;
-            q = 2 * p + 1;
-        }
-        table[p] = held;
+    for (int i = n / 2; i > 0;) {
+        i--;
+        sift_down(i, n, table[i]);
+    }
+    for (int heap_size = n - 1; heap_size > 0; heap_size--) {
+        const combination held = table[heap_size];
+        table[heap_size] = table[0];
+        sift_down(0, heap_size, held);
     }
 }
 
 int res_current_set_count() { return current_set_size; }
-int res_get_r1(int index) { return table[index].r1; }
-int res_get_r2(int index) { return table[index].r2; }
+int res_get_r1(int index) { return table_members[table[index].r1_entry]; }
+int res_get_r2(int index) { return table_members[table[index].r2_entry]; }
 float res_get_current(int index) { return table[index].current; }
 
 int res_set_size() { return table_current_size; }
