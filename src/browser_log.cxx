@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
+#include <FL/Fl_Window.H>
 
 #include <cstdio>
 #include <cstring>
@@ -46,6 +47,7 @@ void browser_log::initialize(Fl_Browser* log_browser) {
 }
 
 void browser_log::add_line(const char* text) {
+    mark_window_for_repaint();
     if (line_count < line_max) {
         line_count++;
     } else {
@@ -53,6 +55,17 @@ void browser_log::add_line(const char* text) {
     }
     browser->add(text);
     scroll_to_end();
+}
+
+// The toolkit merges the box of every changed widget into its window's damage region, a region
+// operation with allocations for each change. An import changes the log over a million times with
+// the Target Value field's box in that region too, and the merging cost as much as all the rest of
+// the import. Damage to the whole window keeps no region, so the merges are skipped; the next
+// repaint still draws only the changed widgets, and the double-buffered window then copies its
+// whole buffer to the screen once.
+void browser_log::mark_window_for_repaint() {
+    if (Fl_Window* window = browser->window())
+        window->damage(FL_DAMAGE_CHILD);
 }
 
 // Brings the newest line's bottom edge to the bottom of the visible area; the browser clamps a

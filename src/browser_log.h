@@ -36,6 +36,7 @@ public:
     static constexpr int PASTE_MAX = 999;
 
 private:
+    void mark_window_for_repaint();
     void scroll_to_end();
     int fill_paste_buffer();
 
