@@ -58,9 +58,12 @@ void use_table(int code, int mode, double tolerance_percent) {
     res_create_current_combos(mode);
 }
 
+// Fills the log to its cap, then lets the toolkit repaint, as the event loop does between two
+// user actions: the measured calls start from a window with nothing left to redraw.
 void fill_log() {
     while (central_log->lines() < browser_log::LINE_MAX)
         central_log->add_line(TYPICAL_LINE);
+    settle();
 }
 
 // The combined values in the order the table is generated, before sorting.
