@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <thread>
 
-pid_t spawn(const std::vector<std::string> &argv, int stdout_fd, const std::string &working_dir) {
-    std::vector<char *> args;
-    for (const std::string &a : argv)
-        args.push_back(const_cast<char *>(a.c_str()));
+pid_t spawn(const std::vector<std::string>& argv, int stdout_fd, const std::string& working_dir) {
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     const pid_t parent = getpid();
     const pid_t pid = fork();
@@ -35,7 +35,7 @@ pid_t spawn(const std::vector<std::string> &argv, int stdout_fd, const std::stri
     _exit(127);
 }
 
-bool wait_for_exit(pid_t pid, std::chrono::milliseconds timeout, int &status) {
+bool wait_for_exit(pid_t pid, std::chrono::milliseconds timeout, int& status) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         int raw = 0;
@@ -64,7 +64,7 @@ void terminate(pid_t pid) {
     }
 }
 
-int run(const std::vector<std::string> &argv, std::string *output, std::chrono::milliseconds timeout) {
+int run(const std::vector<std::string>& argv, std::string* output, std::chrono::milliseconds timeout) {
     int fds[2] = {-1, -1};
     if (output && pipe(fds) != 0)
         return -1;

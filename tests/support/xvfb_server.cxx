@@ -18,7 +18,7 @@ const int SCREEN_HEIGHT = 1024;
 const std::chrono::seconds START_TIMEOUT(20);
 
 // Reads the display number that Xvfb writes to the pipe once it accepts connections.
-bool read_display_number(int fd, std::string &number) {
+bool read_display_number(int fd, std::string& number) {
     const auto deadline = std::chrono::steady_clock::now() + START_TIMEOUT;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd p = {fd, POLLIN, 0};
@@ -69,12 +69,12 @@ bool xvfb_server::start(bool with_window_manager) {
 
 namespace {
 
-bool has_supporting_wm_check(Display *x) {
+bool has_supporting_wm_check(Display* x) {
     const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
     Atom type;
     int format;
     unsigned long items, remaining;
-    unsigned char *data = nullptr;
+    unsigned char* data = nullptr;
     const bool present = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW, &type,
                                             &format, &items, &remaining, &data) == Success &&
                          items == 1;
@@ -84,7 +84,7 @@ bool has_supporting_wm_check(Display *x) {
 }
 
 // Maps a small window and reports whether the window manager framed and showed it in time.
-bool probe_window_is_managed(Display *x, std::chrono::milliseconds timeout) {
+bool probe_window_is_managed(Display* x, std::chrono::milliseconds timeout) {
     const Window probe = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 10, 10, 0, 0, 0);
     XMapWindow(x, probe);
     XSync(x, False);
@@ -92,7 +92,7 @@ bool probe_window_is_managed(Display *x, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!managed && std::chrono::steady_clock::now() < deadline) {
         Window root, parent;
-        Window *children = nullptr;
+        Window* children = nullptr;
         unsigned int count = 0;
         XWindowAttributes attributes;
         managed = XQueryTree(x, probe, &root, &parent, &children, &count) && parent != root &&
@@ -114,7 +114,7 @@ bool probe_window_is_managed(Display *x, std::chrono::milliseconds timeout) {
 // (seen under load). So wait until it frames and shows a probe window of our own; a probe lost
 // the same way is replaced by a new one.
 bool xvfb_server::wait_for_window_manager() {
-    Display *x = XOpenDisplay(display_.c_str());
+    Display* x = XOpenDisplay(display_.c_str());
     if (!x)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + START_TIMEOUT;
