@@ -1,6 +1,7 @@
 #include "resistor_calc.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -101,6 +102,16 @@ int res_create_current_combos(int mode) {
 
 namespace {
 
+// The sort compares combined values through their bit patterns read as unsigned integers. Combined
+// values are never negative (nor not-a-number), and such floats order exactly as their bit
+// patterns do; an integer comparison shortens the chain of dependent steps that each level of the
+// heap waits on.
+std::uint32_t sort_key(const combination& c) {
+    std::uint32_t key;
+    std::memcpy(&key, &c.current, sizeof key);
+    return key;
+}
+
 // Puts held into the heap below p, whose two subtrees are heaps. The classic sift-down walks down
 // the path of larger children (the left one of two equal children) and stops at the first child
 // that is not greater than held. That path does not depend on held and its values never increase,
@@ -110,10 +121,11 @@ namespace {
 // short; the walk down compares children only, without a branch that depends on held. The table
 // comes out entry for entry as the classic steps leave it.
 void sift_down(int p, int heap_size, combination held) {
+    const std::uint32_t held_key = sort_key(held);
     int hole = p;
     int right;
     while ((right = 2 * hole + 2) < heap_size) {
-        const int larger = right - 1 + (table[right].current > table[right - 1].current);
+        const int larger = right - 1 + (sort_key(table[right]) > sort_key(table[right - 1]));
         table[hole] = table[larger];
         hole = larger;
     }
@@ -123,7 +135,7 @@ void sift_down(int p, int heap_size, combination held) {
     }
     while (hole > p) {
         const int parent = (hole - 1) / 2;
-        if (table[parent].current > held.current)
+        if (sort_key(table[parent]) > held_key)
             break;
         table[hole] = table[parent];
         hole = parent;
