@@ -1,0 +1,57 @@
+// Takes the documentation's pictures of the real program: docs_screenshots OUTPUT_DIR
+// (scripts/screenshots runs it). Each picture is a case, so a failure names the one missing.
+#include "program_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string output_dir;
+
+class Screenshot : public program_test {
+protected:
+    void take(window_id window, const char* file) {
+        ASSERT_TRUE(program.wait_until_drawn(window));
+        const std::string path = output_dir + "/" + file;
+        ASSERT_TRUE(program.screenshot(window, path)) << path;
+        std::printf("wrote %s\n", path.c_str());
+    }
+};
+
+TEST_F(Screenshot, MainWindow) { take(program.main_window(), "main-window.png"); }
+
+TEST_F(Screenshot, Lookup) {
+    const std::string before = program.pixels(program.main_window());
+    program.key("Return");
+    ASSERT_TRUE(program.wait_for_change(program.main_window(), before));
+    take(program.main_window(), "lookup.png");
+}
+
+TEST_F(Screenshot, AboutWindow) {
+    program.choose_menu("Help", "About");
+    const window_id about = program.wait_for_window(ABOUT_TITLE);
+    ASSERT_NE(about, 0u);
+    take(about, "about-window.png");
+}
+
+TEST_F(Screenshot, ConfigWindow) {
+    program.choose_menu("Options", "Configure");
+    const window_id config = program.wait_for_window(CONFIG_TITLE);
+    ASSERT_NE(config, 0u);
+    take(config, "config-window.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    output_dir = argv[1];
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,169 @@
+// End-to-end harness: the real rescombo binary on a private X server with a window manager,
+// driven as a user drives it (real key and pointer events through XTEST), observed through its
+// windows, its clipboard, the files it writes and its exit status.
+#pragma once
+
+#include "xvfb_server.h"
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+// A point in a window, in the window's own coordinates (as the forms lay the widgets out).
+struct spot {
+    int x;
+    int y;
+};
+
+// Where the program's controls are: the centre of each, from the forms' geometry.
+namespace main_form {
+constexpr spot series{77, 77};
+constexpr spot parallel{177, 77};
+constexpr spot series_choice{470, 80};
+constexpr spot target_value{62, 160};
+constexpr spot go{157, 160};
+// A point of the Go button's green face that its label never covers: green there means the
+// window has been drawn.
+constexpr spot go_face{136, 150};
+constexpr spot tolerance{255, 160};
+constexpr spot voltage{372, 160};
+constexpr spot save_log_file{497, 160};
+// The log's lines: 20 pixels apart in the fixed-width face, the first one 2 pixels below the
+// browser's top edge. Valid for the lines in view when the log is scrolled to its top.
+constexpr int LOG_LINE_HEIGHT = 20;
+constexpr spot log_line(int line) {
+    return {200, 215 + 2 + (line - 1) * LOG_LINE_HEIGHT + LOG_LINE_HEIGHT / 2};
+}
+} // namespace main_form
+
+namespace about_form {
+constexpr spot close{120, 227};
+} // namespace about_form
+
+namespace config_form {
+constexpr spot close_panel{452, 372};
+} // namespace config_form
+
+// The windows' titles, as the window system shows them.
+extern const char MAIN_TITLE[];
+extern const char ABOUT_TITLE[];
+extern const char CONFIG_TITLE[];
+
+using window_id = unsigned long;
+
+struct window_size {
+    int width;
+    int height;
+};
+
+// A log file written by "Save Log File".
+struct saved_log {
+    std::string name;  // file name in the working directory; empty when no file was written
+    std::string bytes; // the whole file, unchanged
+    // The lines without their CR LF ends; a last piece without CR LF is kept as a line too.
+    std::vector<std::string> lines() const;
+};
+
+class program_session {
+public:
+    program_session() = default;
+    program_session(const program_session&) = delete;
+    program_session& operator=(const program_session&) = delete;
+    // Ends the program if it still runs, the window manager and the X server, and removes the
+    // working directory (kept, and named on stderr, when the test failed).
+    ~program_session();
+
+    // Starts a private X server with a window manager, then the program in a fresh working
+    // directory, and waits until its main window is shown, drawn and has the keyboard focus.
+    ::testing::AssertionResult start();
+
+    window_id main_window() const { return main_window_; }
+    const std::string& working_dir() const { return working_dir_; }
+
+    // ---- Windows ----
+    // Waits for a shown window with exactly this title; 0 when none appears in time.
+    window_id wait_for_window(const std::string& title);
+    // Waits until no window with this title is shown; false when one still is.
+    bool wait_for_no_window(const std::string& title);
+    // How many windows with exactly this title are shown now.
+    int count_windows(const std::string& title);
+    // Waits until the window has the keyboard focus.
+    bool wait_for_focus(window_id window);
+    // Waits until the window shows its content: two readings of its pixels in a row agree and
+    // hold more than one colour.
+    bool wait_until_drawn(window_id window);
+    // The managed windows from bottom to top, as the window manager stacks them.
+    std::vector<window_id> stacking_order();
+    window_size size_of(window_id window);
+    // The colour of one pixel as 0xRRGGBB, or -1 when it cannot be read.
+    long pixel(window_id window, spot at);
+    // All pixels of the window, for comparing two states of it.
+    std::string pixels(window_id window);
+    // Waits until the window's pixels differ from before and then hold still.
+    bool wait_for_change(window_id window, const std::string& before);
+    void move_window(window_id window, int x, int y);
+    // The window system's close control: a close request through the window manager.
+    void close_window(window_id window);
+
+    // ---- Input ----
+    // Real key and pointer events (XTEST), in order: the program handles them before anything
+    // asked of it afterwards. Keys go to the window that has the focus. A failing tool is a
+    // test failure.
+    // A click with the left button; modifiers as xdotool names them ("shift", "ctrl").
+    // The pointer is parked outside every window afterwards, so no tooltip comes up.
+    void click(window_id window, spot at, const std::string& modifiers = "");
+    void click(spot at, const std::string& modifiers = "") { click(main_window_, at, modifiers); }
+    // Presses the left button at from, moves to to in steps and releases it there.
+    void drag(window_id window, spot from, spot to);
+    void type(const std::string& text);
+    // Keys by their X names, with modifiers as "shift+Return".
+    void key(const std::string& keys);
+    // Opens a menu of the main window's menu bar and picks an item: ("File", "Quit").
+    void choose_menu(const std::string& menu, const std::string& item);
+
+    // ---- Output ----
+    bool screenshot(window_id window, const std::string& png_path);
+    // The system clipboard as text, as the program serves it from its event loop once it has
+    // handled the input sent before. A test failure when nobody owns the clipboard.
+    std::string clipboard();
+    // Clicks "Save Log File" and returns the file once the program has closed it; a test
+    // failure when no file comes. The click leaves the keyboard focus on the button, as a
+    // user's click does: click Target Value before typing into it again.
+    saved_log save_log();
+    // Waits until the program closes a file it wrote into the working directory whose name
+    // starts with prefix and ends with suffix; returns the name, or "" when none came in time.
+    // Files written since the last call count too.
+    std::string wait_for_written_file(const std::string& prefix, const std::string& suffix);
+    void forget_written_files();
+    std::string read_file(const std::string& name) const;
+
+    // ---- The process ----
+    // Waits for the program to end; its exit status, or -1 when it still runs after timeout.
+    int wait_for_exit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    bool running() const { return pid_ > 0; }
+
+private:
+    std::vector<window_id> find_shown_windows(const std::string& title);
+    ::testing::AssertionResult xdotool(const std::vector<std::string>& arguments);
+
+    xvfb_server server_;
+    _XDisplay* display_ = nullptr;
+    pid_t pid_ = -1;
+    int exit_status_ = -1;
+    window_id main_window_ = 0;
+    std::string working_dir_;
+    int file_events_ = -1;
+};
+
+// A fixture whose tests start with the program running, its main window focused.
+class program_test : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(program.start()); }
+
+    program_session program;
+};
