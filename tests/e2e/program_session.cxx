@@ -300,7 +300,18 @@ bool program_session::wait_for_change(window_id window, const std::string& befor
 }
 
 void program_session::move_window(window_id window, int x, int y) {
-    xdotool({"windowmove", "--sync", hex_id(window), std::to_string(x), std::to_string(y)});
+    if (!xdotool({"windowmove", hex_id(window), std::to_string(x), std::to_string(y)}))
+        return;
+    const bool moved = poll_until([&] {
+        int screen_x = -1, screen_y = -1;
+        Window child;
+        XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &screen_x, &screen_y,
+                              &child);
+        return screen_x == x && screen_y == y;
+    });
+    if (!moved)
+        ADD_FAILURE() << "the window manager did not move window " << hex_id(window) << " to " << x << ", "
+                      << y;
 }
 
 void program_session::close_window(window_id window) {

@@ -106,6 +106,7 @@ public:
     std::string pixels(window_id window);
     // Waits until the window's pixels differ from before and then hold still.
     bool wait_for_change(window_id window, const std::string& before);
+    // Moves the window so that its top left corner is at x, y on the screen.
     void move_window(window_id window, int x, int y);
     // The window system's close control: a close request through the window manager.
     void close_window(window_id window);
