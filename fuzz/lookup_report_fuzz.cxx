@@ -5,6 +5,11 @@
 // the tolerance text, a LF, the voltage text, a LF, and the Target Value text. The tolerance and
 // voltage are read as their fields read a typed value, without any range check.
 //
+// Under the fuzzer's instrumentation the union's table takes some 30 ms to rebuild, fifteen times
+// the E24 one, and inputs that alternate between the two would spend most of a run rebuilding.
+// So the fuzz build makes one program per series (LOOKUP_FUZZ_SERIES fixes it and bit 1 is not
+// read); the replay of the corpus follows bit 1.
+//
 // Checks: no line longer than 119 characters; the target is the text's leading integer,
 // saturated; the label is a word of the text of at most 100 characters; the result lines are a
 // run of consecutive table entries that holds every combination inside the window and none
@@ -43,12 +48,12 @@ void use_table(int code, int mode) {
     built_mode = mode;
 }
 
-void collect(const char *line, void *context) {
-    static_cast<std::vector<std::string> *>(context)->push_back(line);
+void collect(const char* line, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
 // The C library's reading of a leading decimal integer, saturated to int.
-int leading_integer(const char *text) {
+int leading_integer(const char* text) {
     errno = 0;
     const long long value = std::strtoll(text, nullptr, 10);
     if (value > INT_MAX)
@@ -66,16 +71,16 @@ bool is_space(char c) {
 // hexadecimal floats, infinity and not-a-number, none of which is a number of the Target Value
 // text: after "0x" the number is the 0 and the word starts at the x; "inf" and "nan" are no
 // number at all.
-std::string expected_label(const char *text) {
-    const char *p = text;
+std::string expected_label(const char* text) {
+    const char* p = text;
     while (is_space(*p))
         p++;
-    const char *after_sign = p + (*p == '+' || *p == '-');
-    const char *word = nullptr;
+    const char* after_sign = p + (*p == '+' || *p == '-');
+    const char* word = nullptr;
     if (after_sign[0] == '0' && (after_sign[1] == 'x' || after_sign[1] == 'X')) {
         word = after_sign + 1;
     } else if (std::strchr("iInN", after_sign[0]) == nullptr || after_sign[0] == '\0') {
-        char *end = nullptr;
+        char* end = nullptr;
         std::strtod(text, &end);
         if (end != text)
             word = end;
@@ -90,7 +95,7 @@ std::string expected_label(const char *text) {
     return std::string(word, length < LABEL_MAX ? length : LABEL_MAX);
 }
 
-void check_label(const char *text) {
+void check_label(const char* text) {
     char label[LABEL_MAX + 1];
     std::memset(label, 'x', sizeof label);
     scan_label(text, label, LABEL_MAX);
@@ -108,12 +113,16 @@ bool within(float value, int target, long double half_width, long double slack) 
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
     const bool series = data[0] & 1;
+#ifdef LOOKUP_FUZZ_SERIES
+    const int code = LOOKUP_FUZZ_SERIES;
+#else
     const int code = data[0] & 2 ? SERIES_E24_E96 : SERIES_E24;
-    const std::string rest(reinterpret_cast<const char *>(data) + 1, size - 1);
+#endif
+    const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::size_t first_end = rest.find('\n');
     const std::size_t second_end =
         first_end == std::string::npos ? first_end : rest.find('\n', first_end + 1);
@@ -125,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         rest.substr(second_end + 1); // ends at its first NUL, as a field's text does
     const double tolerance = std::strtod(tolerance_text.c_str(), nullptr);
     const double voltage = std::strtod(voltage_text.c_str(), nullptr);
-    const char *text = target_text.c_str();
+    const char* text = target_text.c_str();
 
     const int target = scan_target(text);
     FUZZ_CHECK(target == leading_integer(text), "target %d for \"%s\"", target, text);
@@ -136,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     write_lookup_report(text, tolerance, voltage, series, collect, &lines);
 
     FUZZ_CHECK(!lines.empty(), "no header");
-    for (const std::string &line : lines)
+    for (const std::string& line : lines)
         FUZZ_CHECK(line.size() <= LONGEST_LINE, "line of %zu characters: %s", line.size(), line.c_str());
     FUZZ_CHECK(lines[0].compare(0, 7, series ? "SERIES " : "PARALLE") == 0, "header %s", lines[0].c_str());
 
@@ -153,9 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Every result line names the table entry after the one before.
     int first = -1;
     for (std::size_t k = 0; k < results; k++) {
-        int r1 = 0, r2 = 0;
-        FUZZ_CHECK(std::sscanf(lines[k + 1].c_str(), "%d %d", &r1, &r2) == 2, "result line %s",
-                   lines[k + 1].c_str());
+        const char* line = lines[k + 1].c_str();
+        char* r1_end = nullptr;
+        char* r2_end = nullptr;
+        const int r1 = static_cast<int>(std::strtol(line, &r1_end, 10));
+        const int r2 = static_cast<int>(std::strtol(r1_end, &r2_end, 10));
+        FUZZ_CHECK(r1_end != line && r2_end != r1_end, "result line %s", line);
         if (k == 0) {
             // The line shows the value to a tenth: start at the first entry that could show it.
             const float shown = std::strtof(lines[1].c_str() + 20, nullptr);
