@@ -10,6 +10,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
+const char* const main_form::SERIES_ITEMS[2] = {"E24 Series Values", "E24 and E96 Series Values"};
 
 namespace {
 
@@ -54,6 +56,14 @@ const menu_entry MENUS[] = {
 const int MENU_TITLE_Y = 12;
 const int MENU_FIRST_ITEM_Y = 36;
 const int MENU_ITEM_HEIGHT = 21;
+// An open choice lays its items out like a menu, the item it shows over the choice itself.
+const int CHOICE_ITEM_HEIGHT = 21;
+// The log's scroll bar: the lowest point of its thumb while the newest line is in view (the
+// thumb then sits right on the lower arrow), the highest point of the thumb at the top, and the
+// thumb's colour.
+const spot LOG_THUMB_AT_BOTTOM{555, 598};
+const spot LOG_THUMB_AT_TOP{555, 240};
+const long THUMB_COLOUR = 0xC0C0C0;
 
 // Windows come and go while the tests look at them; an error about a window that has just
 // gone is an answer, not a reason to end the test program (Xlib's default).
@@ -348,6 +358,7 @@ void program_session::click(window_id window, spot at, const std::string& modifi
 }
 
 void program_session::drag(window_id window, spot from, spot to) {
+    const long before = pixel(window, to);
     std::vector<std::string> arguments = {
         "mousemove", "--window", hex_id(window), std::to_string(from.x), std::to_string(from.y),
         "mousedown", "1"};
@@ -357,8 +368,13 @@ void program_session::drag(window_id window, spot from, spot to) {
         arguments.insert(arguments.end(),
                          {"mousemove", "--window", hex_id(window), std::to_string(x), std::to_string(y)});
     }
-    arguments.insert(arguments.end(), {"mouseup", "1", "mousemove", PARK_X, PARK_Y});
     xdotool(arguments);
+    // The toolkit merges the pointer motions that arrive together and passes the last one on only
+    // after all of them, a release included: released at once, a drag can reach the program as a
+    // click where it began. So the button stays down until the drag shows on the screen.
+    if (!poll_until([&] { return pixel(window, to) != before; }))
+        ADD_FAILURE() << "the drag to " << to.x << ", " << to.y << " changed nothing there";
+    xdotool({"mouseup", "1", "mousemove", PARK_X, PARK_Y});
 }
 
 void program_session::type(const std::string& text) { xdotool({"type", "--delay", "10", "--", text}); }
@@ -386,6 +402,31 @@ void program_session::choose_menu(const std::string& menu, const std::string& it
         }
     }
     ADD_FAILURE() << "the menu bar has no item " << menu << " / " << item;
+}
+
+void program_session::choose_series(const std::string& item) {
+    const auto end = std::end(main_form::SERIES_ITEMS);
+    const auto found = std::find(std::begin(main_form::SERIES_ITEMS), end, item);
+    if (found == end) {
+        ADD_FAILURE() << "the series choice has no item " << item;
+        return;
+    }
+    const int index = static_cast<int>(found - std::begin(main_form::SERIES_ITEMS));
+    click(main_form::series_choice);
+    click({main_form::series_choice.x,
+           main_form::series_choice.y + (index - shown_series_) * CHOICE_ITEM_HEIGHT});
+    shown_series_ = index;
+}
+
+void program_session::scroll_log_to_top() {
+    // The scroll bar takes a press where it was last drawn, and events that come in a burst are
+    // all handled before the window is drawn again: a log last drawn while it still fitted the
+    // panel had no scroll bar at all.
+    if (!poll_until([&] { return pixel(main_window_, LOG_THUMB_AT_BOTTOM) == THUMB_COLOUR; })) {
+        ADD_FAILURE() << "the log shows no scroll bar thumb at its bottom";
+        return;
+    }
+    drag(main_window_, LOG_THUMB_AT_BOTTOM, LOG_THUMB_AT_TOP);
 }
 
 // ---- Output ----

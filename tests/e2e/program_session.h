@@ -33,6 +33,8 @@ constexpr spot go_face{136, 150};
 constexpr spot tolerance{255, 160};
 constexpr spot voltage{372, 160};
 constexpr spot save_log_file{497, 160};
+// The series choice's items, from the top.
+extern const char* const SERIES_ITEMS[2];
 // The log's lines: 20 pixels apart in the fixed-width face, the first one 2 pixels below the
 // browser's top edge. Valid for the lines in view when the log is scrolled to its top.
 constexpr int LOG_LINE_HEIGHT = 20;
@@ -44,6 +46,11 @@ constexpr spot log_line(int line) {
 namespace about_form {
 constexpr spot close{120, 227};
 } // namespace about_form
+
+// The toolkit's file chooser.
+namespace chooser_form {
+constexpr spot cancel{442, 357};
+} // namespace chooser_form
 
 namespace config_form {
 constexpr spot close_panel{452, 372};
@@ -119,13 +126,21 @@ public:
     // The pointer is parked outside every window afterwards, so no tooltip comes up.
     void click(window_id window, spot at, const std::string& modifiers = "");
     void click(spot at, const std::string& modifiers = "") { click(main_window_, at, modifiers); }
-    // Presses the left button at from, moves to to in steps and releases it there.
+    // Presses the left button at from, moves to to in steps and releases it there once the pixel
+    // at to has changed: to must look different when the drag has reached it, and not before
+    // (a line turns selected, a scroll bar's thumb arrives).
     void drag(window_id window, spot from, spot to);
     void type(const std::string& text);
     // Keys by their X names, with modifiers as "shift+Return".
     void key(const std::string& keys);
     // Opens a menu of the main window's menu bar and picks an item: ("File", "Quit").
     void choose_menu(const std::string& menu, const std::string& item);
+    // Opens the series choice with a click and picks one of main_form::SERIES_ITEMS with a
+    // second click, also the item it shows already.
+    void choose_series(const std::string& item);
+    // Drags the log's scroll bar thumb from the bottom, where every new line leaves it, to the
+    // top, so that main_form::log_line holds again. For a log longer than the panel.
+    void scroll_log_to_top();
 
     // ---- Output ----
     bool screenshot(window_id window, const std::string& png_path);
@@ -159,6 +174,7 @@ private:
     window_id main_window_ = 0;
     std::string working_dir_;
     int file_events_ = -1;
+    int shown_series_ = 0; // the item the series choice shows, as this session has picked
 };
 
 // A fixture whose tests start with the program running, its main window focused.

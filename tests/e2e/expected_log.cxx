@@ -1,0 +1,83 @@
+#include "expected_log.h"
+
+#include "button_callbacks.h"
+#include "resistor_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+void collect(const char* line, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(line);
+}
+
+} // namespace
+
+const std::vector<std::string> START_UP_REPORT_1200 = {
+    "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts",
+    "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
+    "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
+    "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
+    "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
+    "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
+    "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
+    "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
+    "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
+    "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
+    "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
+    "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"};
+
+const std::vector<std::string> E24_SELECTED = {"Setting to E24  Values...", "...7381 combinations."};
+const std::vector<std::string> UNION_SELECTED = {"Setting to E96 and E24  Values...",
+                                                 "...163306 combinations."};
+
+const std::vector<std::string> BANNER_WITHOUT_TIME = {"-----------------------------------",
+                                                      "Resistor Combination Values Program",
+                                                      "Version 0.1.1.296",
+                                                      "",
+                                                      "GPL Version 2.0",
+                                                      "-----------------------------------"};
+const char SAVE_LINE[] = "Log file save name:";
+
+std::vector<std::string> expected_report(int series_code, bool series, const std::string& target_text,
+                                         double tolerance, double voltage) {
+    res_create_set(series_code);
+    res_create_current_combos(series ? 1 : 0);
+    std::vector<std::string> lines;
+    write_lookup_report(target_text.c_str(), tolerance, voltage, series, collect, &lines);
+    return lines;
+}
+
+std::vector<std::string> start_up_report(const std::string& target_text) {
+    return expected_report(SERIES_E24, true, target_text, 1, 3.3);
+}
+
+bool is_time_line(const std::string& line) {
+    static const std::regex time("Time: (Mon|Tue|Wed|Thu|Fri|Sat|Sun) "
+                                 "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                                 "[ 123][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}");
+    return std::regex_match(line, time);
+}
+
+std::vector<std::string> lines_after_banner(const saved_log& log) {
+    std::vector<std::string> lines = log.lines();
+    if (lines.size() < BANNER_LINES + 1) {
+        ADD_FAILURE() << "the saved log is shorter than the banner and the save line:\n" << log.bytes;
+        return {};
+    }
+    std::vector<std::string> banner(lines.begin(), lines.begin() + BANNER_LINES);
+    EXPECT_TRUE(is_time_line(banner[BANNER_TIME_LINE])) << banner[BANNER_TIME_LINE];
+    banner[BANNER_TIME_LINE].clear();
+    EXPECT_EQ(banner, BANNER_WITHOUT_TIME);
+    EXPECT_EQ(lines.back(), SAVE_LINE);
+    return std::vector<std::string>(lines.begin() + BANNER_LINES, lines.end() - 1);
+}
+
+std::vector<std::string> concat(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
