@@ -112,6 +112,17 @@ std::uint32_t sort_key(const combination& c) {
     return key;
 }
 
+// Starts loading entries that the walk down the heap reads two steps later: the walk is a chain of
+// dependent loads that otherwise waits for each one. The walk asks for the right child's children;
+// the left child's children lie in the same 64-byte line, or one of them does.
+void prefetch(const combination* entry) {
+#if defined(__GNUC__)
+    __builtin_prefetch(entry);
+#else
+    (void)entry;
+#endif
+}
+
 // Puts held into the heap below p, whose two subtrees are heaps. The classic sift-down walks down
 // the path of larger children (the left one of two equal children) and stops at the first child
 // that is not greater than held. That path does not depend on held and its values never increase,
@@ -125,6 +136,8 @@ void sift_down(int p, int heap_size, combination held) {
     int hole = p;
     int right;
     while ((right = 2 * hole + 2) < heap_size) {
+        if (2 * right + 2 < heap_size)
+            prefetch(&table[2 * right + 1]);
         const int larger = right - 1 + (sort_key(table[right]) > sort_key(table[right - 1]));
         table[hole] = table[larger];
         hole = larger;
