@@ -141,9 +141,16 @@ bool read_members(const std::string& line, bool series, double& combined) {
     return true;
 }
 
+struct report_lines {
+    int headers = 0;
+    int results = 0;
+};
+
 // Every listed combination lies within the tolerance that its report's header shows, in
 // ascending order, and every line of a kind has the same width, so the columns line up.
-void expect_sound_reports(const std::vector<std::string>& lines) {
+// Returns how many lines were read as headers and as result lines.
+report_lines expect_sound_reports(const std::vector<std::string>& lines) {
+    report_lines read;
     const std::size_t HEADER_WIDTH = 59;
     const std::size_t RESULT_WIDTH = 61;
     bool in_report = false;
@@ -154,6 +161,7 @@ void expect_sound_reports(const std::vector<std::string>& lines) {
         if (read_header(line, window)) {
             in_report = true;
             previous = 0;
+            read.headers++;
             EXPECT_EQ(line.size(), HEADER_WIDTH) << line;
         } else if (in_report && read_members(line, window.series, combined)) {
             EXPECT_EQ(line.size(), RESULT_WIDTH) << line;
@@ -163,10 +171,12 @@ void expect_sound_reports(const std::vector<std::string>& lines) {
                 << line << "\n  outside " << window.target << " +/- " << window.tolerance << " %";
             EXPECT_GE(combined, previous - slack) << line;
             previous = combined;
+            read.results++;
         } else {
             in_report = false;
         }
     }
+    return read;
 }
 
 TEST_F(Lookup, NewUsersFirstSessionGivesSoundReports) {
@@ -182,7 +192,10 @@ TEST_F(Lookup, NewUsersFirstSessionGivesSoundReports) {
     EXPECT_EQ(lines, concat({START_UP_REPORT_1200, E24_SELECTED,
                              expected_report(SERIES_E24, PARALLEL, "1200", 1, 3.3), UNION_SELECTED,
                              expected_report(SERIES_E24_E96, PARALLEL, "1000", 0.1, 3.3)}));
-    expect_sound_reports(lines);
+    const report_lines read = expect_sound_reports(lines);
+    EXPECT_EQ(read.headers, 3);
+    EXPECT_EQ(read.headers + read.results + E24_SELECTED.size() + UNION_SELECTED.size(), lines.size())
+        << "every other line is a result line";
 }
 
 } // namespace

@@ -346,15 +346,40 @@ void program_session::close_window(window_id window) {
 }
 
 void program_session::click(window_id window, spot at, const std::string& modifiers) {
+    send_click(window, at, modifiers, true);
+}
+
+void program_session::send_click(window_id window, spot at, const std::string& modifiers,
+                                 bool until_delivered) {
     std::vector<std::string> arguments;
     if (!modifiers.empty())
         arguments.insert(arguments.end(), {"keydown", modifiers});
     arguments.insert(arguments.end(), {"mousemove", "--window", hex_id(window), std::to_string(at.x),
-                                       std::to_string(at.y), "click", "1"});
-    if (!modifiers.empty())
-        arguments.insert(arguments.end(), {"keyup", modifiers});
-    arguments.insert(arguments.end(), {"mousemove", PARK_X, PARK_Y});
+                                       std::to_string(at.y), "click", "1", "mousemove", PARK_X, PARK_Y});
     xdotool(arguments);
+    if (until_delivered && !wait_until_pointer_delivered())
+        ADD_FAILURE() << "the click at " << at.x << ", " << at.y << " did not reach the program";
+    // A modifier released before the click has gone on would be missing from it.
+    if (!modifiers.empty())
+        xdotool({"keyup", modifiers});
+}
+
+// The window manager holds every click on a window until it has looked at it (its click to
+// focus), while key events go on to the program at once: a key sent right after a click can
+// overtake it, and so can a request for the clipboard. Until the click, its release included,
+// has gone on to the program, the pointer is grabbed, by the window manager and then by the
+// program itself; once nobody holds it, the click is on its way ahead of whatever comes next.
+bool program_session::wait_until_pointer_delivered() {
+    const Window root = DefaultRootWindow(display_);
+    return poll_until([&] {
+        const int status =
+            XGrabPointer(display_, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+        if (status != GrabSuccess)
+            return false;
+        XUngrabPointer(display_, CurrentTime);
+        XSync(display_, False);
+        return true;
+    });
 }
 
 void program_session::drag(window_id window, spot from, spot to) {
@@ -375,6 +400,8 @@ void program_session::drag(window_id window, spot from, spot to) {
     if (!poll_until([&] { return pixel(window, to) != before; }))
         ADD_FAILURE() << "the drag to " << to.x << ", " << to.y << " changed nothing there";
     xdotool({"mouseup", "1", "mousemove", PARK_X, PARK_Y});
+    if (!wait_until_pointer_delivered())
+        ADD_FAILURE() << "the drag's release did not reach the program";
 }
 
 void program_session::type(const std::string& text) { xdotool({"type", "--delay", "10", "--", text}); }
@@ -395,8 +422,9 @@ void program_session::choose_menu(const std::string& menu, const std::string& it
         for (std::size_t i = 0; i < entry.items.size(); i++) {
             if (entry.items[i] != item)
                 continue;
-            // A click opens the menu and leaves it open; the second click picks the item.
-            click({entry.x, MENU_TITLE_Y});
+            // A click opens the menu and leaves it open, the pointer grabbed by the program; the
+            // second click picks the item and ends the grab.
+            send_click(main_window_, {entry.x, MENU_TITLE_Y}, "", false);
             click({entry.x, MENU_FIRST_ITEM_Y + static_cast<int>(i) * MENU_ITEM_HEIGHT});
             return;
         }
@@ -412,7 +440,7 @@ void program_session::choose_series(const std::string& item) {
         return;
     }
     const int index = static_cast<int>(found - std::begin(main_form::SERIES_ITEMS));
-    click(main_form::series_choice);
+    send_click(main_window_, main_form::series_choice, "", false);
     click({main_form::series_choice.x,
            main_form::series_choice.y + (index - shown_series_) * CHOICE_ITEM_HEIGHT});
     shown_series_ = index;

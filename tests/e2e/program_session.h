@@ -123,7 +123,8 @@ public:
     // asked of it afterwards. Keys go to the window that has the focus. A failing tool is a
     // test failure.
     // A click with the left button; modifiers as xdotool names them ("shift", "ctrl").
-    // The pointer is parked outside every window afterwards, so no tooltip comes up.
+    // The pointer is parked outside every window afterwards, so no tooltip comes up. Returns
+    // once the click is on its way to the program, ahead of any key sent afterwards.
     void click(window_id window, spot at, const std::string& modifiers = "");
     void click(spot at, const std::string& modifiers = "") { click(main_window_, at, modifiers); }
     // Presses the left button at from, moves to to in steps and releases it there once the pixel
@@ -166,6 +167,9 @@ public:
 private:
     std::vector<window_id> find_shown_windows(const std::string& title);
     ::testing::AssertionResult xdotool(const std::vector<std::string>& arguments);
+    // until_delivered false: for a click that leaves the pointer grabbed (one that opens a menu).
+    void send_click(window_id window, spot at, const std::string& modifiers, bool until_delivered);
+    bool wait_until_pointer_delivered();
 
     xvfb_server server_;
     _XDisplay* display_ = nullptr;
