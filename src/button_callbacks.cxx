@@ -145,8 +145,8 @@ wide times_power_of_ten(wide value, int power) {
 // done in exact integer arithmetic.
 struct tolerance_window {
     int target;
-    bool unbounded;             // an infinite tolerance takes every combination
-    std::uint64_t digits;       // the tolerance over 100 is digits * 10^-scale
+    bool unbounded;       // an infinite tolerance takes every combination
+    std::uint64_t digits; // the tolerance over 100 is digits * 10^-scale
     int scale;
 };
 
@@ -192,10 +192,12 @@ bool outside(float value, const tolerance_window& window) {
     std::frexp(value, &exponent);
     const int value_scale = exponent < 24 ? 24 - exponent : 0; // value * 2^value_scale is whole
     const std::int64_t scaled_value = static_cast<std::int64_t>(std::ldexp(value, value_scale));
-    const std::int64_t scaled_target = static_cast<std::int64_t>(window.target) * (std::int64_t{1} << value_scale);
+    const std::int64_t scaled_target =
+        static_cast<std::int64_t>(window.target) * (std::int64_t{1} << value_scale);
     const std::int64_t difference = scaled_value - scaled_target;
     const wide distance = {0, static_cast<std::uint64_t>(difference < 0 ? -difference : difference)};
-    const std::uint64_t magnitude = window.target < 0 ? -static_cast<std::int64_t>(window.target) : window.target;
+    const std::uint64_t magnitude =
+        window.target < 0 ? -static_cast<std::int64_t>(window.target) : window.target;
     const wide half_width = times(times({0, magnitude}, window.digits), std::uint64_t{1} << value_scale);
     if (window.scale >= 0)
         return times_power_of_ten(distance, window.scale) > half_width;
@@ -234,7 +236,8 @@ int first_not_below(const tolerance_window& window) {
 char* put_int(char* p, int value, int width) {
     char digits[12];
     int n = 0;
-    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     do {
         digits[n++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -323,8 +326,8 @@ void append_to_central_log(const char* line, void*) { central_log->add_line(line
 
 } // namespace
 
-void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error, float power1,
-                        float power2) {
+void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
+                        float power1, float power2) {
     char* p = put_int(line, r1, 7);
     p = put_int(put_text(p, "   "), r2, 7);
     p = put_fixed(put_text(p, "   "), combined, 8, 1);
@@ -349,8 +352,8 @@ void write_lookup_report(const char* target_text, double tolerance_percent, doub
     const float shown_tolerance = static_cast<float>(tolerance_percent);
 
     char line[LINE_BUFFER_SIZE];
-    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label, static_cast<double>(target),
-                  static_cast<double>(shown_tolerance), voltage);
+    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
+                  static_cast<double>(target), static_cast<double>(shown_tolerance), voltage);
     sink(line, context);
 
     // A negative or not-a-number tolerance admits nothing.
@@ -363,8 +366,8 @@ void write_lookup_report(const char* target_text, double tolerance_percent, doub
 }
 
 void button_go(Fl_Widget*) {
-    write_lookup_report(input_target->value(), tolerance->value(), v_app->value(), button_series->value() == 1,
-                        append_to_central_log, nullptr);
+    write_lookup_report(input_target->value(), tolerance->value(), v_app->value(),
+                        button_series->value() == 1, append_to_central_log, nullptr);
 }
 
 // ---- Series and connection ----

@@ -35,8 +35,8 @@ const int LINE_BUFFER_SIZE = 120;
 
 // Formats one result line of a report: the two members, the combined value, the error in percent
 // and the power in each member in milliwatts, in fixed columns.
-void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error, float power1,
-                        float power2);
+void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
+                        float power1, float power2);
 
 // Receives each line of a report.
 typedef void (*line_sink)(const char* line, void* context);

@@ -1,8 +1,8 @@
 // Start-up banner and the import of target values from a text file.
 #pragma once
 
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 
 class browser_log;
 

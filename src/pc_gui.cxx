@@ -107,7 +107,8 @@ Fl_Menu_Item menu_[] = {
     {"Help", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
     {"About", 0, (Fl_Callback*)cb_About, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
 
 Fl_Menu_Item menu_Preferred[] = {
     {"E24 Series Values", 0, (Fl_Callback*)cb_E24, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
