@@ -1,5 +1,6 @@
 // The lookup as the user runs it: values set in the main window's fields, then Go or Enter, and the
 // report read back from the log.
+#include "known_reports.h"
 #include "main_window_fixture.h"
 
 #include <cmath>
@@ -95,22 +96,9 @@ protected:
 } // namespace
 
 TEST_F(Lookup, StartUpValuesGiveTheTwelveLineReport) {
-    const std::vector<std::string> expected = {
-        "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts",
-        "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
-        "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
-        "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
-        "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
-        "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
-        "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
-        "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
-        "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
-        "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
-        "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
-        "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"};
     tolerance->take_focus();
     go_button->do_callback(); // the fields as the program starts with them
-    EXPECT_EQ(log_lines(), expected);
+    EXPECT_EQ(log_lines(), START_UP_REPORT_1200);
     EXPECT_EQ(Fl::focus(), input_target) << "ready for the next target";
     EXPECT_STREQ(input_target->value(), "1200") << "the target stays for another look";
 }
@@ -178,18 +166,7 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "1200 R17",
          "1",
          "3.3",
-         {"SERIES         R17     1200    +/-  1.00%  Vapp= 3.30 Volts",
-          "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
-          "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
-          "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
-          "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
-          "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
-          "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
-          "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
-          "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
-          "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
-          "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
-          "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"}},
+         with_header(START_UP_REPORT_1200, START_UP_HEADER_R17)},
         {"100 at 1 % lists from 99, not from 98",
          SERIES,
          "100",

@@ -1,5 +1,6 @@
 #include "button_callbacks.h"
 #include "resistor_calc.h"
+#include "support/known_reports.h"
 
 #include <gtest/gtest.h>
 
@@ -42,27 +43,12 @@ const bool PARALLEL = false;
 } // namespace
 
 TEST(LookupReport, StartUpLookupListsTwelveLines) {
-    const std::vector<std::string> expected = {
-        "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts",
-        "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
-        "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
-        "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
-        "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
-        "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
-        "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
-        "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
-        "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
-        "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
-        "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
-        "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"};
-    EXPECT_EQ(report({SERIES_E24, SERIES, "1200", 1, 3.3}), expected);
+    EXPECT_EQ(report({SERIES_E24, SERIES, "1200", 1, 3.3}), START_UP_REPORT_1200);
 }
 
 TEST(LookupReport, LabelFollowsTheNumberInTheHeader) {
-    const auto lines = report({SERIES_E24, SERIES, "1200 R17", 1, 3.3});
-    ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[0], "SERIES         R17     1200    +/-  1.00%  Vapp= 3.30 Volts");
-    EXPECT_EQ(lines[5], "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW");
+    EXPECT_EQ(report({SERIES_E24, SERIES, "1200 R17", 1, 3.3}),
+              with_header(START_UP_REPORT_1200, START_UP_HEADER_R17));
 }
 
 TEST(LookupReport, ParallelListsOnlyCombinationsInsideTheTolerance) {

@@ -15,20 +15,6 @@ void collect(const char* line, void* context) {
 
 } // namespace
 
-const std::vector<std::string> START_UP_REPORT_1200 = {
-    "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts",
-    "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
-    "   1100        91     1191.0   err= -0.75%    8.44mW   0.70mW",
-    "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW",
-    "   1100       100     1200.0   err=  0.00%    8.32mW   0.76mW",
-    "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
-    "    910       300     1210.0   err=  0.83%    6.77mW   2.23mW",
-    "   1100       110     1210.0   err=  0.83%    8.18mW   0.82mW",
-    "    820       390     1210.0   err=  0.83%    6.10mW   2.90mW",
-    "   1200        10     1210.0   err=  0.83%    8.93mW   0.07mW",
-    "   1200        11     1211.0   err=  0.92%    8.91mW   0.08mW",
-    "   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"};
-
 const std::vector<std::string> E24_SELECTED = {"Setting to E24  Values...", "...7381 combinations."};
 const std::vector<std::string> UNION_SELECTED = {"Setting to E96 and E24  Values...",
                                                  "...163306 combinations."};

@@ -3,6 +3,7 @@
 // driven through its windows, must write the same lines.
 #pragma once
 
+#include "known_reports.h"
 #include "program_session.h"
 
 #include <string>
@@ -15,9 +16,6 @@ std::vector<std::string> expected_report(int series_code, bool series, const std
 
 // The lookup of target_text with the start-up settings: E24, series, 1 %, 3.3 V.
 std::vector<std::string> start_up_report(const std::string& target_text);
-
-// The report of the start-up lookup, 1200 at 1 % and 3.3 V in series, written out in full.
-extern const std::vector<std::string> START_UP_REPORT_1200;
 
 // The two lines that every pick of a series and every press of a connection button writes.
 extern const std::vector<std::string> E24_SELECTED;
