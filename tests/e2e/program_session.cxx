@@ -2,6 +2,9 @@
 
 #include "process.h"
 
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,6 +27,29 @@ const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
 const char* const main_form::SERIES_ITEMS[2] = {"E24 Series Values", "E24 and E96 Series Values"};
+
+namespace {
+
+// A log line's height as the program's browser measures it: the toolkit's normal text size in
+// font 13, which the program points at the fixed-width face "monospace". Measured once, on the
+// display of the first session; every session of a run has the same fonts.
+int log_line_height() {
+    static int height = 0;
+    if (height == 0) {
+        fl_open_display();
+        Fl::set_font(FL_SCREEN, "monospace");
+        fl_font(FL_SCREEN, FL_NORMAL_SIZE);
+        height = fl_height();
+    }
+    return height;
+}
+
+} // namespace
+
+spot main_form::log_line(int line) {
+    const int height = log_line_height();
+    return {200, 215 + 2 + (line - 1) * height + height / 2};
+}
 
 namespace {
 

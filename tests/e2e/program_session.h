@@ -35,12 +35,11 @@ constexpr spot voltage{372, 160};
 constexpr spot save_log_file{497, 160};
 // The series choice's items, from the top.
 extern const char* const SERIES_ITEMS[2];
-// The log's lines: 20 pixels apart in the fixed-width face, the first one 2 pixels below the
-// browser's top edge. Valid for the lines in view when the log is scrolled to its top.
-constexpr int LOG_LINE_HEIGHT = 20;
-constexpr spot log_line(int line) {
-    return {200, 215 + 2 + (line - 1) * LOG_LINE_HEIGHT + LOG_LINE_HEIGHT / 2};
-}
+// The middle of a log line, the first one 2 pixels below the browser's top edge. The lines are
+// as far apart as the fixed-width face is high, which depends on the fonts installed, so the
+// height is measured on the session's X server. Valid for the lines in view when the log is
+// scrolled to its top.
+spot log_line(int line);
 } // namespace main_form
 
 namespace about_form {
