@@ -2,11 +2,14 @@
 // combination table, appending to a full log, one lookup, a batch import, saving and copying. They
 // run on the program's own widgets, built as start-up builds them, on a private X server.
 #include "browser_log.h"
-#include "button_callbacks.h"
-#include "main.h"
-#include "pc_gui.h"
+#include "combination_table.h"
+#include "forms.h"
+#include "import_action.h"
+#include "import_file.h"
+#include "lookup_action.h"
+#include "lookup_report.h"
 #include "program_window.h"
-#include "resistor_calc.h"
+#include "series_selection.h"
 #include "targets_file.h"
 #include "xvfb_server.h"
 

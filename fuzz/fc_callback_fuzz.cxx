@@ -8,11 +8,12 @@
 // skipped); no "File error." for a file that reads; Target Value ends with the last accepted
 // line's text.
 #include "browser_log.h"
-#include "button_callbacks.h"
+#include "forms.h"
 #include "fuzz_check.h"
 #include "fuzz_display.h"
-#include "main.h"
-#include "pc_gui.h"
+#include "import_action.h"
+#include "import_file.h"
+#include "lookup_report.h"
 
 #include <unistd.h>
 

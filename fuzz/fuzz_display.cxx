@@ -1,7 +1,7 @@
 #include "fuzz_display.h"
 
 #include "browser_log.h"
-#include "pc_gui.h"
+#include "forms.h"
 #include "program_window.h"
 #include "xvfb_server.h"
 

@@ -7,7 +7,7 @@
 // characters of the word after the number; the decision agrees with the C library's reading of
 // the number, except for the hexadecimal floats that it reads and the import does not.
 #include "fuzz_check.h"
-#include "main.h"
+#include "import_file.h"
 
 #include <cstdint>
 #include <cstdlib>

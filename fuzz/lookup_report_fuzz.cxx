@@ -14,9 +14,11 @@
 // saturated; the label is a word of the text of at most 100 characters; the result lines are a
 // run of consecutive table entries that holds every combination inside the window and none
 // outside it.
-#include "button_callbacks.h"
+#include "combination_table.h"
 #include "fuzz_check.h"
-#include "resistor_calc.h"
+#include "lookup_report.h"
+#include "result_line.h"
+#include "target_text.h"
 
 #include <cerrno>
 #include <climits>

@@ -8,9 +8,9 @@
 // only: it stops before the first line that would not fit into the 80000-byte buffer with its
 // line end and the closing zero, and after 1000 lines.
 #include "browser_log.h"
+#include "forms.h"
 #include "fuzz_check.h"
 #include "fuzz_display.h"
-#include "pc_gui.h"
 
 #include <cstdint>
 #include <cstring>

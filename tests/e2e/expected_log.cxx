@@ -1,7 +1,7 @@
 #include "expected_log.h"
 
-#include "button_callbacks.h"
-#include "resistor_calc.h"
+#include "combination_table.h"
+#include "lookup_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The lookup, and the series and connection that it uses, on the real program: targets typed
 // and looked up with the keyboard and the mouse, the controls clicked and picked with the mouse,
 // the reports read back from the log file the program saves.
+#include "combination_table.h"
 #include "expected_log.h"
 #include "program_session.h"
-#include "resistor_calc.h"
 
 #include <gtest/gtest.h>
 

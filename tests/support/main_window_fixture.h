@@ -4,10 +4,10 @@
 #pragma once
 
 #include "browser_log.h"
-#include "button_callbacks.h"
-#include "pc_gui.h"
+#include "combination_table.h"
+#include "forms.h"
 #include "program_window.h"
-#include "resistor_calc.h"
+#include "series_selection.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Choice.H>

@@ -1,8 +1,8 @@
 #include "program_window.h"
 
 #include "browser_log.h"
-#include "pc_gui.h"
-#include "resistor_calc.h"
+#include "combination_table.h"
+#include "forms.h"
 
 #include <FL/Fl.H>
 

@@ -1,0 +1,149 @@
+#include "combination_table.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+const int DECADES = 5;
+const double FIRST_MULTIPLIER = 10.0;
+// Absorbs the representation error of the decade products before truncation to whole ohms.
+const double WHOLE_OHM_NUDGE = 0.01;
+
+const int SET_CAPACITY = 800;
+const int TABLE_CAPACITY = 200000;
+
+// One combination: its combined value and the set entries its two members come from. The sort
+// spends its time moving combinations and waiting for memory; with 16-bit entry numbers (the set
+// holds at most SET_CAPACITY values) a combination takes 8 bytes instead of 12, and the members'
+// ohms are looked up in table_members when the table is read.
+struct combination {
+    float current;
+    std::uint16_t r1_entry;
+    std::uint16_t r2_entry;
+};
+static_assert(SET_CAPACITY <= UINT16_MAX + 1, "a set entry number must fit a combination");
+
+double set_selected[SET_CAPACITY];
+int table_current_size;
+combination table[TABLE_CAPACITY];
+int current_set_size;
+// The whole ohms of each set entry, as the table in force was built from them.
+int table_members[SET_CAPACITY];
+
+int whole_ohms(double value) { return static_cast<int>(value + WHOLE_OHM_NUDGE); }
+
+float combined_value(int r1, int r2, bool series) {
+    if (series)
+        return static_cast<float>(r1 + r2);
+    if (r2 >= PARALLEL_EMPTY_POSITION)
+        return static_cast<float>(r1);
+    return static_cast<float>(static_cast<double>(r1) * r2 / (r1 + r2));
+}
+
+} // namespace
+
+int res_create_set(int code) {
+    const preferred_decade base = decade_of_series(code);
+    if (base.count == 0)
+        return -1;
+    set_selected[0] = 0;
+    int next = 1;
+    double multiplier = FIRST_MULTIPLIER;
+    for (int decade = 0; decade < DECADES; decade++) {
+        for (int i = 0; i < base.count; i++)
+            set_selected[next++] = base.values[i] * multiplier;
+        multiplier *= 10;
+    }
+    table_current_size = next;
+    return 0;
+}
+
+int res_create_current_combos(int mode) {
+    const bool series = mode == 1;
+    set_selected[0] = series ? 0 : PARALLEL_EMPTY_POSITION;
+    const int n = table_current_size;
+    for (int i = 0; i < n; i++)
+        table_members[i] = whole_ohms(set_selected[i]);
+    int count = 0;
+    for (int j = 0; j < n; j++) {
+        const int r2 = table_members[j];
+        for (int k = j; k < n; k++)
+            table[count++] = {combined_value(table_members[k], r2, series), static_cast<std::uint16_t>(k),
+                              static_cast<std::uint16_t>(j)};
+    }
+    current_set_size = count;
+    res_sort();
+    return count;
+}
+
+namespace {
+
+// The sort compares combined values through their bit patterns read as unsigned integers. Combined
+// values are never negative (nor not-a-number), and such floats order exactly as their bit
+// patterns do; an integer comparison shortens the chain of dependent steps that each level of the
+// heap waits on.
+std::uint32_t sort_key(const combination& c) {
+    std::uint32_t key;
+    std::memcpy(&key, &c.current, sizeof key);
+    return key;
+}
+
+// Puts held into the heap below p, whose two subtrees are heaps. The classic sift-down walks down
+// the path of larger children (the left one of two equal children) and stops at the first child
+// that is not greater than held. That path does not depend on held and its values never increase,
+// so the same place is found by moving the whole path up by one level and then walking back up
+// from its end, moving entries down again, while the entry moved into the parent is not greater
+// than held. held mostly comes from the bottom of the heap and belongs near it, so the walk back is
+// short; the walk down compares children only, without a branch that depends on held. The table
+// comes out entry for entry as the classic steps leave it.
+void sift_down(int p, int heap_size, combination held) {
+    const std::uint32_t held_key = sort_key(held);
+    int hole = p;
+    int right;
+    while ((right = 2 * hole + 2) < heap_size) {
+        const int larger = right - 1 + (sort_key(table[right]) > sort_key(table[right - 1]));
+        table[hole] = table[larger];
+        hole = larger;
+    }
+    if (right - 1 < heap_size) { // a left child without a right one
+        table[hole] = table[right - 1];
+        hole = right - 1;
+    }
+    while (hole > p) {
+        const int parent = (hole - 1) / 2;
+        if (sort_key(table[parent]) > held_key)
+            break;
+        table[hole] = table[parent];
+        hole = parent;
+    }
+    table[hole] = held;
+}
+
+} // namespace
+
+// A heap sort whose every step is fixed, so that combinations of equal value always end in the
+// same order: of two equal children the left one is taken, and a child equal to the entry being
+// placed stays below it.
+void res_sort() {
+    const int n = current_set_size;
+    if (n < 2)
+        return;
+    for (int i = n / 2; i > 0;) {
+        i--;
+        sift_down(i, n, table[i]);
+    }
+    for (int heap_size = n - 1; heap_size > 0; heap_size--) {
+        const combination held = table[heap_size];
+        table[heap_size] = table[0];
+        sift_down(0, heap_size, held);
+    }
+}
+
+int res_current_set_count() { return current_set_size; }
+int res_get_r1(int index) { return table_members[table[index].r1_entry]; }
+int res_get_r2(int index) { return table_members[table[index].r2_entry]; }
+float res_get_current(int index) { return table[index].current; }
+
+int res_set_size() { return table_current_size; }
+double res_set_value(int index) { return set_selected[index]; }

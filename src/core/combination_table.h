@@ -1,0 +1,29 @@
+// Combination engine: the preferred-value set in force and the table of every two-resistor
+// combination of it for one connection, sorted ascending by combined resistance.
+#pragma once
+
+#include "preferred_values.h"
+
+// The empty position's member value in a parallel table: an open position.
+const int PARALLEL_EMPTY_POSITION = 9999999;
+
+// Builds the preferred-value set for a series code. Returns 0, or -1 for a code it does not
+// serve, with nothing changed.
+int res_create_set(int code);
+
+// Builds and sorts the combination table of the set in force; mode 1 is series, any other
+// value parallel. Returns the number of combinations.
+int res_create_current_combos(int mode);
+
+// Heap sort of the table, ascending by combined value; the order of equal values is part of
+// the program's output.
+void res_sort();
+
+int res_current_set_count();
+int res_get_r1(int index);
+int res_get_r2(int index);
+float res_get_current(int index);
+
+// The set in force, for inspection: entry 0 is the empty position.
+int res_set_size();
+double res_set_value(int index);

@@ -1,0 +1,73 @@
+#include "lookup_report.h"
+
+#include "combination_table.h"
+#include "result_line.h"
+#include "target_text.h"
+#include "tolerance_window.h"
+
+#include <cstdio>
+
+namespace {
+
+const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %4.2f%%  Vapp= %4.2f Volts";
+const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %4.2f%%  Vapp= %4.2f Volts";
+
+float power_in(int resistor, double voltage, float combined, bool series) {
+    if (series) {
+        const float current = static_cast<float>(voltage / static_cast<long double>(combined));
+        return static_cast<float>(static_cast<long double>(current) * current * resistor * 1000);
+    }
+    // An open position dissipates nothing.
+    if (resistor == PARALLEL_EMPTY_POSITION)
+        return 0;
+    return static_cast<float>(static_cast<long double>(voltage) * voltage / resistor * 1000);
+}
+
+void write_result_line(int index, int target, double voltage, bool series, line_sink sink, void* context) {
+    const int r1 = res_get_r1(index);
+    const int r2 = res_get_r2(index);
+    const float combined = res_get_current(index);
+    const float error = static_cast<float>((static_cast<long double>(combined) - target) / target * 100);
+    char line[LINE_BUFFER_SIZE];
+    format_result_line(line, r1, r2, combined, unsigned_nan(error),
+                       unsigned_nan(power_in(r1, voltage, combined, series)),
+                       unsigned_nan(power_in(r2, voltage, combined, series)));
+    sink(line, context);
+}
+
+// First index of the sorted table that is not below the window.
+int first_not_below(const tolerance_window& window) {
+    int low = 0;
+    int high = res_current_set_count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (below(res_get_current(middle), window))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+} // namespace
+
+void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
+                         line_sink sink, void* context) {
+    char label[LABEL_MAX + 1];
+    scan_label(target_text, label, LABEL_MAX);
+    const int target = scan_target(target_text);
+    const float shown_tolerance = static_cast<float>(tolerance_percent);
+
+    char line[LINE_BUFFER_SIZE];
+    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
+                  static_cast<double>(target), static_cast<double>(shown_tolerance), voltage);
+    sink(line, context);
+
+    // A negative or not-a-number tolerance admits nothing.
+    if (!(tolerance_percent >= 0))
+        return;
+    const tolerance_window window = make_tolerance_window(target, tolerance_percent);
+    const int count = res_current_set_count();
+    for (int i = first_not_below(window); i < count && !above(res_get_current(i), window); i++)
+        write_result_line(i, target, voltage, series, sink, context);
+}

@@ -1,0 +1,14 @@
+// The report of one lookup over the combination table in force.
+#pragma once
+
+#include <cstddef>
+
+const std::size_t LABEL_MAX = 100;
+
+// Receives each line of a report.
+typedef void (*line_sink)(const char* line, void* context);
+
+// Writes the report of one lookup over the combination table in force: a header and one line
+// for each combination whose combined value lies within tolerance_percent of the target.
+void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
+                         line_sink sink, void* context);

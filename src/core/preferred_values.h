@@ -1,0 +1,15 @@
+// The preferred-value series of IEC 60063 that the program offers, one decade each.
+#pragma once
+
+// Series codes: the number of values a decade, or 9624 for the union of E24 and E96.
+const int SERIES_E24 = 24;
+const int SERIES_E24_E96 = 9624;
+
+// One decade of a series, 1.0 up to below 10, ascending.
+struct preferred_decade {
+    const double* values;
+    int count;
+};
+
+// The decade of a series code; count is 0 for a code that is not served.
+preferred_decade decade_of_series(int code);

@@ -1,0 +1,93 @@
+#include "result_line.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+const char RESULT_LINE[] = "%7i   %7i   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW";
+
+// A batch import writes over a million result lines, and the C library's general number
+// formatting took most of its time. Numbers of the size a report shows are written here digit by
+// digit, to the same text; anything else is left to the C library.
+
+// Writes value as "%<width>i" does.
+char* put_int(char* p, int value, int width) {
+    char digits[12];
+    int n = 0;
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        digits[n++] = '-';
+    for (int pad = width - n; pad > 0; pad--)
+        *p++ = ' ';
+    while (n)
+        *p++ = digits[--n];
+    return p;
+}
+
+// Below this magnitude a value is written here; it keeps every line far inside the line buffer.
+const float FIXED_POINT_LIMIT = 1e12f;
+
+// Writes value as "%<width>.<decimals>f" does (decimals 1 or 2), or returns null for a value that
+// is not finite or not below FIXED_POINT_LIMIT. A float's 24-bit significand times 10 or 100 is
+// exact in a double, so rounding that product to a whole number in the current rounding mode
+// (ties to even by default) rounds just as the C library rounds the exact decimal expansion; a
+// negative value that rounds to zero keeps its sign, as there.
+char* put_fixed(char* p, float value, int width, int decimals) {
+    if (!(std::fabs(value) < FIXED_POINT_LIMIT))
+        return nullptr;
+    const double scaled = static_cast<double>(value) * (decimals == 1 ? 10 : 100);
+    std::uint64_t units = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
+    char digits[24];
+    int n = 0;
+    for (int i = 0; i < decimals; i++) {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    digits[n++] = '.';
+    do {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units);
+    if (std::signbit(value))
+        digits[n++] = '-';
+    for (int pad = width - n; pad > 0; pad--)
+        *p++ = ' ';
+    while (n)
+        *p++ = digits[--n];
+    return p;
+}
+
+char* put_text(char* p, const char* text) {
+    while (*text)
+        *p++ = *text++;
+    return p;
+}
+
+} // namespace
+
+float unsigned_nan(float value) { return std::isnan(value) ? std::fabs(value) : value; }
+
+void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
+                        float power1, float power2) {
+    char* p = put_int(line, r1, 7);
+    p = put_int(put_text(p, "   "), r2, 7);
+    p = put_fixed(put_text(p, "   "), combined, 8, 1);
+    if (p)
+        p = put_fixed(put_text(p, "   err="), error, 6, 2);
+    if (p)
+        p = put_fixed(put_text(p, "%  "), power1, 6, 2);
+    if (p)
+        p = put_fixed(put_text(p, "mW "), power2, 6, 2);
+    if (p) {
+        *put_text(p, "mW") = '\0';
+        return;
+    }
+    std::snprintf(line, sizeof line, RESULT_LINE, r1, r2, combined, error, power1, power2);
+}

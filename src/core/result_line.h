@@ -1,0 +1,12 @@
+// The result line of a pair report, in fixed columns.
+#pragma once
+
+const int LINE_BUFFER_SIZE = 120;
+
+// Formats one result line: the two members, the combined value, the error in percent and the
+// power in each member in milliwatts.
+void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
+                        float power1, float power2);
+
+// The C library writes some not-a-numbers as -nan; a missing value has no sign.
+float unsigned_nan(float value);

@@ -1,0 +1,55 @@
+// The bounded log shown in the main window's log browser, with its save and copy operations.
+#pragma once
+
+#include <ctime>
+#include <memory>
+
+class Fl_Browser;
+
+class browser_log {
+public:
+    browser_log();
+    browser_log(const browser_log&) = delete;
+    browser_log& operator=(const browser_log&) = delete;
+
+    // Binds the log to its browser, gives it the fixed-width text font and empties it.
+    void initialize(Fl_Browser* browser);
+
+    // Appends a copy of text as the newest line, dropping the oldest line at the cap, and
+    // scrolls the newest line into view.
+    void add_line(const char* text);
+
+    // Writes every line, each ended by CR LF, into a new file in the working directory named
+    // from the local time. Returns the file name, or null when the file could not be written
+    // in full (no incomplete file is left behind).
+    char* write_log();
+
+    // Puts the selected lines, in log order and each ended by CR LF, on the system clipboard.
+    void paste_selected();
+
+    int lines() const { return line_count; }
+    const char* clipboard_text() const { return paste_buffer.get(); }
+    int clipboard_lines() const { return paste_count; }
+
+    static constexpr int LINE_MAX = 10000;
+    static constexpr int PASTE_BUFFER_SIZE = 80000;
+    static constexpr int PASTE_MAX = 999;
+
+private:
+    void mark_window_for_repaint();
+    void scroll_to_end();
+    int fill_paste_buffer();
+
+    Fl_Browser* browser;
+    int line_count;
+    int line_max;
+    char log_name[256];
+    std::unique_ptr<char[]> paste_buffer;
+    int paste_count;
+    int paste_max;
+};
+
+extern browser_log* central_log;
+
+// The clock that names log files; tests replace it to name files at a chosen time.
+extern std::time_t (*log_clock)(std::time_t*);

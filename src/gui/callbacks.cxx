@@ -1,0 +1,74 @@
+#include "callbacks.h"
+
+#include "import_action.h"
+#include "log_actions.h"
+#include "lookup_action.h"
+#include "series_selection.h"
+#include "widgets.h"
+
+#include <FL/Fl_File_Chooser.H>
+
+#include <cstdlib>
+
+namespace {
+
+const double E24_TOLERANCE = 1;
+const double E24_E96_TOLERANCE = 0.1;
+
+// Callbacks of the lookup controls leave the keyboard in Target Value, ready for the next entry.
+void focus_target() { input_target->take_focus(); }
+
+void focus_empty_target() {
+    input_target->take_focus();
+    input_target->value("");
+}
+
+} // namespace
+
+void cb_main_log(Fl_Browser*, void*) { copy2paste(); }
+
+void cb_Save(Fl_Button* b, void*) { button_save_log_file(b); }
+
+void cb_go_button(Fl_Button* b, void*) {
+    button_go(b);
+    focus_target();
+}
+
+void cb_button_series(Fl_Light_Button*, void*) {
+    button_series->value(1);
+    button_parallel->value(0);
+    change_mode();
+    focus_target();
+}
+
+void cb_button_parallel(Fl_Light_Button*, void*) {
+    button_parallel->value(1);
+    button_series->value(0);
+    change_mode();
+    focus_target();
+}
+
+void cb_E24(Fl_Menu_*, void*) {
+    select_eseries(SERIES_E24);
+    tolerance->value(E24_TOLERANCE);
+    focus_empty_target();
+}
+
+void cb_E241(Fl_Menu_*, void*) {
+    select_eseries(SERIES_E24_E96);
+    tolerance->value(E24_E96_TOLERANCE);
+    focus_empty_target();
+}
+
+void cb_import_values(Fl_Menu_*, void*) {
+    fc_callback(fl_file_chooser("Import File", "text (*.txt)\t", nullptr, 0));
+    focus_empty_target();
+}
+
+void cb_Quit(Fl_Menu_*, void*) { std::exit(0); }
+
+void cb_Configure(Fl_Menu_*, void*) { config_window->show(); }
+
+void cb_About(Fl_Menu_*, void*) { about_window->show(); }
+
+void cb_Close(Fl_Button* b, void*) { b->window()->hide(); }

@@ -1,0 +1,22 @@
+// The widgets' and menu items' callbacks: each forwards to the plain function that does the work.
+#pragma once
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Menu_.H>
+
+void cb_main_log(Fl_Browser*, void*);
+void cb_Save(Fl_Button*, void*);
+void cb_go_button(Fl_Button*, void*);
+void cb_button_series(Fl_Light_Button*, void*);
+void cb_button_parallel(Fl_Light_Button*, void*);
+void cb_E24(Fl_Menu_*, void*);
+void cb_E241(Fl_Menu_*, void*);
+void cb_import_values(Fl_Menu_*, void*);
+void cb_Quit(Fl_Menu_*, void*);
+void cb_Configure(Fl_Menu_*, void*);
+void cb_About(Fl_Menu_*, void*);
+void cb_Close(Fl_Button*, void*);
+// The About window's CLOSE does what the configuration window's Close Panel does.
+inline constexpr void (&cb_about_close)(Fl_Button*, void*) = cb_Close;

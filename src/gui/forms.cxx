@@ -1,0 +1,168 @@
+#include "forms.h"
+
+#include "callbacks.h"
+#include "version.h"
+
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Tabs.H>
+
+Fl_Double_Window* main_window;
+Fl_Browser* main_log;
+Fl_Input* input_target;
+Fl_Value_Input* tolerance;
+Fl_Button* go_button;
+Fl_Light_Button* button_series;
+Fl_Light_Button* button_parallel;
+Fl_Value_Input* v_app;
+Fl_Double_Window* about_window;
+Fl_Double_Window* config_window;
+Fl_Button* about_close;
+
+// ---- Menu tables ----
+
+Fl_Menu_Item menu_[] = {
+    {"File", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Import", 0, (Fl_Callback*)cb_import_values, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Quit", 0, (Fl_Callback*)cb_Quit, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {"Options", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Configure", 0, (Fl_Callback*)cb_Configure, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {"Help", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
+    {"About", 0, (Fl_Callback*)cb_About, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+Fl_Menu_Item menu_Preferred[] = {
+    {"E24 Series Values", 0, (Fl_Callback*)cb_E24, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E24 and E96 Series Values", 0, (Fl_Callback*)cb_E241, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+
+// ---- Forms ----
+
+Fl_Double_Window* make_window() {
+    Fl_Double_Window* w = new Fl_Double_Window(580, 637, "Resistor Combination Calculator");
+    w->when(FL_WHEN_NEVER);
+    {
+        Fl_Menu_Bar* o = new Fl_Menu_Bar(0, 0, 580, 25);
+        o->menu(menu_);
+    }
+    {
+        Fl_Browser* o = main_log = new Fl_Browser(15, 215, 550, 405, "Lookup Log");
+        o->type(FL_MULTI_BROWSER);
+        o->align(FL_ALIGN_TOP_LEFT);
+        o->callback((Fl_Callback*)cb_main_log);
+    }
+    {
+        Fl_Button* o = new Fl_Button(440, 145, 115, 30, "Save Log File");
+        o->tooltip("Filename defined in Options");
+        o->callback((Fl_Callback*)cb_Save);
+    }
+    {
+        Fl_Input* o = input_target = new Fl_Input(15, 145, 95, 30, "Target Value");
+        o->type(FL_INT_INPUT);
+        o->align(FL_ALIGN_TOP_LEFT);
+        o->value("1200");
+    }
+    {
+        Fl_Value_Input* o = tolerance = new Fl_Value_Input(215, 145, 80, 30, "Tolerance%");
+        o->maximum(10);
+        o->step(0.01);
+        o->value(1);
+        o->align(FL_ALIGN_TOP_LEFT);
+    }
+    {
+        Fl_Button* o = go_button = new Fl_Button(130, 145, 55, 30, "Go");
+        o->color((Fl_Color)2);
+        o->labelcolor(FL_FOREGROUND_COLOR);
+        o->shortcut(FL_Enter);
+        o->callback((Fl_Callback*)cb_go_button);
+    }
+    {
+        Fl_Group* o = new Fl_Group(15, 55, 250, 45, "Resistor Connection");
+        o->box(FL_BORDER_BOX);
+        o->align(FL_ALIGN_TOP_LEFT);
+        {
+            Fl_Light_Button* b = button_series = new Fl_Light_Button(35, 65, 85, 25, "SERIES");
+            b->type(FL_NORMAL_BUTTON);
+            b->value(1);
+            b->callback((Fl_Callback*)cb_button_series);
+        }
+        {
+            Fl_Light_Button* b = button_parallel = new Fl_Light_Button(130, 65, 95, 25, "PARALLEL");
+            b->type(FL_NORMAL_BUTTON);
+            b->value(0);
+            b->callback((Fl_Callback*)cb_button_parallel);
+        }
+        o->end();
+    }
+    {
+        Fl_Choice* o = new Fl_Choice(390, 65, 160, 30, "Preferred Series Values");
+        o->down_box(FL_BORDER_BOX);
+        o->align(FL_ALIGN_TOP_LEFT);
+        o->when(FL_WHEN_RELEASE_ALWAYS);
+        o->menu(menu_Preferred);
+    }
+    {
+        Fl_Value_Input* o = v_app = new Fl_Value_Input(335, 145, 75, 30, "Voltage");
+        o->maximum(10);
+        o->step(0.1);
+        o->value(3.3);
+        o->align(FL_ALIGN_TOP_LEFT);
+    }
+    w->end();
+    return w;
+}
+
+Fl_Double_Window* make_about_window() {
+    Fl_Double_Window* w = new Fl_Double_Window(254, 300, "Two Resistor Combos");
+    new Fl_Box(25, 10, 190, 25, "Two Resistor Combos");
+    new Fl_Box(25, 35, 190, 25, "Copyright (C) 2026");
+    new Fl_Box(25, 60, 190, 25, "The rescombo authors");
+    {
+        Fl_Box* o = new Fl_Box(25, 85, 190, 25, "VER_STRING");
+        o->label(VERSION_TEXT);
+    }
+    {
+        Fl_Button* o = about_close = new Fl_Button(25, 215, 190, 25, "CLOSE");
+        o->color((Fl_Color)46);
+        o->labelcolor(FL_GRAY0);
+        o->callback((Fl_Callback*)cb_about_close);
+    }
+    {
+        Fl_Box* o = new Fl_Box(30, 245, 185, 25, "Contact: see README.md");
+        o->labelsize(12);
+    }
+    new Fl_Box(25, 150, 190, 25, "Uses:");
+    new Fl_Box(25, 170, 190, 25, "FLTK, the Fast Light Tool Kit");
+    new Fl_Box(30, 120, 180, 25, "GPL Version 2.0");
+    w->end();
+    return w;
+}
+
+Fl_Double_Window* make_config_window() {
+    Fl_Double_Window* w = new Fl_Double_Window(542, 410, "Configuration Settings");
+    {
+        Fl_Tabs* tabs = new Fl_Tabs(25, 25, 495, 315);
+        {
+            Fl_Group* panel = new Fl_Group(40, 55, 460, 270, "Panel 1");
+            {
+                Fl_Box* o = new Fl_Box(135, 120, 20, 25, "Future Expansion");
+                o->labelfont(FL_HELVETICA_BOLD);
+            }
+            panel->end();
+        }
+        tabs->end();
+    }
+    {
+        Fl_Button* o = new Fl_Button(390, 360, 125, 25, "Close Panel");
+        o->callback((Fl_Callback*)cb_Close);
+    }
+    w->set_modal();
+    w->end();
+    return w;
+}

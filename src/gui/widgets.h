@@ -1,0 +1,21 @@
+// The widgets that code outside the forms reaches, created once by the forms at start-up.
+#pragma once
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Value_Input.H>
+
+extern Fl_Double_Window* main_window;
+extern Fl_Browser* main_log;
+extern Fl_Input* input_target;
+extern Fl_Value_Input* tolerance;
+extern Fl_Button* go_button;
+extern Fl_Light_Button* button_series;
+extern Fl_Light_Button* button_parallel;
+extern Fl_Value_Input* v_app;
+extern Fl_Double_Window* about_window;
+extern Fl_Double_Window* config_window;
+extern Fl_Button* about_close;

@@ -1,0 +1,132 @@
+#include "combination_table.h"
+#include "lookup_report.h"
+#include "known_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+void collect(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
+
+struct lookup {
+    int code;
+    bool series;
+    const char* text;
+    double tolerance;
+    double voltage;
+};
+
+std::vector<std::string> report(const lookup& l) {
+    res_create_set(l.code);
+    res_create_current_combos(l.series ? 1 : 0);
+    std::vector<std::string> lines;
+    write_lookup_report(l.text, l.tolerance, l.voltage, l.series, collect, &lines);
+    return lines;
+}
+
+// Combined values listed by a report, read back from its result lines.
+std::vector<double> listed_values(const std::vector<std::string>& lines) {
+    std::vector<double> values;
+    for (std::size_t i = 1; i < lines.size(); i++)
+        values.push_back(std::stod(lines[i].substr(20, 11)));
+    return values;
+}
+
+const bool SERIES = true;
+const bool PARALLEL = false;
+
+} // namespace
+
+TEST(LookupReport, StartUpLookupListsTwelveLines) {
+    EXPECT_EQ(report({SERIES_E24, SERIES, "1200", 1, 3.3}), START_UP_REPORT_1200);
+}
+
+TEST(LookupReport, LabelFollowsTheNumberInTheHeader) {
+    EXPECT_EQ(report({SERIES_E24, SERIES, "1200 R17", 1, 3.3}),
+              with_header(START_UP_REPORT_1200, START_UP_HEADER_R17));
+}
+
+TEST(LookupReport, ParallelListsOnlyCombinationsInsideTheTolerance) {
+    const auto lines = report({SERIES_E24, PARALLEL, "1200", 1, 3.3});
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[0], "PARALLEL                 1200  +/-  1.00%  Vapp= 3.30 Volts");
+    EXPECT_EQ(lines[1], " 120000      1200     1188.1   err= -0.99%    0.09mW   9.07mW");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "   1200   9999999     1200.0   err=  0.00%    9.07mW   0.00mW"),
+              lines.end())
+        << "an open position dissipates nothing";
+}
+
+TEST(LookupReport, WindowEdgesAreExactAndInclusive) {
+    const struct {
+        lookup l;
+        double first;
+        double last;
+    } cases[] = {
+        {{SERIES_E24, SERIES, "100", 1, 5}, 99, 101},
+        {{SERIES_E24, SERIES, "1200", 1, 3.3}, 1190, 1212},
+        {{SERIES_E24_E96, SERIES, "1000", 0.1, 3.3}, 999, 1001},
+        {{SERIES_E24_E96, SERIES, "1000", 0.7, 3.3}, 993, 1007},
+        {{SERIES_E24, SERIES, "10", 1, 3.3}, 10, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.l.text << " at " << c.l.tolerance << " %");
+        const auto values = listed_values(report(c.l));
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(values.front(), c.first);
+        EXPECT_EQ(values.back(), c.last);
+    }
+}
+
+TEST(LookupReport, ParallelWindowAdmitsCombinationJustInsideTheEdge) {
+    const auto lines = report({SERIES_E24, PARALLEL, "105", 1, 3.3});
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "    910       120      106.0   err=  0.97%   11.97mW  90.75mW"),
+              lines.end());
+}
+
+TEST(LookupReport, ExtremeTolerancesListAllOrOnlyExactMatches) {
+    const double huge = 1e300;
+    const double infinite = std::numeric_limits<double>::infinity();
+    const double not_a_number = std::numeric_limits<double>::quiet_NaN();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    const struct {
+        lookup l;
+        std::size_t result_lines;
+    } cases[] = {
+        {{SERIES_E24, SERIES, "1200", 0, 3.3}, 3},
+        {{SERIES_E24, SERIES, "1200", smallest, 3.3}, 3},
+        {{SERIES_E24, SERIES, "1200", huge, 3.3}, 7381},
+        {{SERIES_E24, PARALLEL, "1200", infinite, 3.3}, 7381},
+        {{SERIES_E24, SERIES, "0", infinite, 3.3}, 1},
+        {{SERIES_E24, SERIES, "1200", -1, 3.3}, 0},
+        {{SERIES_E24, SERIES, "1200", not_a_number, 3.3}, 0},
+        {{SERIES_E24, SERIES, "-1", 200, 3.3}, 1},
+        {{SERIES_E24, SERIES, "-1200", 1, 3.3}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.l.text << " at " << c.l.tolerance << " %");
+        EXPECT_EQ(report(c.l).size(), c.result_lines + 1);
+    }
+}
+
+TEST(LookupReport, NotANumberIsWrittenWithoutSign) {
+    const auto lines = report({SERIES_E24, SERIES, "", 1, 3.3});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "      0         0        0.0   err=   nan%     nanmW    nanmW");
+}
+
+TEST(LookupReport, LinesNeverExceedTheirBuffer) {
+    const std::string long_label = "1200 " + std::string(300, 'L');
+    for (const auto& lines : {report({SERIES_E24, SERIES, long_label.c_str(), 1, 3.3}),
+                              report({SERIES_E24, SERIES, "1200", 1, 1e300})}) {
+        ASSERT_GT(lines.size(), 1u);
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), 119u);
+    }
+}

@@ -1,0 +1,286 @@
+// The import of target values: each accepted line of a file written into Target Value and looked
+// up as the Go button would, in file order.
+#include "import_action.h"
+#include "import_file.h"
+#include "main_window_fixture.h"
+
+#include <FL/Fl_File_Input.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/fl_ask.H>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string fixture(const char* name) {
+    return std::string(FIXTURES_DIR) + "/" + name;
+}
+
+// The log that typing each Target Value text and pressing Go gives, after the given lines.
+std::vector<std::string> looked_up_by_hand(const std::vector<std::string>& target_texts) {
+    for (const std::string& text : target_texts) {
+        input_target->value(text.c_str());
+        go_button->do_callback();
+    }
+    return log_lines();
+}
+
+// Lines longer than any buffer a reader might hold: a long label, a number spread over a whole
+// line, a line full of numbers after its target.
+std::string very_long_lines() {
+    const std::size_t LENGTH = 100000;
+    std::string numbers_after_the_target = "2200 R5 ";
+    while (numbers_after_the_target.size() + 5 <= LENGTH)
+        numbers_after_the_target += "1000 ";
+    const std::string long_label = "330 " + std::string(LENGTH - 4, 'A');
+    const std::string long_number = std::string(LENGTH - 4, '0') + "1200";
+    return numbers_after_the_target + "\n" + long_label + "\n" + long_number + "\n4700 R6\n";
+}
+
+class Import : public main_window_test {};
+
+} // namespace
+
+TEST_F(Import, ExampleFileGivesOneReportPerLineHeadedByItsLabel) {
+    input_target->value("777");
+    fc_callback(fixture("import_example.txt").c_str());
+    const std::vector<std::string> imported = log_lines();
+
+    std::vector<std::string> headers;
+    for (const std::string& line : imported)
+        if (line.rfind("SERIES", 0) == 0)
+            headers.push_back(line);
+    EXPECT_EQ(headers,
+              (std::vector<std::string>{"SERIES         R17     1200    +/-  1.00%  Vapp= 3.30 Volts",
+                                        "SERIES         R18     4700    +/-  1.00%  Vapp= 3.30 Volts",
+                                        "SERIES                  330    +/-  1.00%  Vapp= 3.30 Volts"}));
+    EXPECT_STREQ(input_target->value(), "330 ") << "the text of the last line looked up";
+
+    start_with_empty_log();
+    EXPECT_EQ(imported, looked_up_by_hand({"1200 R17", "4700 R18", "330 "}))
+        << "an imported target gives the same report as typing it";
+}
+
+TEST_F(Import, EachAcceptedLineIsLookedUpInFileOrder) {
+    const fs::path generated =
+        fs::temp_directory_path() / ("rescombo-import-" + std::to_string(getpid()) + ".txt");
+    {
+        std::ofstream out(generated, std::ios::binary);
+        out << very_long_lines();
+    }
+    const struct {
+        const char* name;
+        std::string path;
+        std::vector<std::string> target_texts; // as written into Target Value, in order
+    } cases[] = {
+        {"lines ended by LF", fixture("import_example.txt"), {"1200 R17", "4700 R18", "330 "}},
+        {"lines ended by CR LF", fixture("import_example_crlf.txt"), {"1200 R17", "4700 R18", "330 "}},
+        {"a byte-order mark before the first line",
+         fixture("import_byte_order_mark.txt"),
+         {"1200 R17", "4700 R18", "330 "}},
+        {"a last line without a line end", fixture("import_no_final_line_end.txt"), {"1200 R17", "330 "}},
+        {"blank lines around a target", fixture("import_blank_lines.txt"), {"1200 "}},
+        {"only blank lines", fixture("import_only_blank_lines.txt"), {}},
+        {"an empty file", fixture("import_empty.txt"), {}},
+        {"number forms, ranges and labels",
+         fixture("import_number_forms.txt"),
+         {"4 k", "1000 ", "0 ", "10999999 ", "100 ABCDEFGHIJ", "220 R3", "500 x", "1200 R9"}},
+        {"a 100-character line gives one target",
+         fixture("import_100_character_line.txt"),
+         {"1200 R1", "330 R2"}},
+        {"100,000-character lines give one target each",
+         generated.string(),
+         {"2200 R5", "330 AAAAAAAAAA", "1200 ", "4700 R6"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restore_start_up_state();
+        input_target->value("777");
+        fc_callback(c.path.c_str());
+        const std::vector<std::string> imported = log_lines();
+        EXPECT_STREQ(input_target->value(), c.target_texts.empty() ? "777" : c.target_texts.back().c_str());
+
+        start_with_empty_log();
+        EXPECT_EQ(imported, looked_up_by_hand(c.target_texts));
+    }
+    fs::remove(generated);
+}
+
+TEST_F(Import, TargetJustBelowTheLimitWritesOnlyItsHeader) {
+    const fs::path file = fs::temp_directory_path() / ("rescombo-limit-" + std::to_string(getpid()) + ".txt");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "10999999\n";
+    }
+    fc_callback(file.string().c_str());
+    fs::remove(file);
+    EXPECT_EQ(log_lines(),
+              std::vector<std::string>{"SERIES             10999999    +/-  1.00%  Vapp= 3.30 Volts"});
+}
+
+TEST_F(Import, UnreadableFileIsReportedOnce) {
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"a file that does not exist", fixture("no_such_file.txt")},
+        {"a directory", FIXTURES_DIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_with_empty_log();
+        input_target->value("777");
+        fc_callback(c.path.c_str());
+        EXPECT_EQ(log_lines(), std::vector<std::string>{"File error."});
+        EXPECT_STREQ(input_target->value(), "777") << "nothing was looked up";
+    }
+}
+
+TEST_F(Import, NoFileMeansNothingToDo) {
+    input_target->value("777");
+    fc_callback(nullptr);
+    EXPECT_TRUE(log_lines().empty());
+    EXPECT_STREQ(input_target->value(), "777");
+}
+
+namespace {
+
+// A stream that yields its text and then fails, as a disk or a network share can.
+struct failing_source {
+    std::string text;
+    std::size_t offset = 0;
+};
+
+ssize_t read_then_fail(void* cookie, char* buffer, std::size_t size) {
+    failing_source& source = *static_cast<failing_source*>(cookie);
+    if (source.offset == source.text.size()) {
+        errno = EIO;
+        return -1;
+    }
+    const std::size_t n = std::min(size, source.text.size() - source.offset);
+    std::memcpy(buffer, source.text.data() + source.offset, n);
+    source.offset += n;
+    return static_cast<ssize_t>(n);
+}
+
+void collect(const char* target_text, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(target_text);
+}
+
+} // namespace
+
+TEST_F(Import, ReadErrorEndsTheReadingAndKeepsWhatWasRead) {
+    failing_source source = {"1200 R17\n4700 R18\n330", 0};
+    cookie_io_functions_t functions = {read_then_fail, nullptr, nullptr, nullptr};
+    std::FILE* file = fopencookie(&source, "rb", functions);
+    ASSERT_NE(file, nullptr);
+    std::vector<std::string> targets;
+    EXPECT_EQ(read_import_file(file, collect, &targets), -1);
+    std::fclose(file);
+    EXPECT_EQ(targets, (std::vector<std::string>{"1200 R17", "4700 R18", "330 "}))
+        << "the lines read before the failure are looked up";
+}
+
+// ---- The menu item with the toolkit's file chooser ----
+
+namespace {
+
+Fl_Widget* find_widget(Fl_Group* group, bool (*wanted)(Fl_Widget*)) {
+    for (int i = 0; i < group->children(); i++) {
+        Fl_Widget* child = group->child(i);
+        if (wanted(child))
+            return child;
+        if (Fl_Group* inner = child->as_group())
+            if (Fl_Widget* found = find_widget(inner, wanted))
+                return found;
+    }
+    return nullptr;
+}
+
+bool is_file_name_field(Fl_Widget* w) {
+    return dynamic_cast<Fl_File_Input*>(w) != nullptr;
+}
+bool is_ok_button(Fl_Widget* w) {
+    return dynamic_cast<Fl_Return_Button*>(w) != nullptr;
+}
+bool is_cancel_button(Fl_Widget* w) {
+    return dynamic_cast<Fl_Return_Button*>(w) == nullptr && dynamic_cast<Fl_Button*>(w) != nullptr &&
+           w->label() && std::strcmp(w->label(), fl_cancel) == 0;
+}
+
+// What the user does in the chooser: a path typed and OK, or Cancel (path null).
+struct chooser_answer {
+    const char* path;
+    std::string title_seen;
+    bool answered = false;
+};
+
+void answer_chooser(void* data) {
+    chooser_answer& answer = *static_cast<chooser_answer*>(data);
+    for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
+        if (w == main_window || !w->label())
+            continue;
+        answer.title_seen = w->label();
+        if (answer.path) {
+            static_cast<Fl_File_Input*>(find_widget(w, is_file_name_field))->value(answer.path);
+            find_widget(w, is_ok_button)->do_callback();
+        } else {
+            find_widget(w, is_cancel_button)->do_callback();
+        }
+        answer.answered = true;
+        return;
+    }
+    Fl::repeat_timeout(0.05, answer_chooser, data);
+}
+
+} // namespace
+
+TEST_F(Import, MenuItemLeavesTargetValueEmptyAndFocused) {
+    const std::string example = fixture("import_example.txt");
+    const std::string missing = fixture("no_such_file.txt");
+    const struct {
+        const char* name;
+        const char* chosen;
+        std::vector<std::string> target_texts;
+        bool file_error;
+    } cases[] = {
+        {"a file chosen", example.c_str(), {"1200 R17", "4700 R18", "330 "}, false},
+        {"the chooser cancelled", nullptr, {}, false},
+        {"a name typed for a file that does not exist", missing.c_str(), {}, true},
+    };
+    Fl_Widget* menu_bar = first_child_of_class<Fl_Menu_Bar>(main_window);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restore_start_up_state();
+        v_app->take_focus();
+        chooser_answer answer = {c.chosen, "", false};
+        Fl::add_timeout(0.05, answer_chooser, &answer);
+        menu_[1].do_callback(menu_bar); // File / Import
+        Fl::remove_timeout(answer_chooser, &answer);
+        ASSERT_TRUE(answer.answered);
+        EXPECT_EQ(answer.title_seen, "Import File");
+
+        const std::vector<std::string> imported = log_lines();
+        EXPECT_STREQ(input_target->value(), "");
+        EXPECT_EQ(Fl::focus(), input_target);
+
+        start_with_empty_log();
+        std::vector<std::string> expected = looked_up_by_hand(c.target_texts);
+        if (c.file_error)
+            expected.push_back("File error.");
+        EXPECT_EQ(imported, expected);
+    }
+}

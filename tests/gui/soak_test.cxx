@@ -1,0 +1,170 @@
+// A long session in one run: the same file of 10,000 targets imported five times over. The log
+// must stay exactly the newest 10,000 lines, a save must hold them, and memory must not creep up
+// from one import to the next.
+#include "log_actions.h"
+#include "lookup_report.h"
+#include "import_action.h"
+#include "main_window_fixture.h"
+
+#include <dirent.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RESCOMBO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESCOMBO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef RESCOMBO_ADDRESS_SANITIZER
+// AddressSanitizer keeps freed blocks back (256 MB of them by default) to catch a late use, so
+// resident memory would grow by design. Without the quarantine, freed blocks are reused at once,
+// as the C library's allocator reuses them, and the memory check below means the same in both
+// builds. Options given in ASAN_OPTIONS still apply on top of this.
+extern "C" const char *__asan_default_options() {
+    return "quarantine_size_mb=0";
+}
+#endif
+
+namespace {
+
+const int TARGETS = 10000;
+const int IMPORTS = 5;
+
+// Resident memory of this process in KiB, as the kernel counts it.
+long resident_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmRSS:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+    }
+    return -1;
+}
+
+void collect(const char *line, void *context) {
+    static_cast<std::vector<std::string> *>(context)->push_back(line);
+}
+
+std::vector<std::string> crlf_lines(const std::string &bytes) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", begin)) != std::string::npos; begin = end + 2)
+        lines.push_back(bytes.substr(begin, end - begin));
+    if (begin != bytes.size())
+        lines.push_back(bytes.substr(begin) + " (without CR LF)");
+    return lines;
+}
+
+std::vector<std::string> files_in(const std::string &folder) {
+    std::vector<std::string> names;
+    if (DIR *d = opendir(folder.c_str())) {
+        while (const dirent *entry = readdir(d))
+            if (entry->d_name[0] != '.')
+                names.push_back(entry->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+class Soak : public main_window_test {
+protected:
+    void SetUp() override {
+        main_window_test::SetUp();
+        char name[] = "/tmp/rescombo-soak-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        previous_dir = here;
+    }
+
+    void TearDown() override {
+        if (chdir(previous_dir.c_str()) != 0)
+            ADD_FAILURE() << "cannot return to " << previous_dir;
+        for (const std::string &name : files_in(folder))
+            std::remove((folder + "/" + name).c_str());
+        rmdir(folder.c_str());
+    }
+
+    std::string folder;
+    std::string previous_dir;
+};
+
+} // namespace
+
+TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
+    // Targets all over the table, most with a few result lines, each headed by its own label.
+    std::string file;
+    std::vector<std::string> one_import; // every line one import writes, in order
+    for (int i = 0; i < TARGETS; i++) {
+        const std::string text = std::to_string(10 + (i * 7919) % 200000) + " S" + std::to_string(i);
+        file += text + "\r\n";
+        write_lookup_report(text.c_str(), tolerance->value(), v_app->value(), true, collect, &one_import);
+    }
+    // Each import writes more lines than the log holds, so the newest lines after the last import
+    // are the end of one import's lines.
+    ASSERT_GT(one_import.size(), static_cast<std::size_t>(browser_log::LINE_MAX));
+    const std::vector<std::string> newest(one_import.end() - browser_log::LINE_MAX, one_import.end());
+    std::printf("%zu log lines per import\n", one_import.size());
+    one_import.clear();
+    one_import.shrink_to_fit();
+    const std::string path = folder + "/targets.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << file;
+    }
+
+    std::vector<long> resident;
+    for (int pass = 0; pass < IMPORTS; pass++) {
+        fc_callback(path.c_str());
+        resident.push_back(resident_kib());
+    }
+
+    const std::vector<std::string> log = log_lines();
+    ASSERT_EQ(log.size(), static_cast<std::size_t>(browser_log::LINE_MAX));
+    ASSERT_EQ(central_log->lines(), browser_log::LINE_MAX);
+    EXPECT_TRUE(log == newest) << "the log is not the newest 10,000 lines in order";
+
+    // The save pushes the oldest line out for its own first line, which ends the file.
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    button_save_log_file(nullptr);
+    std::vector<std::string> saved_names;
+    for (const std::string &name : files_in(folder))
+        if (name.rfind("log_", 0) == 0)
+            saved_names.push_back(name);
+    ASSERT_EQ(saved_names.size(), 1u);
+    std::ifstream in(folder + "/" + saved_names[0], std::ios::binary);
+    const std::vector<std::string> saved =
+        crlf_lines(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    ASSERT_EQ(saved.size(), static_cast<std::size_t>(browser_log::LINE_MAX));
+    EXPECT_EQ(saved.back(), "Log file save name:");
+    EXPECT_TRUE(std::vector<std::string>(saved.begin(), saved.end() - 1) ==
+                std::vector<std::string>(log.begin() + 1, log.end()))
+        << "the file does not hold the log's lines";
+
+    // From the first import on the log is full: later imports replace its lines one for one, and
+    // the memory of a dropped line serves a new one. Allowed beyond that is page granularity only:
+    // the allocator's free lists settle into a slightly different layout over the imports and may
+    // touch a few more pages (64 pages of 4 KiB; some 30 KiB are seen under AddressSanitizer).
+    // About 200,000 lines pass through the log in each import, so a leak of two bytes a line
+    // would already exceed it by the last import.
+    const long SLACK_KIB = 256;
+    std::printf("resident memory after each import (KiB):");
+    for (long kib : resident)
+        std::printf(" %ld", kib);
+    std::printf("\n");
+    ASSERT_GT(resident.front(), 0);
+    EXPECT_LE(resident.back(), resident.front() + SLACK_KIB);
+}
