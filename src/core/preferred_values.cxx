@@ -16,21 +16,49 @@ const double base_96a24[] = {
     5.60, 5.62, 5.76, 5.90, 6.04, 6.19, 6.20, 6.34, 6.49, 6.65, 6.80, 6.81, 6.98, 7.15, 7.32, 7.50, 7.68,
     7.87, 8.06, 8.20, 8.25, 8.45, 8.66, 8.87, 9.09, 9.10, 9.31, 9.53, 9.76};
 
-struct series_decade {
+struct series_entry {
     int code;
+    const char* name;
     preferred_decade decade;
+    double default_tolerance_percent;
 };
 
-const series_decade SERIES[] = {
-    {SERIES_E24, {base_24, sizeof base_24 / sizeof base_24[0]}},
-    {SERIES_E24_E96, {base_96a24, sizeof base_96a24 / sizeof base_96a24[0]}},
+const series_entry SERIES[] = {
+    {SERIES_E24, "E24", {base_24, sizeof base_24 / sizeof base_24[0]}, 1},
+    {SERIES_E24_E96, "E24+E96", {base_96a24, sizeof base_96a24 / sizeof base_96a24[0]}, 0.1},
 };
+
+const series_entry* find_series(int code) {
+    for (const series_entry& series : SERIES)
+        if (series.code == code)
+            return &series;
+    return nullptr;
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool same_name(const char* a, const char* b) {
+    for (; *a && *b; a++, b++)
+        if (upper(*a) != upper(*b))
+            return false;
+    return *a == *b;
+}
 
 } // namespace
 
 preferred_decade decade_of_series(int code) {
-    for (const series_decade& series : SERIES)
-        if (series.code == code)
-            return series.decade;
-    return {nullptr, 0};
+    const series_entry* series = find_series(code);
+    return series ? series->decade : preferred_decade{nullptr, 0};
+}
+
+int series_code_by_name(const char* name) {
+    for (const series_entry& series : SERIES)
+        if (same_name(series.name, name))
+            return series.code;
+    return 0;
+}
+
+double default_tolerance_percent(int code) {
+    const series_entry* series = find_series(code);
+    return series ? series->default_tolerance_percent : 0;
 }

@@ -13,3 +13,9 @@ struct preferred_decade {
 
 // The decade of a series code; count is 0 for a code that is not served.
 preferred_decade decade_of_series(int code);
+
+// The code of a series by its name ("E24", "E24+E96"; case is not significant), or 0.
+int series_code_by_name(const char* name);
+
+// The tolerance a lookup starts with when the series is chosen: what its parts are made to.
+double default_tolerance_percent(int code);

@@ -12,9 +12,6 @@
 
 namespace {
 
-const double E24_TOLERANCE = 1;
-const double E24_E96_TOLERANCE = 0.1;
-
 // Callbacks of the lookup controls leave the keyboard in Target Value, ready for the next entry.
 void focus_target() { input_target->take_focus(); }
 
@@ -50,13 +47,13 @@ void cb_button_parallel(Fl_Light_Button*, void*) {
 
 void cb_E24(Fl_Menu_*, void*) {
     select_eseries(SERIES_E24);
-    tolerance->value(E24_TOLERANCE);
+    tolerance->value(default_tolerance_percent(SERIES_E24));
     focus_empty_target();
 }
 
 void cb_E241(Fl_Menu_*, void*) {
     select_eseries(SERIES_E24_E96);
-    tolerance->value(E24_E96_TOLERANCE);
+    tolerance->value(default_tolerance_percent(SERIES_E24_E96));
     focus_empty_target();
 }
 

@@ -1,0 +1,68 @@
+#include "resistance_text.h"
+
+#include <string>
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The power of ten a multiplier letter stands for, or -1 for any other character.
+int multiplier_exponent(char c) {
+    switch (c) {
+    case 'R':
+    case 'r':
+        return 0;
+    case 'k':
+    case 'K':
+        return 3;
+    case 'M':
+        return 6;
+    default:
+        return -1;
+    }
+}
+
+const char* take_digits(const char* p, std::string& digits) {
+    while (is_digit(*p))
+        digits.push_back(*p++);
+    return p;
+}
+
+} // namespace
+
+resistance_scan scan_resistance(const char* word, std::int64_t& tenths) {
+    std::string whole, fraction;
+    int exponent = 0;
+    const char* p = take_digits(word, whole);
+    if (whole.empty())
+        return resistance_scan::not_a_resistance;
+    if (*p == '.') {
+        p = take_digits(p + 1, fraction);
+        if (fraction.empty())
+            return resistance_scan::not_a_resistance;
+        if (*p && (exponent = multiplier_exponent(*p++)) < 0)
+            return resistance_scan::not_a_resistance;
+    } else if (*p) {
+        if ((exponent = multiplier_exponent(*p++)) < 0)
+            return resistance_scan::not_a_resistance;
+        p = take_digits(p, fraction); // 4k7: the multiplier stands for the decimal point
+    }
+    if (*p)
+        return resistance_scan::not_a_resistance;
+
+    // Exactly: the value is whole.fraction * 10^exponent; in tenths the point moves one further.
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    const std::size_t places = static_cast<std::size_t>(exponent) + 1;
+    if (fraction.size() > places)
+        return resistance_scan::finer_than_a_tenth;
+    std::string digits = whole + fraction + std::string(places - fraction.size(), '0');
+    digits.erase(0, digits.find_first_not_of('0'));
+    const std::size_t SATURATED_DIGITS = 16; // RESISTANCE_TENTHS_SATURATED has 16
+    if (digits.size() >= SATURATED_DIGITS) {
+        tenths = RESISTANCE_TENTHS_SATURATED;
+        return resistance_scan::ok;
+    }
+    tenths = digits.empty() ? 0 : std::stoll(digits);
+    return resistance_scan::ok;
+}
