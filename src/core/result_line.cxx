@@ -72,6 +72,14 @@ char* put_text(char* p, const char* text) {
 
 } // namespace
 
+void format_member(char (&text)[MEMBER_TEXT_SIZE], long tenths) {
+    if (tenths % 10 == 0)
+        std::snprintf(text, sizeof text, "%ld", tenths / 10);
+    else
+        std::snprintf(text, sizeof text, "%ld.%ld", tenths / 10,
+                      tenths % 10 < 0 ? -(tenths % 10) : tenths % 10);
+}
+
 float unsigned_nan(float value) { return std::isnan(value) ? std::fabs(value) : value; }
 
 void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
