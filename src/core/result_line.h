@@ -8,7 +8,7 @@ const int LINE_BUFFER_SIZE = 120;
 void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
                         float power1, float power2);
 
-const int MEMBER_TEXT_SIZE = 16;
+const int MEMBER_TEXT_SIZE = 24;
 
 // A member of a set as reports show it, from its value in tenths of an ohm: whole ohms without a
 // decimal ("101"), anything else with one ("10.2"). Unpadded: reports give it its column.
