@@ -1,6 +1,7 @@
 // The report of one lookup for networks of three resistors.
 #pragma once
 
+#include "closest_first.h"
 #include "lookup_report.h"
 #include "network_search.h"
 #include "result_line.h"
