@@ -9,8 +9,9 @@
 
 namespace {
 
-const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %4.2f%%  Vapp= %4.2f Volts";
-const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %4.2f%%  Vapp= %4.2f Volts";
+// The trailing %s takes what a report adds after the voltage (nothing, for pairs).
+const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %4.2f%%  Vapp= %4.2f Volts%s";
+const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %4.2f%%  Vapp= %4.2f Volts%s";
 
 float power_in(int resistor, double voltage, float combined, bool series) {
     if (series) {
@@ -51,16 +52,21 @@ int first_not_below(const tolerance_window& window) {
 
 } // namespace
 
+void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
+                          double tolerance_percent, double voltage, const char* trailer) {
+    const float shown_tolerance = static_cast<float>(tolerance_percent);
+    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
+                  static_cast<double>(target), static_cast<double>(shown_tolerance), voltage, trailer);
+}
+
 void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
                          line_sink sink, void* context) {
     char label[LABEL_MAX + 1];
     scan_label(target_text, label, LABEL_MAX);
     const int target = scan_target(target_text);
-    const float shown_tolerance = static_cast<float>(tolerance_percent);
 
     char line[LINE_BUFFER_SIZE];
-    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
-                  static_cast<double>(target), static_cast<double>(shown_tolerance), voltage);
+    format_lookup_header(line, series, label, target, tolerance_percent, voltage, "");
     sink(line, context);
 
     // A negative or not-a-number tolerance admits nothing.
