@@ -92,6 +92,13 @@ number minus(const number& a, const number& b) {
     return difference;
 }
 
+double approximate(const number& n) {
+    double value = 0;
+    for (int i = LIMBS - 1; i >= 0; i--)
+        value = value * 4294967296.0 + n.limb[i];
+    return value;
+}
+
 number distance(const number& a, const number& b) { return less(a, b) ? minus(b, a) : minus(a, b); }
 
 number power_of_ten(int power) {
@@ -113,6 +120,9 @@ struct exact_divider {
     number ap;
     number b_p_plus_q;
     number b_p_minus_q;
+    double approximate_ap; // the same in double, to settle the clear cases quickly
+    double approximate_b_p_plus_q;
+    double approximate_b_p_minus_q;
     bool no_low_edge; // a tolerance of 100 % or more lets the output fall to 0
     bool unbounded;   // an infinite tolerance takes every pair
 };
@@ -138,11 +148,37 @@ exact_divider make_exact(const divider_query& query) {
     exact.no_low_edge = !less(q, p);
     if (!exact.no_low_edge)
         exact.b_p_minus_q = times(exact.b, minus(p, q));
+    exact.approximate_ap = approximate(exact.ap);
+    exact.approximate_b_p_plus_q = approximate(exact.b_p_plus_q);
+    exact.approximate_b_p_minus_q = approximate(exact.b_p_minus_q);
     return exact;
 }
 
+// Two products of positive numbers each known in double to a few units in the last place: whether
+// the first is clearly below (-1) or above (1) the second, or too close to tell (0). Most
+// comparisons are settled so, at a fraction of the cost of the exact products.
+const double CLEAR_MARGIN = 1e-12;
+
+int clearly(double left, double right) {
+    if (left < right * (1 - CLEAR_MARGIN))
+        return -1;
+    if (left > right * (1 + CLEAR_MARGIN))
+        return 1;
+    return 0;
+}
+
+// Whether x * m lies below y * n, exactly.
+bool product_below(const number& x, double approximate_x, std::uint32_t m, const number& y,
+                   double approximate_y, std::uint32_t n) {
+    const int clear = clearly(approximate_x * m, approximate_y * n);
+    if (clear != 0)
+        return clear < 0;
+    return less(times(x, m), times(y, n));
+}
+
 struct candidate {
-    number distance; // |A r2 - B s|, the distance times s / 10^E
+    number distance;        // |A r2 - B s|, the distance times s / 10^E
+    double approximate_key; // distance / s in double
     std::int32_t total;
     std::int32_t r1;
     std::int32_t r2;
@@ -151,6 +187,9 @@ struct candidate {
 // Ascending |out - Vout|, then total, then R1: distance / total compared crosswise.
 struct closer {
     bool operator()(const candidate& x, const candidate& y) const {
+        const int clear = clearly(x.approximate_key, y.approximate_key);
+        if (clear != 0)
+            return clear < 0;
         const number left = times(x.distance, static_cast<std::uint32_t>(y.total));
         const number right = times(y.distance, static_cast<std::uint32_t>(x.total));
         if (less(left, right) || less(right, left))
@@ -198,19 +237,23 @@ divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t*
         const std::int32_t* first = std::lower_bound(tenths, end, total_min - r2);
         const std::int32_t* last = std::upper_bound(first, end, total_max - r2);
         if (!exact.unbounded) {
-            const number top = times(exact.ap, static_cast<std::uint32_t>(r2));
+            const std::uint32_t bottom = static_cast<std::uint32_t>(r2);
             first = std::partition_point(first, last, [&](std::int32_t r1) {
-                return less(times(exact.b_p_plus_q, static_cast<std::uint32_t>(r1 + r2)), top);
+                return product_below(exact.b_p_plus_q, exact.approximate_b_p_plus_q,
+                                     static_cast<std::uint32_t>(r1 + r2), exact.ap, exact.approximate_ap,
+                                     bottom);
             });
             if (!exact.no_low_edge)
                 last = std::partition_point(first, last, [&](std::int32_t r1) {
-                    return !less(top, times(exact.b_p_minus_q, static_cast<std::uint32_t>(r1 + r2)));
+                    return !product_below(exact.ap, exact.approximate_ap, bottom, exact.b_p_minus_q,
+                                          exact.approximate_b_p_minus_q, static_cast<std::uint32_t>(r1 + r2));
                 });
         }
         const number ar2 = times(exact.a, static_cast<std::uint32_t>(r2));
         for (const std::int32_t* r1 = first; r1 < last; r1++) {
             const std::int32_t total = *r1 + r2;
-            found.offer({distance(ar2, times(exact.b, static_cast<std::uint32_t>(total))), total, *r1, r2});
+            const number d = distance(ar2, times(exact.b, static_cast<std::uint32_t>(total)));
+            found.offer({d, approximate(d) / total, total, *r1, r2});
         }
     }
     divider_pairs pairs;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -332,4 +333,33 @@ TEST(DividerReport, HugeFiguresAreCutNotWrittenPastTheLine) {
     ASSERT_GE(lines.size(), 2u);
     for (const std::string& line : lines)
         EXPECT_LT(line.size(), 256u);
+}
+
+// The pair lines are written digit by digit for speed; they must read exactly as the C library
+// writes the same figures with the report's format.
+TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
+    const std::vector<std::int32_t> members = member_list("E192");
+    const typed cases[] = {{"5", "2.5", "50", "1", "100M", "1"},
+                           {"12", "3", "100", "1", "100M", "0.5"},
+                           {"3.3", "0.8", "5", "1", "100M", "0.1"},
+                           {"1000", "0.125", "1000", "1", "100M", "10"}};
+    for (const typed& c : cases) {
+        SCOPED_TRACE(c.vout);
+        divider_query query;
+        ASSERT_EQ(read(c, query), nullptr);
+        std::vector<std::string> lines;
+        write_divider_report(query, members.data(), static_cast<int>(members.size()), 3000, collect, &lines);
+        ASSERT_GT(lines.size(), 2000u);
+        for (std::size_t i = 1; i < lines.size() && lines[i][0] != '.'; i++) {
+            const divider_pair pair = {member_at(lines[i], 0), member_at(lines[i], 10)};
+            const divider_figures f = figures_of(query, pair);
+            char expected[256];
+            std::snprintf(expected, sizeof expected,
+                          "%7s   %7s   %9.4f V   err=%6.2f%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V",
+                          lines[i].substr(0, 7).c_str() + lines[i].find_first_not_of(' '),
+                          lines[i].substr(10, 7).c_str() + lines[i].substr(10, 7).find_first_not_of(' '),
+                          f.out, f.error_percent, f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
+            ASSERT_EQ(lines[i], expected);
+        }
+    }
 }
