@@ -58,6 +58,11 @@ int series_code_by_name(const char* name) {
     return 0;
 }
 
+const char* series_name(int code) {
+    const series_entry* series = find_series(code);
+    return series ? series->name : "";
+}
+
 double default_tolerance_percent(int code) {
     const series_entry* series = find_series(code);
     return series ? series->default_tolerance_percent : 0;

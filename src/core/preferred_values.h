@@ -17,5 +17,8 @@ preferred_decade decade_of_series(int code);
 // The code of a series by its name ("E24", "E24+E96"; case is not significant), or 0.
 int series_code_by_name(const char* name);
 
+// The name of a series code ("E24", "E24+E96"), or "" for a code that is not served.
+const char* series_name(int code);
+
 // The tolerance a lookup starts with when the series is chosen: what its parts are made to.
 double default_tolerance_percent(int code);

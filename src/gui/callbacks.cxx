@@ -1,5 +1,7 @@
 #include "callbacks.h"
 
+#include "divider_action.h"
+#include "divider_window.h"
 #include "import_action.h"
 #include "log_actions.h"
 #include "lookup_action.h"
@@ -67,5 +69,12 @@ void cb_Quit(Fl_Menu_*, void*) { std::exit(0); }
 void cb_Configure(Fl_Menu_*, void*) { config_window->show(); }
 
 void cb_About(Fl_Menu_*, void*) { about_window->show(); }
+
+void cb_Voltage(Fl_Menu_*, void*) { show_divider_window(); }
+
+void cb_divider_go(Fl_Button*, void*) {
+    button_divider_go();
+    divider_vin->take_focus();
+}
 
 void cb_Close(Fl_Button* b, void*) { b->window()->hide(); }

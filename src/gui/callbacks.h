@@ -17,6 +17,8 @@ void cb_import_values(Fl_Menu_*, void*);
 void cb_Quit(Fl_Menu_*, void*);
 void cb_Configure(Fl_Menu_*, void*);
 void cb_About(Fl_Menu_*, void*);
+void cb_Voltage(Fl_Menu_*, void*);
+void cb_divider_go(Fl_Button*, void*);
 void cb_Close(Fl_Button*, void*);
 // The About window's CLOSE does what the configuration window's Close Panel does.
 inline constexpr void (&cb_about_close)(Fl_Button*, void*) = cb_Close;

@@ -2,6 +2,7 @@
 
 #include "browser_log.h"
 #include "combination_table.h"
+#include "divider_action.h"
 #include "widgets.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ void select_eseries(int code) {
     else
         return;
     last_selected_series = code;
+    show_divider_set();
     central_log->add_line(message);
     res_create_set(code);
     res_create_current_combos(button_series->value());

@@ -44,6 +44,24 @@ TEST_F(Screenshot, ConfigWindow) {
     take(config, "config-window.png");
 }
 
+TEST_F(Screenshot, DividerWindow) {
+    program.key("ctrl+d");
+    const window_id divider = program.wait_for_window("Voltage Divider");
+    ASSERT_NE(divider, 0u);
+    ASSERT_TRUE(program.wait_for_focus(divider));
+    // A regulator's feedback pair: 3.3 V out from a 0.8 V reference.
+    for (const char* value : {"3.3", "0.8"}) {
+        program.key("ctrl+a BackSpace");
+        program.type(value);
+        program.key("Tab");
+    }
+    take(divider, "divider-window.png");
+    const std::string before = program.pixels(program.main_window());
+    program.key("Return");
+    ASSERT_TRUE(program.wait_for_change(program.main_window(), before));
+    take(program.main_window(), "divider-report.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -77,7 +77,8 @@ struct menu_entry {
 const menu_entry MENUS[] = {
     {"File", 20, {"Import", "Quit"}},
     {"Options", 77, {"Configure"}},
-    {"Help", 136, {"About"}},
+    {"Tools", 135, {"Voltage Divider..."}},
+    {"Help", 183, {"About"}},
 };
 const int MENU_TITLE_Y = 12;
 const int MENU_FIRST_ITEM_Y = 36;

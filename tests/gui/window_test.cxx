@@ -1,7 +1,7 @@
 // The program's fixed forms as its own make_window, make_about_window and make_config_window build
 // them, and the start-up banner.
-#include "callbacks.h"
 #include "banner.h"
+#include "callbacks.h"
 #include "main_window_fixture.h"
 
 #include <FL/Fl_Box.H>
@@ -199,6 +199,7 @@ struct menu_item_expectation {
     const char* text; // null for a terminator
     Fl_Callback* callback;
     int flags;
+    int shortcut = 0;
 };
 
 void expect_menu(const Fl_Menu_Item* menu, const std::vector<menu_item_expectation>& expected) {
@@ -210,7 +211,7 @@ void expect_menu(const Fl_Menu_Item* menu, const std::vector<menu_item_expectati
             EXPECT_STREQ(item.text, e.text);
         else
             EXPECT_EQ(item.text, nullptr);
-        EXPECT_EQ(item.shortcut_, 0) << "no item has a shortcut";
+        EXPECT_EQ(item.shortcut_, e.shortcut);
         EXPECT_EQ(item.callback_, e.callback);
         EXPECT_EQ(item.user_data_, nullptr);
         EXPECT_EQ(item.flags, e.flags);
@@ -226,13 +227,16 @@ const menu_item_expectation END = {nullptr, nullptr, 0};
 
 } // namespace
 
-TEST_F(Forms, MenuBarOffersFileOptionsAndHelp) {
+TEST_F(Forms, MenuBarOffersFileOptionsToolsAndHelp) {
     expect_menu(menu_, {{"File", nullptr, FL_SUBMENU},
                         {"Import", callback_of(cb_import_values), 0},
                         {"Quit", callback_of(cb_Quit), 0},
                         END,
                         {"Options", nullptr, FL_SUBMENU},
                         {"Configure", callback_of(cb_Configure), 0},
+                        END,
+                        {"Tools", nullptr, FL_SUBMENU},
+                        {"Voltage Divider...", callback_of(cb_Voltage), 0, FL_CTRL + 'd'},
                         END,
                         {"Help", nullptr, FL_SUBMENU},
                         {"About", callback_of(cb_About), 0},
