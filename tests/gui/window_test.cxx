@@ -1,7 +1,7 @@
 // The program's fixed forms as its own make_window, make_about_window and make_config_window build
 // them, and the start-up banner.
-#include "callbacks.h"
 #include "banner.h"
+#include "callbacks.h"
 #include "main_window_fixture.h"
 
 #include <FL/Fl_Box.H>
@@ -240,9 +240,14 @@ TEST_F(Forms, MenuBarOffersFileOptionsAndHelp) {
                         END});
 }
 
-TEST_F(Forms, SeriesChoiceOffersBothSeries) {
+TEST_F(Forms, SeriesChoiceOffersEverySeries) {
     expect_menu(menu_Preferred, {{"E24 Series Values", callback_of(cb_E24), 0},
                                  {"E24 and E96 Series Values", callback_of(cb_E241), 0},
+                                 {"E6 Series Values", callback_of(cb_E6), 0},
+                                 {"E12 Series Values", callback_of(cb_E12), 0},
+                                 {"E48 Series Values", callback_of(cb_E48), 0},
+                                 {"E96 Series Values", callback_of(cb_E96), 0},
+                                 {"E192 Series Values", callback_of(cb_E192), 0},
                                  END});
 }
 
