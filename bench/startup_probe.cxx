@@ -44,9 +44,7 @@ const char* const FILE_MENU[] = {"20", "12"};
 const char* const IMPORT_ITEM[] = {"30", "35"};
 const char* const SAVE_BUTTON[] = {"497", "160"};
 
-int ignore_x_errors(Display*, XErrorEvent*) {
-    return 0;
-}
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
 // A field of /proc/PID/status in kB, or -1.
 long status_kb(pid_t pid, const char* field) {
