@@ -16,6 +16,7 @@ void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const cha
                           double tolerance_percent, double voltage, const char* trailer);
 
 // Writes the report of one lookup over the combination table in force: a header and one line
-// for each combination whose combined value lies within tolerance_percent of the target.
+// for each combination whose combined value lies within tolerance_percent of the target. The
+// empty position paired with itself in a parallel table is an open circuit and never listed.
 void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
                          line_sink sink, void* context);

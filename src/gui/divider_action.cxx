@@ -6,8 +6,6 @@
 #include "divider_window.h"
 #include "series_selection.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -15,16 +13,6 @@ namespace {
 void append_to_central_log(const char* line, void*) { central_log->add_line(line); }
 
 } // namespace
-
-std::vector<std::int32_t> current_set_tenths() {
-    std::vector<std::int32_t> tenths;
-    for (int i = 1; i < res_set_size(); i++)
-        tenths.push_back(static_cast<std::int32_t>(std::lround(res_set_value(i) * 10)));
-    // A set whose lowest decade is held in whole ohms repeats members there: each is one part.
-    std::sort(tenths.begin(), tenths.end());
-    tenths.erase(std::unique(tenths.begin(), tenths.end()), tenths.end());
-    return tenths;
-}
 
 void show_divider_set() {
     if (!divider_window)
@@ -49,7 +37,7 @@ void button_divider_go() {
         central_log->add_line(refused);
         return;
     }
-    const std::vector<std::int32_t> members = current_set_tenths();
+    const std::vector<std::int32_t> members = res_set_members();
     write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
                          append_to_central_log, nullptr);
 }

@@ -2,12 +2,6 @@
 // chosen in the main window.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-// The members of the set in force, in tenths of an ohm, ascending, without the empty position.
-std::vector<std::int32_t> current_set_tenths();
-
 // Names the set in force in the window.
 void show_divider_set();
 

@@ -43,6 +43,11 @@ Fl_Menu_Item menu_[] = {
 Fl_Menu_Item menu_Preferred[] = {
     {"E24 Series Values", 0, (Fl_Callback*)cb_E24, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {"E24 and E96 Series Values", 0, (Fl_Callback*)cb_E241, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E6 Series Values", 0, (Fl_Callback*)cb_E6, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E12 Series Values", 0, (Fl_Callback*)cb_E12, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E48 Series Values", 0, (Fl_Callback*)cb_E48, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E96 Series Values", 0, (Fl_Callback*)cb_E96, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E192 Series Values", 0, (Fl_Callback*)cb_E192, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 // ---- Forms ----

@@ -26,7 +26,9 @@
 const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
-const char* const main_form::SERIES_ITEMS[2] = {"E24 Series Values", "E24 and E96 Series Values"};
+const char* const main_form::SERIES_ITEMS[7] = {
+    "E24 Series Values", "E24 and E96 Series Values", "E6 Series Values",  "E12 Series Values",
+    "E48 Series Values", "E96 Series Values",         "E192 Series Values"};
 
 namespace {
 

@@ -189,10 +189,10 @@ TEST_F(DividerWindow, BadInputWritesOneLineAndNoReport) {
 }
 
 TEST_F(DividerWindow, SetInForceGivesTheMembersInTenthsOnceEach) {
-    const std::vector<std::int32_t> e24 = current_set_tenths();
+    const std::vector<std::int32_t> e24 = res_set_members();
     EXPECT_EQ(e24, member_list("E24"));
     select_eseries(SERIES_E24_E96);
-    const std::vector<std::int32_t> union_set = current_set_tenths();
+    const std::vector<std::int32_t> union_set = res_set_members();
     EXPECT_TRUE(std::is_sorted(union_set.begin(), union_set.end()));
     EXPECT_EQ(std::adjacent_find(union_set.begin(), union_set.end()), union_set.end());
     EXPECT_TRUE(std::includes(union_set.begin(), union_set.end(), e24.begin(), e24.end()));

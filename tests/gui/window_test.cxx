@@ -244,9 +244,14 @@ TEST_F(Forms, MenuBarOffersFileOptionsToolsAndHelp) {
                         END});
 }
 
-TEST_F(Forms, SeriesChoiceOffersBothSeries) {
+TEST_F(Forms, SeriesChoiceOffersEverySeries) {
     expect_menu(menu_Preferred, {{"E24 Series Values", callback_of(cb_E24), 0},
                                  {"E24 and E96 Series Values", callback_of(cb_E241), 0},
+                                 {"E6 Series Values", callback_of(cb_E6), 0},
+                                 {"E12 Series Values", callback_of(cb_E12), 0},
+                                 {"E48 Series Values", callback_of(cb_E48), 0},
+                                 {"E96 Series Values", callback_of(cb_E96), 0},
+                                 {"E192 Series Values", callback_of(cb_E192), 0},
                                  END});
 }
 
