@@ -56,7 +56,8 @@ std::string target_error(const std::string& word, target_check check) {
     return "";
 }
 
-// CLI11 writes some messages over more than one line; the report of a usage error is one.
+// CLI11 writes some messages over more than one line, and a word may hold a line end; the report
+// of a usage error is one line.
 std::string one_line(std::string text) {
     for (char& c : text)
         if (c == '\n' || c == '\r')
@@ -127,7 +128,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         long ohms = 0;
         const target_check check = check_target_argument(word.c_str(), ohms);
         if (check != target_check::ok) {
-            text = target_error(word, check);
+            text = one_line(target_error(word, check));
             return command_line_outcome::usage_error;
         }
         request.target_texts.push_back(target_text_of(ohms));
