@@ -11,6 +11,13 @@
 #include <thread>
 
 pid_t spawn(const std::vector<std::string>& argv, int stdout_fd, const std::string& working_dir) {
+    child_streams streams;
+    streams.out = stdout_fd;
+    return spawn(argv, streams, working_dir);
+}
+
+pid_t spawn(const std::vector<std::string>& argv, const child_streams& streams,
+            const std::string& working_dir) {
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -25,10 +32,11 @@ pid_t spawn(const std::vector<std::string>& argv, int stdout_fd, const std::stri
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent)
         _exit(127);
-    if (stdout_fd != -1)
-        dup2(stdout_fd, STDOUT_FILENO);
-    const int null_fd = open("/dev/null", O_RDWR);
-    dup2(null_fd, STDIN_FILENO);
+    if (streams.out != -1)
+        dup2(streams.out, STDOUT_FILENO);
+    if (streams.err != -1)
+        dup2(streams.err, STDERR_FILENO);
+    dup2(streams.in != -1 ? streams.in : open("/dev/null", O_RDWR), STDIN_FILENO);
     if (!working_dir.empty() && chdir(working_dir.c_str()) != 0)
         _exit(127);
     execvp(args[0], args.data());

@@ -11,6 +11,16 @@
 // stdout_fd when that is not -1. Returns the child's pid, or -1.
 pid_t spawn(const std::vector<std::string>& argv, int stdout_fd = -1, const std::string& working_dir = "");
 
+// The standard streams of a child: -1 keeps standard input on /dev/null and standard output and
+// error those of the test.
+struct child_streams {
+    int in = -1;
+    int out = -1;
+    int err = -1;
+};
+pid_t spawn(const std::vector<std::string>& argv, const child_streams& streams,
+            const std::string& working_dir = "");
+
 // Waits for the child to end, at most timeout. Returns true and its exit status (or 128 + signal)
 // when it ended.
 bool wait_for_exit(pid_t pid, std::chrono::milliseconds timeout, int& status);

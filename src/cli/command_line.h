@@ -1,0 +1,32 @@
+// The command line of rescombo-cli, read and checked in full before anything is looked up, so
+// that a usage error writes nothing to standard output.
+#pragma once
+
+#include "preferred_values.h"
+
+#include <string>
+#include <vector>
+
+enum class output_format { text, csv };
+
+struct lookup_request {
+    bool series = true;
+    int series_code = SERIES_E24;
+    double tolerance_percent = 1;
+    double voltage = 3.3;
+    output_format format = output_format::text;
+    // Target Value texts in the order given, each the whole ohms in decimal ("4700").
+    std::vector<std::string> target_texts;
+    // Whether the targets come from an import file instead, and its path ("-": standard input).
+    bool import = false;
+    std::string import_path;
+};
+
+enum class command_line_outcome {
+    run,         // request holds what to look up
+    show_text,   // help or version: text is for standard output, then the program ends with 0
+    usage_error, // text is one line naming what was wrong
+};
+
+command_line_outcome read_command_line(int argc, const char* const* argv, lookup_request& request,
+                                       std::string& text);

@@ -1,0 +1,92 @@
+#include "csv_rows.h"
+
+#include <cstring>
+
+const char CSV_HEADER[] =
+    "connection,label,target,tolerance,voltage,r1,r2,combined,error_percent,p1_mw,p2_mw";
+
+namespace {
+
+const char SERIES_WORD[] = "SERIES";
+const char PARALLEL_WORD[] = "PARALLEL";
+
+// Splits a line at its blanks.
+void split_at_blanks(const char* line, std::vector<std::string_view>& fields) {
+    fields.clear();
+    const char* p = line;
+    while (*p) {
+        while (*p == ' ')
+            p++;
+        const char* begin = p;
+        while (*p && *p != ' ')
+            p++;
+        if (p != begin)
+            fields.emplace_back(begin, static_cast<std::size_t>(p - begin));
+    }
+}
+
+std::string_view field_at(const std::vector<std::string_view>& fields, std::size_t index) {
+    return index < fields.size() ? fields[index] : std::string_view();
+}
+
+std::string_view without_prefix(std::string_view text, std::string_view prefix) {
+    if (text.substr(0, prefix.size()) == prefix)
+        text.remove_prefix(prefix.size());
+    return text;
+}
+
+std::string_view without_suffix(std::string_view text, std::string_view suffix) {
+    if (text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+        text.remove_suffix(suffix.size());
+    return text;
+}
+
+bool starts_with(const char* line, const char* word) {
+    const std::size_t length = std::strlen(word);
+    return std::strncmp(line, word, length) == 0 && line[length] == ' ';
+}
+
+} // namespace
+
+void append_csv_field(std::string& row, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        row.append(text);
+        return;
+    }
+    row.push_back('"');
+    for (char c : text) {
+        if (c == '"')
+            row.push_back('"');
+        row.push_back(c);
+    }
+    row.push_back('"');
+}
+
+bool csv_rows::take(const char* line, std::string& row) {
+    split_at_blanks(line, fields_);
+    const bool series = starts_with(line, SERIES_WORD);
+    if (series || starts_with(line, PARALLEL_WORD)) {
+        // CONNECTION [LABEL] TARGET +/- TOLERANCE% Vapp= VOLTAGE Volts; a label is one word.
+        const bool labelled = field_at(fields_, 3) == "+/-";
+        const std::size_t target = labelled ? 2 : 1;
+        header_fields_ = series ? "series," : "parallel,";
+        append_csv_field(header_fields_, labelled ? fields_[1] : std::string_view());
+        header_fields_.push_back(',');
+        header_fields_.append(field_at(fields_, target)).push_back(',');
+        header_fields_.append(without_suffix(field_at(fields_, target + 2), "%")).push_back(',');
+        header_fields_.append(field_at(fields_, target + 4)).push_back(',');
+        return false;
+    }
+    // R1 R2 COMBINED err=ERROR% P1mW P2mW; a wide error joins its "err=".
+    const bool error_apart = field_at(fields_, 3) == "err=";
+    const std::size_t power = error_apart ? 5 : 4;
+    row = header_fields_;
+    row.append(field_at(fields_, 0)).push_back(',');
+    row.append(field_at(fields_, 1)).push_back(',');
+    row.append(field_at(fields_, 2)).push_back(',');
+    row.append(without_suffix(without_prefix(field_at(fields_, error_apart ? 4 : 3), "err="), "%"))
+        .push_back(',');
+    row.append(without_suffix(field_at(fields_, power), "mW")).push_back(',');
+    row.append(without_suffix(field_at(fields_, power + 1), "mW"));
+    return true;
+}

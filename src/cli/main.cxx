@@ -1,0 +1,27 @@
+// rescombo-cli: the lookups of the window program for scripts, one report after another on
+// standard output.
+#include "command_line.h"
+#include "lookup_run.h"
+#include "standard_output.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    prepare_standard_output();
+    lookup_request request;
+    std::string text;
+    switch (read_command_line(argc, argv, request, text)) {
+    case command_line_outcome::show_text:
+        write_output(text.data(), text.size());
+        flush_standard_output();
+        return 0;
+    case command_line_outcome::usage_error:
+        std::fprintf(stderr, "%s: %s\nRun '%s --help' for the options.\n", PROGRAM_NAME, text.c_str(),
+                     PROGRAM_NAME);
+        return 2;
+    case command_line_outcome::run:
+        break;
+    }
+    return run_lookups(request);
+}

@@ -1,0 +1,79 @@
+// rescombo-cli against the real window: the lines the window saves in its log for a session of
+// lookups and an import equal what rescombo-cli writes for the same lookups.
+#include "expected_log.h"
+#include "process.h"
+#include "program_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char IMPORTED_FILE[] = "import_example.txt";
+
+std::vector<std::string> cli_lines(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), RESCOMBO_CLI_BINARY);
+    std::string out;
+    EXPECT_EQ(run(arguments, &out), 0);
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < out.size()) {
+        const std::size_t end = out.find('\n', begin);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "the last line has no LF";
+            break;
+        }
+        lines.push_back(out.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+class CliMatchesWindow : public program_test {
+protected:
+    // Replaces the text of the field at the spot.
+    void retype(spot field, const std::string& text) {
+        program.click(field);
+        program.key("ctrl+a BackSpace");
+        program.type(text);
+    }
+};
+
+TEST_F(CliMatchesWindow, SavedLogOfLookupsAndAnImportIsTheCliOutput) {
+    const std::string imported = program.working_dir() + "/" + IMPORTED_FILE;
+    std::filesystem::copy_file(std::string(FIXTURES_DIR) + "/" + IMPORTED_FILE, imported);
+
+    // The start-up lookup.
+    program.key("Return");
+    // Parallel, with a tolerance and a voltage of its own.
+    program.click(main_form::parallel);
+    retype(main_form::tolerance, "2.5");
+    retype(main_form::voltage, "5");
+    retype(main_form::target_value, "4700");
+    program.key("Return");
+    // The union of E24 and E96, at its own tolerance; the voltage stays.
+    program.choose_series("E24 and E96 Series Values");
+    program.type("1000");
+    program.key("Return");
+    program.choose_menu("File", "Import");
+    ASSERT_NE(program.wait_for_window("Import File"), 0u);
+    program.type(IMPORTED_FILE);
+    program.key("Return");
+    ASSERT_TRUE(program.wait_for_no_window("Import File"));
+
+    const std::vector<std::string> window_lines = lines_after_banner(program.save_log());
+    const std::vector<std::string> union_parallel = {"--eseries", "E24+E96",   "--connection",
+                                                     "parallel",  "--voltage", "5"};
+    std::vector<std::string> import_arguments = union_parallel;
+    import_arguments.insert(import_arguments.end(), {"--import", imported});
+    EXPECT_EQ(
+        window_lines,
+        concat({cli_lines({"1200"}), E24_SELECTED,
+                cli_lines({"--connection", "parallel", "--tolerance", "2.5", "--voltage", "5", "4k7"}),
+                UNION_SELECTED, cli_lines(concat({union_parallel, {"1k"}})), cli_lines(import_arguments)}));
+}
+
+} // namespace
