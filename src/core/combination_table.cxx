@@ -32,6 +32,9 @@ combination table[TABLE_CAPACITY];
 int current_set_size;
 // The members of each set entry, as the table in force was built from them.
 std::int32_t table_tenths[SET_CAPACITY];
+static_assert(PARTS_MAX + 1 <= SET_CAPACITY, "the parts on hand must fit a set");
+std::int32_t parts_tenths[PARTS_MAX];
+int parts_count;
 
 // The combined value from the exact members, in double precision, rounded to single once. Whole
 // members give the same floats as whole-ohm arithmetic did: their doubles are exact.
@@ -45,7 +48,26 @@ float combined_value(double r1, double r2, bool series) {
 
 } // namespace
 
+int res_hold_parts(const std::int32_t* tenths, int count) {
+    if (count < 1 || count > static_cast<int>(PARTS_MAX))
+        return -1;
+    for (int i = 0; i < count; i++)
+        if (tenths[i] <= 0 || (i > 0 && tenths[i] <= tenths[i - 1]))
+            return -1;
+    std::memcpy(parts_tenths, tenths, count * sizeof tenths[0]);
+    parts_count = count;
+    return 0;
+}
+
 int res_create_set(int code) {
+    if (code == SERIES_PARTS) {
+        if (parts_count == 0)
+            return -1;
+        set_tenths[0] = 0;
+        std::memcpy(set_tenths + 1, parts_tenths, parts_count * sizeof parts_tenths[0]);
+        table_current_size = parts_count + 1;
+        return 0;
+    }
     const preferred_decade base = decade_of_series(code);
     if (base.count == 0 || 1 + DECADES * base.count > SET_CAPACITY)
         return -1;

@@ -2,6 +2,7 @@
 // combination of it for one connection, sorted ascending by combined resistance.
 #pragma once
 
+#include "parts_file.h"
 #include "preferred_values.h"
 
 #include <cstdint>
@@ -11,8 +12,15 @@
 const int PARALLEL_EMPTY_POSITION = 9999999;
 const std::int32_t PARALLEL_EMPTY_POSITION_TENTHS = PARALLEL_EMPTY_POSITION * 10;
 
-// Builds the preferred-value set for a series code. Returns 0, or -1 for a code it does not
-// serve, with nothing changed.
+// The code of the set of parts on hand, a code no E-series uses.
+const int SERIES_PARTS = 1;
+// Holds the values of the parts on hand (ascending, distinct, in tenths of an ohm, 1 to
+// PARTS_MAX of them) as the set that SERIES_PARTS builds. Returns 0, or -1 with nothing
+// changed.
+int res_hold_parts(const std::int32_t* tenths, int count);
+
+// Builds the preferred-value set for a series code, or the parts held for SERIES_PARTS. Returns 0, or -1 for
+// a code it does not serve, with nothing changed.
 int res_create_set(int code);
 
 // Builds and sorts the combination table of the set in force; mode 1 is series, any other
