@@ -28,6 +28,7 @@ double set_selected[SET_CAPACITY];
 int table_current_size;
 combination table[TABLE_CAPACITY];
 int current_set_size;
+int current_mode = 1;
 // The whole ohms of each set entry, as the table in force was built from them.
 int table_members[SET_CAPACITY];
 
@@ -61,6 +62,7 @@ int res_create_set(int code) {
 
 int res_create_current_combos(int mode) {
     const bool series = mode == 1;
+    current_mode = series ? 1 : 0;
     set_selected[0] = series ? 0 : PARALLEL_EMPTY_POSITION;
     const int n = table_current_size;
     for (int i = 0; i < n; i++)
@@ -76,6 +78,8 @@ int res_create_current_combos(int mode) {
     res_sort();
     return count;
 }
+
+int res_current_mode() { return current_mode; }
 
 namespace {
 

@@ -29,9 +29,7 @@ struct import_case {
     std::vector<std::string> logged; // what the import writes
 };
 
-void PrintTo(const import_case& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const import_case& c, std::ostream* out) { *out << c.name; }
 
 class Import : public program_test, public ::testing::WithParamInterface<import_case> {};
 

@@ -1,5 +1,6 @@
 #include "program_session.h"
 
+#include "private_home.h"
 #include "process.h"
 
 #include <FL/Fl.H>
@@ -193,11 +194,13 @@ program_session::~program_session() {
         } else {
             std::error_code ignored;
             std::filesystem::remove_all(working_dir_, ignored);
+            if (own_home_)
+                std::filesystem::remove_all(home_, ignored);
         }
     }
 }
 
-::testing::AssertionResult program_session::start() {
+::testing::AssertionResult program_session::start(const std::string& home) {
     // The tests' pixels and pictures are those of the toolkit's standard look.
     unsetenv("FLTK_SCHEME");
     if (!server_.start(true))
@@ -210,6 +213,11 @@ program_session::~program_session() {
     working_dir_ = make_working_dir();
     if (working_dir_.empty())
         return ::testing::AssertionFailure() << "cannot create a working directory";
+    // The program's settings live in a home of the test's own, next to the working directory.
+    own_home_ = home.empty();
+    home_ = own_home_ ? working_dir_ + ".home" : home;
+    if (!use_home(home_))
+        return ::testing::AssertionFailure() << "cannot make the home folder " << home_;
     file_events_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (file_events_ < 0 || inotify_add_watch(file_events_, working_dir_.c_str(), IN_CLOSE_WRITE) < 0)
         return ::testing::AssertionFailure() << "cannot watch the working directory";

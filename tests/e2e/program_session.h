@@ -86,10 +86,13 @@ public:
 
     // Starts a private X server with a window manager, then the program in a fresh working
     // directory, and waits until its main window is shown, drawn and has the keyboard focus.
-    ::testing::AssertionResult start();
+    // The program's home (its settings) is a fresh folder of the session's own, or home when
+    // given: a later session given the same home sees the settings an earlier one stored.
+    ::testing::AssertionResult start(const std::string& home = "");
 
     window_id main_window() const { return main_window_; }
     const std::string& working_dir() const { return working_dir_; }
+    const std::string& home_dir() const { return home_; }
 
     // ---- Windows ----
     // Waits for a shown window with exactly this title; 0 when none appears in time.
@@ -176,6 +179,8 @@ private:
     int exit_status_ = -1;
     window_id main_window_ = 0;
     std::string working_dir_;
+    std::string home_;
+    bool own_home_ = true;
     int file_events_ = -1;
     int shown_series_ = 0; // the item the series choice shows, as this session has picked
 };

@@ -161,11 +161,7 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
         const char* voltage;
         std::vector<std::string> lines;
     } cases[] = {
-        {"labelled target",
-         SERIES,
-         "1200 R17",
-         "1",
-         "3.3",
+        {"labelled target", SERIES, "1200 R17", "1", "3.3",
          with_header(START_UP_REPORT_1200, START_UP_HEADER_R17)},
         {"100 at 1 % lists from 99, not from 98",
          SERIES,
