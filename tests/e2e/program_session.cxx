@@ -27,6 +27,7 @@
 const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
+const char FOLDER_CHOOSER_TITLE[] = "Log Folder";
 const char* const main_form::SERIES_ITEMS[2] = {"E24 Series Values", "E24 and E96 Series Values"};
 
 namespace {
@@ -497,17 +498,17 @@ bool program_session::screenshot(window_id window, const std::string& png_path) 
     return run({"import", "-window", hex_id(window), png_path}, nullptr, TOOL_TIMEOUT) == 0;
 }
 
-std::string program_session::clipboard() {
+std::string program_session::clipboard(const std::string& selection) {
     // The program may not have claimed the clipboard yet when xclip asks for the first time;
     // once it owns it, it answers in event order, after the clicks that came before.
     std::string text;
     int status = -1;
     poll_until([&] {
-        status = run({"xclip", "-o", "-selection", "clipboard"}, &text, TOOL_TIMEOUT);
+        status = run({"xclip", "-o", "-selection", selection}, &text, TOOL_TIMEOUT);
         return status == 0;
     });
     if (status != 0)
-        ADD_FAILURE() << "xclip could not read the clipboard (status " << status << ")";
+        ADD_FAILURE() << "xclip could not read the " << selection << " selection (status " << status << ")";
     return text;
 }
 
@@ -545,6 +546,10 @@ std::string program_session::wait_for_written_file(const std::string& prefix, co
         }
     }
     return found;
+}
+
+bool program_session::watch_folder(const std::string& folder) {
+    return inotify_add_watch(file_events_, folder.c_str(), IN_CLOSE_WRITE) >= 0;
 }
 
 void program_session::forget_written_files() {

@@ -33,6 +33,10 @@ constexpr spot go_face{136, 150};
 constexpr spot tolerance{255, 160};
 constexpr spot voltage{372, 160};
 constexpr spot save_log_file{497, 160};
+// The middle of each connection button's light, yellow while lit.
+constexpr spot series_light{43, 77};
+constexpr spot parallel_light{138, 77};
+constexpr long LIGHT_LIT = 0xFFFF00;
 // The series choice's items, from the top.
 extern const char* const SERIES_ITEMS[2];
 // The middle of a log line, the first one 2 pixels below the browser's top edge. The lines are
@@ -53,7 +57,12 @@ constexpr spot cancel{442, 357};
 
 namespace config_form {
 constexpr spot close_panel{452, 372};
+constexpr spot choose_folder{135, 155};
+constexpr spot use_working_folder{310, 155};
 } // namespace config_form
+
+// The toolkit's folder chooser, as Choose Folder... opens it.
+extern const char FOLDER_CHOOSER_TITLE[];
 
 // The windows' titles, as the window system shows them.
 extern const char MAIN_TITLE[];
@@ -148,8 +157,9 @@ public:
     // ---- Output ----
     bool screenshot(window_id window, const std::string& png_path);
     // The system clipboard as text, as the program serves it from its event loop once it has
-    // handled the input sent before. A test failure when nobody owns the clipboard.
-    std::string clipboard();
+    // handled the input sent before. A test failure when nobody owns the clipboard. "primary"
+    // reads the primary selection instead, which a middle click pastes.
+    std::string clipboard(const std::string& selection = "clipboard");
     // Clicks "Save Log File" and returns the file once the program has closed it; a test
     // failure when no file comes. The click leaves the keyboard focus on the button, as a
     // user's click does: click Target Value before typing into it again.
@@ -159,6 +169,8 @@ public:
     // Files written since the last call count too.
     std::string wait_for_written_file(const std::string& prefix, const std::string& suffix);
     void forget_written_files();
+    // Watches one more folder for written files (a log folder outside the working directory).
+    bool watch_folder(const std::string& folder);
     std::string read_file(const std::string& name) const;
 
     // ---- The process ----

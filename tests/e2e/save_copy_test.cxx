@@ -122,6 +122,7 @@ TEST_P(CopyLines, ClipboardHoldsTheSelectedLinesInLogOrder) {
     for (int line : GetParam().selected)
         expected.push_back(log[line - 1]);
     EXPECT_EQ(program.clipboard(), with_crlf(expected));
+    EXPECT_EQ(program.clipboard("primary"), with_crlf(expected)) << "a middle click pastes the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(
