@@ -148,8 +148,7 @@ Fl_Double_Window* make_about_window() {
         o->callback((Fl_Callback*)cb_about_close);
     }
     {
-        Fl_Box* o = new Fl_Box(30, 245, 185, 25, "Contact: see " DOC_README_PATH);
-        o->align(FL_ALIGN_WRAP);
+        Fl_Box* o = new Fl_Box(30, 245, 185, 25, "Contact: see README.md in\n" DOC_FOLDER);
         o->labelsize(12);
     }
     new Fl_Box(25, 150, 190, 25, "Uses:");

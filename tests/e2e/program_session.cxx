@@ -467,6 +467,15 @@ void program_session::choose_menu(const std::string& menu, const std::string& it
     ADD_FAILURE() << "the menu bar has no item " << menu << " / " << item;
 }
 
+void program_session::open_menu(const std::string& menu) {
+    for (const menu_entry& entry : MENUS)
+        if (menu == entry.menu) {
+            send_click(main_window_, {entry.x, MENU_TITLE_Y}, "", false);
+            return;
+        }
+    ADD_FAILURE() << "the menu bar has no menu " << menu;
+}
+
 void program_session::choose_series(const std::string& item) {
     const auto end = std::end(main_form::SERIES_ITEMS);
     const auto found = std::find(std::begin(main_form::SERIES_ITEMS), end, item);
@@ -496,6 +505,16 @@ void program_session::scroll_log_to_top() {
 
 bool program_session::screenshot(window_id window, const std::string& png_path) {
     return run({"import", "-window", hex_id(window), png_path}, nullptr, TOOL_TIMEOUT) == 0;
+}
+
+bool program_session::screenshot_of_screen_over(window_id window, const std::string& png_path) {
+    Window child;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    const window_size size = size_of(window);
+    const std::string crop = std::to_string(size.width) + "x" + std::to_string(size.height) + "+" +
+                             std::to_string(x) + "+" + std::to_string(y);
+    return run({"import", "-window", "root", "-crop", crop, "+repage", png_path}, nullptr, TOOL_TIMEOUT) == 0;
 }
 
 std::string program_session::clipboard(const std::string& selection) {

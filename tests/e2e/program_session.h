@@ -145,6 +145,8 @@ public:
     void type(const std::string& text);
     // Keys by their X names, with modifiers as "shift+Return".
     void key(const std::string& keys);
+    // Opens a menu of the main window's menu bar and leaves it open (Escape closes it).
+    void open_menu(const std::string& menu);
     // Opens a menu of the main window's menu bar and picks an item: ("File", "Quit").
     void choose_menu(const std::string& menu, const std::string& item);
     // Opens the series choice with a click and picks one of main_form::SERIES_ITEMS with a
@@ -156,6 +158,8 @@ public:
 
     // ---- Output ----
     bool screenshot(window_id window, const std::string& png_path);
+    // The screen where the window is, with whatever lies over it, such as an open menu.
+    bool screenshot_of_screen_over(window_id window, const std::string& png_path);
     // The system clipboard as text, as the program serves it from its event loop once it has
     // handled the input sent before. A test failure when nobody owns the clipboard. "primary"
     // reads the primary selection instead, which a middle click pastes.
