@@ -344,6 +344,15 @@ bool program_session::wait_for_change(window_id window, const std::string& befor
     });
 }
 
+bool program_session::resize_window(window_id window, int width, int height) {
+    if (!xdotool({"windowsize", hex_id(window), std::to_string(width), std::to_string(height)}))
+        return false;
+    return poll_until([&] {
+        const window_size size = size_of(window);
+        return size.width == width && size.height == height;
+    });
+}
+
 void program_session::move_window(window_id window, int x, int y) {
     if (!xdotool({"windowmove", hex_id(window), std::to_string(x), std::to_string(y)}))
         return;

@@ -126,6 +126,9 @@ public:
     bool wait_for_change(window_id window, const std::string& before);
     // Moves the window so that its top left corner is at x, y on the screen.
     void move_window(window_id window, int x, int y);
+    // Resizes the window through the window manager, as dragging its border does, and waits
+    // until it has the new size.
+    bool resize_window(window_id window, int width, int height);
     // The window system's close control: a close request through the window manager.
     void close_window(window_id window);
 
