@@ -10,8 +10,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -179,7 +181,7 @@ TEST_F(HostileImport, FileRemovedBeforeReadingIsAFileError) {
     ASSERT_EQ(std::remove(path.c_str()), 0);
     start_with_empty_log();
     fc_callback(path.c_str());
-    EXPECT_EQ(log_lines(), std::vector<std::string>{"File error."});
+    EXPECT_EQ(log_lines(), (std::vector<std::string>{"File error.", path + ": " + std::strerror(ENOENT)}));
 }
 
 // The Target Value field takes any text from code and a leading minus sign and digits from the
