@@ -44,10 +44,14 @@ struct table_case {
     double tolerance_percent;
 };
 
-const table_case TABLE_CASES[] = {{"E24/series", SERIES_E24, SERIES, 1},
-                                  {"E24/parallel", SERIES_E24, PARALLEL, 1},
-                                  {"union/series", SERIES_E24_E96, SERIES, 0.1},
-                                  {"union/parallel", SERIES_E24_E96, PARALLEL, 0.1}};
+const table_case TABLE_CASES[] = {
+    {"E24/series", SERIES_E24, SERIES, 1},         {"E24/parallel", SERIES_E24, PARALLEL, 1},
+    {"union/series", SERIES_E24_E96, SERIES, 0.1}, {"union/parallel", SERIES_E24_E96, PARALLEL, 0.1},
+    {"E192/series", SERIES_E192, SERIES, 0.1},     {"E192/parallel", SERIES_E192, PARALLEL, 0.1}};
+
+// The sets whose rebuild is held against std::sort of the same values.
+const table_case SORT_REFERENCE_CASES[] = {{"union", SERIES_E24_E96, PARALLEL, 0.1},
+                                           {"E192", SERIES_E192, PARALLEL, 0.1}};
 
 // Puts the main window into the state a user reaches with the series menu, the connection buttons
 // and the tolerance field, and builds the table for it.
@@ -73,21 +77,21 @@ void fill_log() {
 std::vector<float> unsorted_values(int code, int mode) {
     res_create_set(code);
     const int n = res_set_size();
-    std::vector<int> members(n);
+    std::vector<double> members(n);
     for (int i = 0; i < n; i++)
-        members[i] = static_cast<int>(res_set_value(i) + 0.01);
+        members[i] = res_set_tenths(i) / 10.0;
     members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION;
     std::vector<float> values;
     for (int j = 0; j < n; j++) {
-        const int r2 = members[j];
+        const double r2 = members[j];
         for (int k = j; k < n; k++) {
-            const int r1 = members[k];
+            const double r1 = members[k];
             if (mode == SERIES)
                 values.push_back(static_cast<float>(r1 + r2));
             else if (r2 >= PARALLEL_EMPTY_POSITION)
                 values.push_back(static_cast<float>(r1));
             else
-                values.push_back(static_cast<float>(static_cast<double>(r1) * r2 / (r1 + r2)));
+                values.push_back(static_cast<float>(r1 * r2 / (r1 + r2)));
         }
     }
     return values;
@@ -100,8 +104,8 @@ void BM_Rebuild(benchmark::State& state, int code, int mode) {
     }
 }
 
-void BM_StdSortReference(benchmark::State& state) {
-    const std::vector<float> values = unsorted_values(SERIES_E24_E96, PARALLEL);
+void BM_StdSortReference(benchmark::State& state, const table_case& c) {
+    const std::vector<float> values = unsorted_values(c.code, c.mode);
     std::vector<float> work(values.size());
     for (auto _ : state) {
         std::copy(values.begin(), values.end(), work.begin());
@@ -109,8 +113,8 @@ void BM_StdSortReference(benchmark::State& state) {
         benchmark::DoNotOptimize(work.data());
     }
     // The reference sorts the very values the engine sorts.
-    res_create_set(SERIES_E24_E96);
-    res_create_current_combos(PARALLEL);
+    res_create_set(c.code);
+    res_create_current_combos(c.mode);
     for (int i = 0; i < res_current_set_count(); i++)
         if (res_get_current(i) != work[i]) {
             state.SkipWithError("the reference values differ from the table");
@@ -160,9 +164,7 @@ std::string import_file(int count) {
     return path;
 }
 
-void count_line(const char*, void* context) {
-    ++*static_cast<long*>(context);
-}
+void count_line(const char*, void* context) { ++*static_cast<long*>(context); }
 
 void count_report_lines(const char* target_text, void* context) {
     write_lookup_report(target_text, tolerance->value(), v_app->value(), button_series->value() == 1,
@@ -224,7 +226,10 @@ void register_benchmarks() {
         benchmark::RegisterBenchmark((std::string("BM_Rebuild/") + c.name).c_str(), BM_Rebuild, c.code,
                                      c.mode)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_StdSortReference", BM_StdSortReference)->Unit(benchmark::kMillisecond);
+    for (const table_case& c : SORT_REFERENCE_CASES)
+        benchmark::RegisterBenchmark((std::string("BM_StdSortReference/") + c.name).c_str(),
+                                     BM_StdSortReference, c)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_AddLineAtCap", BM_AddLineAtCap)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_AddLineAtCap_Bottomline", BM_AddLineAtCap_Bottomline)
         ->Unit(benchmark::kMicrosecond);

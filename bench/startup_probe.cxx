@@ -1,8 +1,8 @@
 // Measures the real program from the outside, on private X servers:
 //  - start-up: from the exec of the program to the map of its main window, over several runs;
 //  - memory: the peak resident size after File / Import of a file of 10,000 targets, looked up in
-//    the union set at 0.1 % in parallel connection, driven through the program's own menus, file
-//    chooser and buttons with xdotool.
+//    the union set and, in a second run, in E192, at 0.1 % in parallel connection, driven through
+//    the program's own menus, file chooser and buttons with xdotool.
 // Writes the figures as JSON into the output file.
 //
 //   startup_probe PROGRAM OUTPUT [RUNS]
@@ -45,9 +45,7 @@ const char* const FILE_MENU[] = {"20", "12"};
 const char* const IMPORT_ITEM[] = {"30", "35"};
 const char* const SAVE_BUTTON[] = {"497", "160"};
 
-int ignore_x_errors(Display*, XErrorEvent*) {
-    return 0;
-}
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
 // A field of /proc/PID/status in kB, or -1.
 long status_kb(pid_t pid, const char* field) {
@@ -210,6 +208,16 @@ std::string wait_for_saved_log(const std::string& folder, clock_type::time_point
     return "";
 }
 
+// A set as the import run picks it: the items below the one shown at start-up (E24) that the
+// keyboard moves down in the open series choice.
+struct import_set {
+    const char* name;
+    const char* keys_down;
+};
+
+const import_set UNION_SET = {"union", "Down"};
+const import_set E192_SET = {"E192", "Down Down Down Down Down Down"};
+
 struct import_figures {
     double seconds = 0;
     long peak_kb = -1;
@@ -217,8 +225,8 @@ struct import_figures {
     long headers = 0;
 };
 
-// The saved log must show an import in parallel at 0.1 % (the tolerance that only the union set's
-// menu item sets) that went through to the file's last target.
+// The saved log must show an import in parallel at 0.1 % (the tolerance that only the three-digit
+// sets' menu items set) that went through to the file's last target.
 bool check_log(const std::string& content, import_figures& figures, std::string& error) {
     long lines = 0;
     bool last_target_seen = false;
@@ -246,8 +254,8 @@ bool check_log(const std::string& content, import_figures& figures, std::string&
 
 // One run of the program: the import driven through its windows, the log saved, the figures read
 // before it ends.
-bool drive_import(const std::string& program, const std::string& folder, import_figures& figures,
-                  std::string& error) {
+bool drive_import(const std::string& program, const std::string& folder, const import_set& set,
+                  import_figures& figures, std::string& error) {
     const pid_t pid = spawn({program}, -1, folder);
     const std::string window = find_window(MAIN_TITLE);
     const char* failed = window.empty() ? "the main window did not appear" : nullptr;
@@ -260,10 +268,17 @@ bool drive_import(const std::string& program, const std::string& folder, import_
     };
     step(xdotool({"windowactivate", "--sync", window}, nullptr, WINDOW_WAIT_LIMIT),
          "activate the main window");
-    // PARALLEL, then the union set from the Preferred Series Values choice (which also sets 0.1 %).
+    // PARALLEL, then the set from the Preferred Series Values choice (which also sets 0.1 %).
     step(click(window, PARALLEL_BUTTON), "click PARALLEL");
     step(click(window, SERIES_CHOICE), "open the series choice");
-    step(xdotool({"key", "Down", "Return"}), "pick the union set");
+    std::vector<std::string> keys = {"key"};
+    for (std::istringstream names(set.keys_down); names;) {
+        std::string name;
+        if (names >> name)
+            keys.push_back(name);
+    }
+    keys.push_back("Return");
+    step(xdotool(keys), "pick the set");
     // File / Import, then the file's name typed into the chooser, relative to the folder it opens in.
     step(click(window, FILE_MENU), "open the File menu");
     step(click(window, IMPORT_ITEM), "pick Import");
@@ -293,8 +308,8 @@ bool drive_import(const std::string& program, const std::string& folder, import_
     return check_log(log, figures, error);
 }
 
-bool measure_import(const std::string& program, const std::string& folder, import_figures& figures,
-                    std::string& error) {
+bool measure_import(const std::string& program, const std::string& folder, const import_set& set,
+                    import_figures& figures, std::string& error) {
     if (!write_targets_file(folder + "/targets.txt", IMPORT_TARGETS)) {
         error = "cannot write the import file";
         return false;
@@ -309,9 +324,9 @@ bool measure_import(const std::string& program, const std::string& folder, impor
     // went through, and a run that did not is made again.
     for (int attempt = 1; attempt <= IMPORT_ATTEMPTS; attempt++) {
         figures = import_figures();
-        if (drive_import(program, folder, figures, error))
+        if (drive_import(program, folder, set, figures, error))
             return true;
-        std::fprintf(stderr, "startup_probe: attempt %i: %s\n", attempt, error.c_str());
+        std::fprintf(stderr, "startup_probe: %s, attempt %i: %s\n", set.name, attempt, error.c_str());
     }
     return false;
 }
@@ -348,9 +363,11 @@ int main(int argc, char** argv) {
     }
     startup_figures startup;
     import_figures import;
+    import_figures import_e192;
     std::string error;
     const bool ok = measure_startup(program, runs, folder, startup, error) &&
-                    measure_import(program, folder, import, error);
+                    measure_import(program, folder, UNION_SET, import, error) &&
+                    measure_import(program, folder, E192_SET, import_e192, error);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     if (!ok) {
@@ -371,10 +388,15 @@ int main(int argc, char** argv) {
         "  \"import\": {\"targets\": %i, \"set\": \"union\", \"connection\": \"parallel\", "
         "\"tolerance_percent\": 0.1, \"reports_in_saved_log\": %li, \"seconds_to_saved_log\": %.2f},\n"
         "  \"peak_resident_kb_after_import\": %li,\n"
-        "  \"resident_kb_after_import\": %li\n"
+        "  \"resident_kb_after_import\": %li,\n"
+        "  \"import_e192\": {\"targets\": %i, \"set\": \"E192\", \"connection\": \"parallel\", "
+        "\"tolerance_percent\": 0.1, \"reports_in_saved_log\": %li, \"seconds_to_saved_log\": %.2f},\n"
+        "  \"peak_resident_kb_after_import_e192\": %li,\n"
+        "  \"resident_kb_after_import_e192\": %li\n"
         "}\n",
         program.c_str(), median(startup.milliseconds), json_list(startup.milliseconds).c_str(),
         median(startup.resident_kb), IMPORT_TARGETS, import.headers, import.seconds, import.peak_kb,
-        import.resident_kb);
+        import.resident_kb, IMPORT_TARGETS, import_e192.headers, import_e192.seconds, import_e192.peak_kb,
+        import_e192.resident_kb);
     return std::fclose(output) == 0 ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // Fuzz target: the lookup's label and target scans and its report, over any Target Value text,
-// tolerance and voltage, in both connections and both series.
+// tolerance and voltage, in both connections and in E24 and the union of E24 and E96.
 //
 // Input: one flags byte (bit 0 set: series connection; bit 1 set: the E24 and E96 union), then
 // the tolerance text, a LF, the voltage text, a LF, and the Target Value text. The tolerance and
@@ -65,9 +65,7 @@ int leading_integer(const char* text) {
     return static_cast<int>(value);
 }
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The label as the C library's decimal reading of the number gives it. Its strtod also reads
 // hexadecimal floats, infinity and not-a-number, none of which is a number of the Target Value
@@ -167,8 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char* line = lines[k + 1].c_str();
         char* r1_end = nullptr;
         char* r2_end = nullptr;
-        const int r1 = static_cast<int>(std::strtol(line, &r1_end, 10));
-        const int r2 = static_cast<int>(std::strtol(r1_end, &r2_end, 10));
+        // Members show whole ohms or one decimal: read them back in tenths.
+        const std::int32_t r1 = static_cast<std::int32_t>(std::lround(std::strtod(line, &r1_end) * 10));
+        const std::int32_t r2 = static_cast<std::int32_t>(std::lround(std::strtod(r1_end, &r2_end) * 10));
         FUZZ_CHECK(r1_end != line && r2_end != r1_end, "result line %s", line);
         if (k == 0) {
             // The line shows the value to a tenth: start at the first entry that could show it.
@@ -182,19 +181,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     high = middle;
             }
             for (int i = low; i < count && first < 0; i++)
-                if (res_get_r1(i) == r1 && res_get_r2(i) == r2)
+                if (res_get_r1_tenths(i) == r1 && res_get_r2_tenths(i) == r2)
                     first = i;
             FUZZ_CHECK(first >= 0, "%d and %d are not in the table", r1, r2);
         }
         const int index = first + static_cast<int>(k);
-        FUZZ_CHECK(index < count && res_get_r1(index) == r1 && res_get_r2(index) == r2,
+        FUZZ_CHECK(index < count && res_get_r1_tenths(index) == r1 && res_get_r2_tenths(index) == r2,
                    "result line %zu is not table entry %d: %s", k + 1, index, lines[k + 1].c_str());
         const float value = res_get_current(index);
         FUZZ_CHECK(within(value, target, half_width, EDGE_SLACK), "%.3f listed outside %d +/- %Lg", value,
                    target, half_width);
     }
 
-    // Nothing inside the window is missing: the entries just outside the listed run are not inside.
+    // Nothing inside the window is missing: the entries just outside the listed run are not inside,
+    // but the open circuit (the empty position with itself, the parallel table's last entry).
     const int end = first < 0 ? 0 : first + static_cast<int>(results);
     int low = 0, high = count; // first entry not below the shrunk window
     while (low < high) {
@@ -206,7 +206,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             high = middle;
     }
     for (int i = low; i < count && within(res_get_current(i), target, half_width, -EDGE_SLACK); i++)
-        FUZZ_CHECK(first >= 0 && i >= first && i < end, "%.3f (entry %d) inside %d +/- %Lg is not listed",
-                   res_get_current(i), i, target, half_width);
+        FUZZ_CHECK((res_get_r1_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS &&
+                    res_get_r2_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS) ||
+                       (first >= 0 && i >= first && i < end),
+                   "%.3f (entry %d) inside %d +/- %Lg is not listed", res_get_current(i), i, target,
+                   half_width);
     return 0;
 }

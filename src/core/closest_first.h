@@ -28,6 +28,12 @@ public:
         }
     }
 
+    // Whether result, offered now, would be kept: a search stops looking where even its best
+    // remaining result would not.
+    bool keeps(const Result& result) const {
+        return limit == 0 || static_cast<int>(kept.size()) < limit || before(result, kept.front());
+    }
+
     // The kept results, closest first; call once, at the end.
     std::vector<Result> take_in_order() {
         std::sort_heap(kept.begin(), kept.end(), before);

@@ -6,17 +6,17 @@
 namespace {
 
 const int DECADES = 5;
-const double FIRST_MULTIPLIER = 10.0;
-// Absorbs the representation error of the decade products before truncation to whole ohms.
-const double WHOLE_OHM_NUDGE = 0.01;
+// The first decade runs from 10 ohms: its multiplier in tenths of an ohm for values in hundredths.
+const std::int32_t FIRST_MULTIPLIER = 1;
 
-const int SET_CAPACITY = 800;
-const int TABLE_CAPACITY = 200000;
+// The largest set, E192 over five decades with the empty position, and all its pairs.
+const int SET_CAPACITY = 961;
+const int TABLE_CAPACITY = SET_CAPACITY * (SET_CAPACITY + 1) / 2;
 
 // One combination: its combined value and the set entries its two members come from. The sort
 // spends its time moving combinations and waiting for memory; with 16-bit entry numbers (the set
-// holds at most SET_CAPACITY values) a combination takes 8 bytes instead of 12, and the members'
-// ohms are looked up in table_members when the table is read.
+// holds at most SET_CAPACITY values) a combination takes 8 bytes instead of 12, and the members
+// are looked up in table_tenths when the table is read.
 struct combination {
     float current;
     std::uint16_t r1_entry;
@@ -24,36 +24,38 @@ struct combination {
 };
 static_assert(SET_CAPACITY <= UINT16_MAX + 1, "a set entry number must fit a combination");
 
-double set_selected[SET_CAPACITY];
+// Members are held in tenths of an ohm: every preferred value has three significant digits at
+// most, so from 10 ohms up each is a whole number of tenths, and none is ever rounded.
+std::int32_t set_tenths[SET_CAPACITY];
 int table_current_size;
 combination table[TABLE_CAPACITY];
 int current_set_size;
 int current_mode = 1;
-// The whole ohms of each set entry, as the table in force was built from them.
-int table_members[SET_CAPACITY];
+// The members of each set entry, as the table in force was built from them.
+std::int32_t table_tenths[SET_CAPACITY];
 
-int whole_ohms(double value) { return static_cast<int>(value + WHOLE_OHM_NUDGE); }
-
-float combined_value(int r1, int r2, bool series) {
+// The combined value from the exact members, in double precision, rounded to single once. Whole
+// members give the same floats as whole-ohm arithmetic did: their doubles are exact.
+float combined_value(double r1, double r2, bool series) {
     if (series)
         return static_cast<float>(r1 + r2);
     if (r2 >= PARALLEL_EMPTY_POSITION)
         return static_cast<float>(r1);
-    return static_cast<float>(static_cast<double>(r1) * r2 / (r1 + r2));
+    return static_cast<float>(r1 * r2 / (r1 + r2));
 }
 
 } // namespace
 
 int res_create_set(int code) {
     const preferred_decade base = decade_of_series(code);
-    if (base.count == 0)
+    if (base.count == 0 || 1 + DECADES * base.count > SET_CAPACITY)
         return -1;
-    set_selected[0] = 0;
+    set_tenths[0] = 0;
     int next = 1;
-    double multiplier = FIRST_MULTIPLIER;
+    std::int32_t multiplier = FIRST_MULTIPLIER;
     for (int decade = 0; decade < DECADES; decade++) {
         for (int i = 0; i < base.count; i++)
-            set_selected[next++] = base.values[i] * multiplier;
+            set_tenths[next++] = hundredths(base.values[i]) * multiplier;
         multiplier *= 10;
     }
     table_current_size = next;
@@ -63,15 +65,18 @@ int res_create_set(int code) {
 int res_create_current_combos(int mode) {
     const bool series = mode == 1;
     current_mode = series ? 1 : 0;
-    set_selected[0] = series ? 0 : PARALLEL_EMPTY_POSITION;
+    set_tenths[0] = series ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
     const int n = table_current_size;
-    for (int i = 0; i < n; i++)
-        table_members[i] = whole_ohms(set_selected[i]);
+    double ohms[SET_CAPACITY];
+    for (int i = 0; i < n; i++) {
+        table_tenths[i] = set_tenths[i];
+        ohms[i] = set_tenths[i] / 10.0;
+    }
     int count = 0;
     for (int j = 0; j < n; j++) {
-        const int r2 = table_members[j];
+        const double r2 = ohms[j];
         for (int k = j; k < n; k++)
-            table[count++] = {combined_value(table_members[k], r2, series), static_cast<std::uint16_t>(k),
+            table[count++] = {combined_value(ohms[k], r2, series), static_cast<std::uint16_t>(k),
                               static_cast<std::uint16_t>(j)};
     }
     current_set_size = count;
@@ -145,9 +150,18 @@ void res_sort() {
 }
 
 int res_current_set_count() { return current_set_size; }
-int res_get_r1(int index) { return table_members[table[index].r1_entry]; }
-int res_get_r2(int index) { return table_members[table[index].r2_entry]; }
+int res_get_r1(int index) { return table_tenths[table[index].r1_entry] / 10; }
+int res_get_r2(int index) { return table_tenths[table[index].r2_entry] / 10; }
+std::int32_t res_get_r1_tenths(int index) { return table_tenths[table[index].r1_entry]; }
+std::int32_t res_get_r2_tenths(int index) { return table_tenths[table[index].r2_entry]; }
 float res_get_current(int index) { return table[index].current; }
 
 int res_set_size() { return table_current_size; }
-double res_set_value(int index) { return set_selected[index]; }
+std::int32_t res_set_tenths(int index) { return set_tenths[index]; }
+
+std::vector<std::int32_t> res_set_members() {
+    std::vector<std::int32_t> members;
+    for (int i = 1; i < res_set_size(); i++)
+        members.push_back(res_set_tenths(i));
+    return members;
+}

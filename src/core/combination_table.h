@@ -4,8 +4,12 @@
 
 #include "preferred_values.h"
 
+#include <cstdint>
+#include <vector>
+
 // The empty position's member value in a parallel table: an open position.
 const int PARALLEL_EMPTY_POSITION = 9999999;
+const std::int32_t PARALLEL_EMPTY_POSITION_TENTHS = PARALLEL_EMPTY_POSITION * 10;
 
 // Builds the preferred-value set for a series code. Returns 0, or -1 for a code it does not
 // serve, with nothing changed.
@@ -23,10 +27,19 @@ int res_current_mode();
 void res_sort();
 
 int res_current_set_count();
+// The members of a combination in whole ohms, the tenth dropped: exact for whole members only.
 int res_get_r1(int index);
 int res_get_r2(int index);
+// The members of a combination exactly, in tenths of an ohm.
+std::int32_t res_get_r1_tenths(int index);
+std::int32_t res_get_r2_tenths(int index);
 float res_get_current(int index);
 
-// The set in force, for inspection: entry 0 is the empty position.
+// The set in force, in tenths of an ohm: entry 0 is the empty position, as the table in force was
+// built with it (0 after res_create_set); the members follow, ascending.
 int res_set_size();
-double res_set_value(int index);
+std::int32_t res_set_tenths(int index);
+
+// The real members of the set in force, the empty position left out: ascending, in tenths of an
+// ohm. The three-resistor search and the divider take the set this way.
+std::vector<std::int32_t> res_set_members();

@@ -5,33 +5,43 @@
 #include "target_text.h"
 #include "tolerance_window.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 
-const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %4.2f%%  Vapp= %4.2f Volts";
-const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %4.2f%%  Vapp= %4.2f Volts";
+// The trailing %s takes what a report adds after the voltage (nothing, for pairs).
+const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %4.2f%%  Vapp= %4.2f Volts%s";
+const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %4.2f%%  Vapp= %4.2f Volts%s";
 
-float power_in(int resistor, double voltage, float combined, bool series) {
+float power_in(std::int32_t tenths, double voltage, float combined, bool series) {
+    const long double resistor = tenths / 10.0L;
     if (series) {
         const float current = static_cast<float>(voltage / static_cast<long double>(combined));
         return static_cast<float>(static_cast<long double>(current) * current * resistor * 1000);
     }
     // An open position dissipates nothing.
-    if (resistor == PARALLEL_EMPTY_POSITION)
+    if (tenths == PARALLEL_EMPTY_POSITION_TENTHS)
         return 0;
     return static_cast<float>(static_cast<long double>(voltage) * voltage / resistor * 1000);
 }
 
+// The empty position paired with itself: in a parallel table, no resistor at all.
+bool is_open_circuit(std::int32_t r1_tenths, std::int32_t r2_tenths) {
+    return r1_tenths == PARALLEL_EMPTY_POSITION_TENTHS && r2_tenths == PARALLEL_EMPTY_POSITION_TENTHS;
+}
+
 void write_result_line(int index, int target, double voltage, bool series, line_sink sink, void* context) {
-    const int r1 = res_get_r1(index);
-    const int r2 = res_get_r2(index);
+    const std::int32_t r1 = res_get_r1_tenths(index);
+    const std::int32_t r2 = res_get_r2_tenths(index);
+    if (is_open_circuit(r1, r2))
+        return;
     const float combined = res_get_current(index);
     const float error = static_cast<float>((static_cast<long double>(combined) - target) / target * 100);
     char line[LINE_BUFFER_SIZE];
-    format_result_line(line, r1, r2, combined, unsigned_nan(error),
-                       unsigned_nan(power_in(r1, voltage, combined, series)),
-                       unsigned_nan(power_in(r2, voltage, combined, series)));
+    format_result_line_tenths(line, r1, r2, combined, unsigned_nan(error),
+                              unsigned_nan(power_in(r1, voltage, combined, series)),
+                              unsigned_nan(power_in(r2, voltage, combined, series)));
     sink(line, context);
 }
 
@@ -51,16 +61,21 @@ int first_not_below(const tolerance_window& window) {
 
 } // namespace
 
+void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
+                          double tolerance_percent, double voltage, const char* trailer) {
+    const float shown_tolerance = static_cast<float>(tolerance_percent);
+    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
+                  static_cast<double>(target), static_cast<double>(shown_tolerance), voltage, trailer);
+}
+
 void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
                          line_sink sink, void* context) {
     char label[LABEL_MAX + 1];
     scan_label(target_text, label, LABEL_MAX);
     const int target = scan_target(target_text);
-    const float shown_tolerance = static_cast<float>(tolerance_percent);
 
     char line[LINE_BUFFER_SIZE];
-    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
-                  static_cast<double>(target), static_cast<double>(shown_tolerance), voltage);
+    format_lookup_header(line, series, label, target, tolerance_percent, voltage, "");
     sink(line, context);
 
     // A negative or not-a-number tolerance admits nothing.

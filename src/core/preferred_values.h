@@ -2,20 +2,33 @@
 #pragma once
 
 // Series codes: the number of values a decade, or 9624 for the union of E24 and E96.
+const int SERIES_E6 = 6;
+const int SERIES_E12 = 12;
 const int SERIES_E24 = 24;
 const int SERIES_E24_E96 = 9624;
+const int SERIES_E48 = 48;
+const int SERIES_E96 = 96;
+const int SERIES_E192 = 192;
 
-// One decade of a series, 1.0 up to below 10, ascending.
+// One decade of a series, 1.0 up to below 10, ascending. Every value has at most three
+// significant digits: it is a whole number of hundredths.
 struct preferred_decade {
     const double* values;
     int count;
 };
 
+// A value of a decade exactly, in hundredths: 1.02 is 102.
+int hundredths(double decade_value);
+
 // The decade of a series code; count is 0 for a code that is not served.
 preferred_decade decade_of_series(int code);
 
-// The code of a series by its name ("E24", "E24+E96"; case is not significant), or 0.
+// The code of a series by its name ("E6", "E12", "E24", "E24+E96", "E48", "E96", "E192"; case is not
+// significant), or 0.
 int series_code_by_name(const char* name);
+
+// The name of a series code ("E24", "E24+E96"), or "" for a code that is not served.
+const char* series_name(int code);
 
 // The tolerance a lookup starts with when the series is chosen: what its parts are made to.
 double default_tolerance_percent(int code);

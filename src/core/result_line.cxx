@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-const char RESULT_LINE[] = "%7i   %7i   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW";
+const char RESULT_LINE[] = "%7s   %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW";
+const int MEMBER_WIDTH = 7;
 
 // A batch import writes over a million result lines, and the C library's general number
 // formatting took most of its time. Numbers of the size a report shows are written here digit by
@@ -82,11 +84,18 @@ void format_member(char (&text)[MEMBER_TEXT_SIZE], long tenths) {
 
 float unsigned_nan(float value) { return std::isnan(value) ? std::fabs(value) : value; }
 
-void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
-                        float power1, float power2) {
-    char* p = put_int(line, r1, 7);
-    p = put_int(put_text(p, "   "), r2, 7);
-    p = put_fixed(put_text(p, "   "), combined, 8, 1);
+namespace {
+
+// Writes the line from the members' texts; they have at most MEMBER_TEXT_SIZE - 1 characters.
+void format_line(char (&line)[LINE_BUFFER_SIZE], const char* r1, const char* r2, float combined, float error,
+                 float power1, float power2) {
+    char* p = line;
+    for (std::size_t pad = std::strlen(r1); pad < MEMBER_WIDTH; pad++)
+        *p++ = ' ';
+    p = put_text(put_text(p, r1), "   ");
+    for (std::size_t pad = std::strlen(r2); pad < MEMBER_WIDTH; pad++)
+        *p++ = ' ';
+    p = put_fixed(put_text(put_text(p, r2), "   "), combined, 8, 1);
     if (p)
         p = put_fixed(put_text(p, "   err="), error, 6, 2);
     if (p)
@@ -98,4 +107,33 @@ void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float co
         return;
     }
     std::snprintf(line, sizeof line, RESULT_LINE, r1, r2, combined, error, power1, power2);
+}
+
+void whole_member(char (&text)[MEMBER_TEXT_SIZE], int ohms) { *put_int(text, ohms, 0) = '\0'; }
+
+void exact_member(char (&text)[MEMBER_TEXT_SIZE], std::int32_t tenths) {
+    if (tenths % 10 == 0)
+        whole_member(text, tenths / 10);
+    else
+        format_member(text, tenths);
+}
+
+} // namespace
+
+void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
+                        float power1, float power2) {
+    char r1_text[MEMBER_TEXT_SIZE];
+    char r2_text[MEMBER_TEXT_SIZE];
+    whole_member(r1_text, r1);
+    whole_member(r2_text, r2);
+    format_line(line, r1_text, r2_text, combined, error, power1, power2);
+}
+
+void format_result_line_tenths(char (&line)[LINE_BUFFER_SIZE], std::int32_t r1_tenths, std::int32_t r2_tenths,
+                               float combined, float error, float power1, float power2) {
+    char r1_text[MEMBER_TEXT_SIZE];
+    char r2_text[MEMBER_TEXT_SIZE];
+    exact_member(r1_text, r1_tenths);
+    exact_member(r2_text, r2_tenths);
+    format_line(line, r1_text, r2_text, combined, error, power1, power2);
 }

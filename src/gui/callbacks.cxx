@@ -1,5 +1,7 @@
 #include "callbacks.h"
 
+#include "divider_action.h"
+#include "divider_window.h"
 #include "import_action.h"
 #include "log_actions.h"
 #include "log_folder.h"
@@ -19,6 +21,13 @@ void focus_target() { input_target->take_focus(); }
 void focus_empty_target() {
     input_target->take_focus();
     input_target->value("");
+}
+
+// A pick in the series choice: the series with the tolerance its parts are made to.
+void pick_series(int code) {
+    select_eseries(code);
+    tolerance->value(default_tolerance_percent(code));
+    focus_empty_target();
 }
 
 } // namespace
@@ -46,17 +55,19 @@ void cb_button_parallel(Fl_Light_Button*, void*) {
     focus_target();
 }
 
-void cb_E24(Fl_Menu_*, void*) {
-    select_eseries(SERIES_E24);
-    tolerance->value(default_tolerance_percent(SERIES_E24));
-    focus_empty_target();
-}
+void cb_E24(Fl_Menu_*, void*) { pick_series(SERIES_E24); }
 
-void cb_E241(Fl_Menu_*, void*) {
-    select_eseries(SERIES_E24_E96);
-    tolerance->value(default_tolerance_percent(SERIES_E24_E96));
-    focus_empty_target();
-}
+void cb_E241(Fl_Menu_*, void*) { pick_series(SERIES_E24_E96); }
+
+void cb_E6(Fl_Menu_*, void*) { pick_series(SERIES_E6); }
+
+void cb_E12(Fl_Menu_*, void*) { pick_series(SERIES_E12); }
+
+void cb_E48(Fl_Menu_*, void*) { pick_series(SERIES_E48); }
+
+void cb_E96(Fl_Menu_*, void*) { pick_series(SERIES_E96); }
+
+void cb_E192(Fl_Menu_*, void*) { pick_series(SERIES_E192); }
 
 void cb_import_values(Fl_Menu_*, void*) {
     fc_callback(fl_file_chooser("Import File", "text (*.txt)\t", nullptr, 0));
@@ -71,6 +82,13 @@ void cb_Configure(Fl_Menu_*, void*) {
 }
 
 void cb_About(Fl_Menu_*, void*) { about_window->show(); }
+
+void cb_Voltage(Fl_Menu_*, void*) { show_divider_window(); }
+
+void cb_divider_go(Fl_Button*, void*) {
+    button_divider_go();
+    divider_vin->take_focus();
+}
 
 void cb_Close(Fl_Button* b, void*) { b->window()->hide(); }
 

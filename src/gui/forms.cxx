@@ -36,6 +36,9 @@ Fl_Menu_Item menu_[] = {
     {"Options", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
     {"Configure", 0, (Fl_Callback*)cb_Configure, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {"Tools", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Voltage Divider...", FL_CTRL + 'd', (Fl_Callback*)cb_Voltage, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0},
     {"Help", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
     {"About", 0, (Fl_Callback*)cb_About, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -45,6 +48,11 @@ Fl_Menu_Item menu_[] = {
 Fl_Menu_Item menu_Preferred[] = {
     {"E24 Series Values", 0, (Fl_Callback*)cb_E24, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {"E24 and E96 Series Values", 0, (Fl_Callback*)cb_E241, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E6 Series Values", 0, (Fl_Callback*)cb_E6, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E12 Series Values", 0, (Fl_Callback*)cb_E12, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E48 Series Values", 0, (Fl_Callback*)cb_E48, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E96 Series Values", 0, (Fl_Callback*)cb_E96, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"E192 Series Values", 0, (Fl_Callback*)cb_E192, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 // ---- Forms ----

@@ -3,6 +3,7 @@
 #include "banner.h"
 #include "browser_log.h"
 #include "combination_table.h"
+#include "divider_window.h"
 #include "forms.h"
 
 #include <FL/Fl.H>
@@ -18,6 +19,7 @@ int main() {
     main_window = make_window();
     about_window = make_about_window();
     config_window = make_config_window();
+    divider_window = make_divider_window();
     Fl::scheme(nullptr);
     main_log->has_scrollbar(Fl_Browser_::VERTICAL_ALWAYS);
     central_log = new browser_log;

@@ -5,7 +5,7 @@
 
 extern int last_selected_series;
 
-// Selects a series (24 or 9624; other codes are ignored) and rebuilds the table for the
+// Selects a series (a code of preferred_values.h; other codes are ignored) and rebuilds the table for the
 // connection shown, logging both.
 void select_eseries(int code);
 

@@ -1,6 +1,6 @@
 #include "combination_table.h"
-#include "lookup_report.h"
 #include "known_reports.h"
+#include "lookup_report.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@
 
 namespace {
 
-void collect(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
+void collect(const char* line, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(line);
+}
 
 struct lookup {
     int code;
@@ -102,7 +104,7 @@ TEST(LookupReport, ExtremeTolerancesListAllOrOnlyExactMatches) {
         {{SERIES_E24, SERIES, "1200", 0, 3.3}, 3},
         {{SERIES_E24, SERIES, "1200", smallest, 3.3}, 3},
         {{SERIES_E24, SERIES, "1200", huge, 3.3}, 7381},
-        {{SERIES_E24, PARALLEL, "1200", infinite, 3.3}, 7381},
+        {{SERIES_E24, PARALLEL, "1200", infinite, 3.3}, 7380}, // all but the open circuit
         {{SERIES_E24, SERIES, "0", infinite, 3.3}, 1},
         {{SERIES_E24, SERIES, "1200", -1, 3.3}, 0},
         {{SERIES_E24, SERIES, "1200", not_a_number, 3.3}, 0},

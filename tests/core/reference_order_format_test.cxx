@@ -9,18 +9,20 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 struct combination {
     float current;
-    int r1;
-    int r2;
+    std::int32_t r1_tenths;
+    std::int32_t r2_tenths;
 };
 
 const int SERIES = 1;
@@ -29,23 +31,23 @@ const int PARALLEL = 0;
 // The table of the set in force in the order it is built: the inner index gives r1, the outer r2.
 std::vector<combination> table_in_build_order(int mode) {
     const int n = res_set_size();
-    std::vector<int> members(n);
+    std::vector<std::int32_t> members(n);
     for (int i = 0; i < n; i++)
-        members[i] = static_cast<int>(res_set_value(i) + 0.01);
-    members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION;
+        members[i] = res_set_tenths(i);
+    members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
     std::vector<combination> table;
     for (int j = 0; j < n; j++)
         for (int k = j; k < n; k++) {
-            const int r1 = members[k];
-            const int r2 = members[j];
+            const double r1 = members[k] / 10.0;
+            const double r2 = members[j] / 10.0;
             float current;
             if (mode == SERIES)
                 current = static_cast<float>(r1 + r2);
-            else if (r2 >= PARALLEL_EMPTY_POSITION)
+            else if (members[j] == PARALLEL_EMPTY_POSITION_TENTHS)
                 current = static_cast<float>(r1);
             else
-                current = static_cast<float>(static_cast<double>(r1) * r2 / (r1 + r2));
-            table.push_back({current, r1, r2});
+                current = static_cast<float>(r1 * r2 / (r1 + r2));
+            table.push_back({current, members[k], members[j]});
         }
     return table;
 }
@@ -88,8 +90,10 @@ TEST(CombinationTable, EqualValuesComeOutInTheTextbookHeapSortOrder) {
     const struct {
         int code;
         int mode;
-    } cases[] = {
-        {SERIES_E24, SERIES}, {SERIES_E24, PARALLEL}, {SERIES_E24_E96, SERIES}, {SERIES_E24_E96, PARALLEL}};
+    } cases[] = {{SERIES_E24, SERIES},       {SERIES_E24, PARALLEL}, {SERIES_E24_E96, SERIES},
+                 {SERIES_E24_E96, PARALLEL}, {SERIES_E6, SERIES},    {SERIES_E12, PARALLEL},
+                 {SERIES_E48, SERIES},       {SERIES_E96, PARALLEL}, {SERIES_E192, SERIES},
+                 {SERIES_E192, PARALLEL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " mode " << c.mode);
         ASSERT_EQ(res_create_set(c.code), 0);
@@ -98,8 +102,8 @@ TEST(CombinationTable, EqualValuesComeOutInTheTextbookHeapSortOrder) {
         ASSERT_EQ(res_create_current_combos(c.mode), static_cast<int>(expected.size()));
         for (int i = 0; i < res_current_set_count(); i++) {
             ASSERT_EQ(res_get_current(i), expected[i].current) << "index " << i;
-            ASSERT_EQ(res_get_r1(i), expected[i].r1) << "index " << i;
-            ASSERT_EQ(res_get_r2(i), expected[i].r2) << "index " << i;
+            ASSERT_EQ(res_get_r1_tenths(i), expected[i].r1_tenths) << "index " << i;
+            ASSERT_EQ(res_get_r2_tenths(i), expected[i].r2_tenths) << "index " << i;
         }
     }
 }
@@ -176,16 +180,64 @@ TEST(ResultLine, IsTheTextPrintfGivesForRandomValues) {
     }
 }
 
+namespace {
+
+// Members given in tenths of an ohm: whole ones as "%i" gives them, others with one decimal, in the
+// same 7-character column.
+void expect_exact_member_text(std::int32_t r1_tenths, std::int32_t r2_tenths, float combined, float error,
+                              float power1, float power2) {
+    char members[2][32];
+    const std::int32_t tenths[2] = {r1_tenths, r2_tenths};
+    for (int m = 0; m < 2; m++) {
+        if (tenths[m] % 10 == 0)
+            std::snprintf(members[m], sizeof members[m], "%d", static_cast<int>(tenths[m] / 10));
+        else
+            std::snprintf(members[m], sizeof members[m], "%d.%d", static_cast<int>(tenths[m] / 10),
+                          static_cast<int>(tenths[m] % 10));
+    }
+    char expected[LINE_BUFFER_SIZE];
+    std::snprintf(expected, sizeof expected, "%7s   %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW", members[0],
+                  members[1], combined, error, power1, power2);
+    char line[LINE_BUFFER_SIZE];
+    std::memset(line, '#', sizeof line);
+    format_result_line_tenths(line, r1_tenths, r2_tenths, combined, error, power1, power2);
+    ASSERT_STREQ(line, expected);
+}
+
+} // namespace
+
 TEST(ResultLine, IsTheTextPrintfGivesForEveryCombinedValue) {
-    const int codes[] = {SERIES_E24, SERIES_E24_E96};
+    const int codes[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
+                         SERIES_E48, SERIES_E96, SERIES_E192};
     for (const int code : codes)
         for (const int mode : {SERIES, PARALLEL}) {
+            SCOPED_TRACE(testing::Message() << "code " << code << " mode " << mode);
             ASSERT_EQ(res_create_set(code), 0);
             res_create_current_combos(mode);
             for (int i = 0; i < res_current_set_count(); i++) {
                 const float combined = res_get_current(i);
-                expect_printf_text({res_get_r1(i), res_get_r2(i), combined, (combined - 1000) / 10,
-                                    combined / 1000, 1000 / (combined + 1)});
+                expect_exact_member_text(res_get_r1_tenths(i), res_get_r2_tenths(i), combined,
+                                         (combined - 1000) / 10, combined / 1000, 1000 / (combined + 1));
             }
         }
+}
+
+TEST(ResultLine, WholeMembersShowAsWholeOhmsWhateverTheirSize) {
+    const struct {
+        std::int32_t r1_tenths;
+        std::int32_t r2_tenths;
+        const char* members;
+    } cases[] = {
+        {1010, 0, "    101         0"},
+        {102, 100, "   10.2        10"},
+        {976, 9999999 * 10, "   97.6   9999999"},
+        {1, 5, "    0.1       0.5"},
+        {99999999, 99999999, "9999999.9   9999999.9"},
+    };
+    for (const auto& c : cases) {
+        char line[LINE_BUFFER_SIZE];
+        format_result_line_tenths(line, c.r1_tenths, c.r2_tenths, 20, 0, 1, 2);
+        EXPECT_EQ(std::string(line).substr(0, std::strlen(c.members)), c.members);
+        expect_exact_member_text(c.r1_tenths, c.r2_tenths, 20, 0, 1, 2);
+    }
 }

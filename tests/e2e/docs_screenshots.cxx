@@ -61,14 +61,39 @@ TEST(ScreenshotOfSettings, ConfigWindow) {
 }
 
 // The menus with their shortcuts, each open over the main window.
-TEST_F(Screenshot, FileMenu) {
+class MenuScreenshot : public program_test {
+protected:
+    void take_open(const char* menu, const char* file) {
+        const std::string before = program.pixels(program.main_window());
+        program.open_menu(menu);
+        ASSERT_TRUE(program.wait_for_change(program.main_window(), before));
+        const std::string path = output_dir + "/" + file;
+        ASSERT_TRUE(program.screenshot_of_screen_over(program.main_window(), path));
+        std::printf("wrote %s\n", path.c_str());
+        program.key("Escape");
+    }
+};
+
+TEST_F(MenuScreenshot, FileMenu) { take_open("File", "file-menu.png"); }
+
+TEST_F(MenuScreenshot, ToolsMenu) { take_open("Tools", "tools-menu.png"); }
+
+TEST_F(Screenshot, DividerWindow) {
+    program.key("ctrl+d");
+    const window_id divider = program.wait_for_window("Voltage Divider");
+    ASSERT_NE(divider, 0u);
+    ASSERT_TRUE(program.wait_for_focus(divider));
+    // A regulator's feedback pair: 3.3 V out from a 0.8 V reference.
+    for (const char* value : {"3.3", "0.8"}) {
+        program.key("ctrl+a BackSpace");
+        program.type(value);
+        program.key("Tab");
+    }
+    take(divider, "divider-window.png");
     const std::string before = program.pixels(program.main_window());
-    program.open_menu("File");
+    program.key("Return");
     ASSERT_TRUE(program.wait_for_change(program.main_window(), before));
-    const std::string path = output_dir + "/file-menu.png";
-    ASSERT_TRUE(program.screenshot_of_screen_over(program.main_window(), path));
-    std::printf("wrote %s\n", path.c_str());
-    program.key("Escape");
+    take(program.main_window(), "divider-report.png");
 }
 
 } // namespace

@@ -28,7 +28,9 @@ const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
 const char FOLDER_CHOOSER_TITLE[] = "Log Folder";
-const char* const main_form::SERIES_ITEMS[2] = {"E24 Series Values", "E24 and E96 Series Values"};
+const char* const main_form::SERIES_ITEMS[7] = {
+    "E24 Series Values", "E24 and E96 Series Values", "E6 Series Values",  "E12 Series Values",
+    "E48 Series Values", "E96 Series Values",         "E192 Series Values"};
 
 namespace {
 
@@ -79,7 +81,8 @@ struct menu_entry {
 const menu_entry MENUS[] = {
     {"File", 20, {"Import", "Quit"}},
     {"Options", 77, {"Configure"}},
-    {"Help", 136, {"About"}},
+    {"Tools", 135, {"Voltage Divider..."}},
+    {"Help", 183, {"About"}},
 };
 const int MENU_TITLE_Y = 12;
 const int MENU_FIRST_ITEM_Y = 36;

@@ -28,11 +28,17 @@ int header_count(const std::vector<std::string>& lines) {
     return headers;
 }
 
+// A member as a result line shows it ("1200", "17.4"), in tenths of an ohm.
+int tenths_of(const std::string& column) {
+    const double ohms = std::stod(column);
+    return static_cast<int>(std::lround(ohms * 10));
+}
+
 // The members of each listed combination, read back from the result lines (all but the header).
 std::vector<std::pair<int, int>> listed_members(const std::vector<std::string>& report) {
     std::vector<std::pair<int, int>> members;
     for (std::size_t i = 1; i < report.size(); i++)
-        members.emplace_back(std::stoi(report[i].substr(0, 7)), std::stoi(report[i].substr(10, 7)));
+        members.emplace_back(tenths_of(report[i].substr(0, 7)), tenths_of(report[i].substr(10, 7)));
     return members;
 }
 
@@ -58,7 +64,8 @@ decimal parse_decimal(const std::string& text) {
 }
 
 // Every combination of the table in force whose combined value c satisfies
-// |c - target| <= |target| * tolerance / 100, found by looking at each one. Both sides are whole
+// |c - target| <= |target| * tolerance / 100, found by looking at each one, but the open circuit
+// (the empty position with itself in parallel), which is no resistor. Both sides are whole
 // or short binary numbers well inside the extended precision's 64 bits, so the comparison is exact.
 std::vector<std::pair<int, int>> combinations_within(long long target, const decimal& tolerance) {
     long double scale = 100;
@@ -67,8 +74,11 @@ std::vector<std::pair<int, int>> combinations_within(long long target, const dec
     std::vector<std::pair<int, int>> within;
     for (int i = 0; i < res_current_set_count(); i++) {
         const long double distance = std::fabs(static_cast<long double>(res_get_current(i)) - target);
-        if (distance * scale <= std::fabs(static_cast<long double>(target)) * tolerance.digits)
-            within.emplace_back(res_get_r1(i), res_get_r2(i));
+        const bool open_circuit = res_get_r1_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS &&
+                                  res_get_r2_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS;
+        if (!open_circuit &&
+            distance * scale <= std::fabs(static_cast<long double>(target)) * tolerance.digits)
+            within.emplace_back(res_get_r1_tenths(i), res_get_r2_tenths(i));
     }
     return within;
 }
@@ -241,13 +251,12 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "1",
          "3.3",
          {"SERIES             20000000    +/-  1.00%  Vapp= 3.30 Volts"}},
-        {"the open position with itself dissipates nothing",
+        {"the open position with itself is no resistor and never listed",
          PARALLEL,
          "9999999",
          "1",
          "3.3",
-         {"PARALLEL              9999999  +/-  1.00%  Vapp= 3.30 Volts",
-          "9999999   9999999   9999999.0   err=  0.00%    0.00mW   0.00mW"}},
+         {"PARALLEL              9999999  +/-  1.00%  Vapp= 3.30 Volts"}},
         {"an open position dissipates nothing, also at 100 V typed",
          PARALLEL,
          "1200",
@@ -258,13 +267,12 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
           "   2400      2400     1200.0   err=  0.00%  4166.67mW 4166.67mW",
           "   3000      2000     1200.0   err=  0.00%  3333.33mW 5000.00mW",
           "   3600      1800     1200.0   err=  0.00%  2777.78mW 5555.56mW"}},
-        {"nor does the open position with itself",
+        {"nor the open position with itself at an exact tolerance",
          PARALLEL,
          "9999999",
          "0",
          "100",
-         {"PARALLEL              9999999  +/-  0.00%  Vapp= 100.00 Volts",
-          "9999999   9999999   9999999.0   err=  0.00%    0.00mW   0.00mW"}},
+         {"PARALLEL              9999999  +/-  0.00%  Vapp= 100.00 Volts"}},
         {"target beyond 32 bits saturates upwards",
          SERIES,
          "99999999999",
@@ -313,13 +321,14 @@ TEST_F(Lookup, CombinationsOnTheEdgeOfTheToleranceAreListed) {
          "1200",
          "1",
          {"   1200        12     1212.0   err=  1.00%    8.90mW   0.09mW"}},
-        {"1000 at 0.7 % reaches 993 and 1007",
+        {"1000 at 0.7 % reaches 993 and 1007, and first-decade members keep their tenth",
          SERIES_E24_E96,
          SERIES,
          "1000",
          "0.7",
-         {"    976        17      993.0   err= -0.70%   10.78mW   0.19mW",
-          "    976        31     1007.0   err=  0.70%   10.48mW   0.33mW"}},
+         {"    523       470      993.0   err= -0.70%    5.78mW   5.19mW",
+          "    976      17.4      993.4   err= -0.66%   10.77mW   0.19mW",
+          "    698       309     1007.0   err=  0.70%    7.50mW   3.32mW"}},
         {"910 with 120 is inside 1 % of 105",
          SERIES_E24,
          PARALLEL,
@@ -357,6 +366,9 @@ TEST_F(Lookup, ReportListsExactlyTheCombinationsWithinTheTolerance) {
         {SERIES_E24, PARALLEL, "9999999", "1"},    {SERIES_E24_E96, SERIES, "1000", "0.1"},
         {SERIES_E24_E96, SERIES, "1000", "0.7"},   {SERIES_E24_E96, SERIES, "4990", "0.05"},
         {SERIES_E24_E96, PARALLEL, "1000", "0.7"}, {SERIES_E24_E96, PARALLEL, "2345", "0.25"},
+        {SERIES_E6, SERIES, "3300", "5"},          {SERIES_E12, PARALLEL, "1000", "1"},
+        {SERIES_E48, SERIES, "20", "1"},           {SERIES_E96, PARALLEL, "9999999", "10"},
+        {SERIES_E192, SERIES, "1000", "0.1"},      {SERIES_E192, PARALLEL, "13", "0.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

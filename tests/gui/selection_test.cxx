@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,12 +30,12 @@ void perform(action a) {
     }
 }
 
-typedef std::vector<std::tuple<float, int, int>> table;
+typedef std::vector<std::tuple<float, std::int32_t, std::int32_t>> table;
 
 table table_in_force() {
     table t;
     for (int i = 0; i < res_current_set_count(); i++)
-        t.emplace_back(res_get_current(i), res_get_r1(i), res_get_r2(i));
+        t.emplace_back(res_get_current(i), res_get_r1_tenths(i), res_get_r2_tenths(i));
     return t;
 }
 
@@ -173,7 +174,7 @@ TEST_F(Selection, UnknownSeriesCodesChangeNothing) {
     perform(action::press_parallel);
     const table before = table_in_force();
     start_with_empty_log();
-    for (int code : {0, 12, 96, 48, -24, 2496, 9696}) {
+    for (int code : {0, 7, 13, 49, 97, 193, -24, 2496, 9696}) {
         SCOPED_TRACE(code);
         select_eseries(code);
         EXPECT_TRUE(log_lines().empty());
@@ -224,6 +225,43 @@ TEST_F(Selection, LookupUsesTheTableOfTheChosenSeriesAndConnection) {
         if (c.combinations) {
             EXPECT_EQ(report.size() - 1, c.combinations);
         }
+    }
+}
+
+// The items after the first two, each picked as the user picks it: its two log lines, its
+// tolerance, Target Value emptied and focused, its table built; a change of connection then keeps it.
+TEST_F(Selection, EveryFurtherSeriesItemSelectsItsSet) {
+    const struct {
+        int item;
+        int code;
+        const char* message;
+        const char* count;
+        double tolerance;
+        const char* tolerance_text;
+    } cases[] = {
+        {2, SERIES_E6, "Setting to E6  Values...", "...496 combinations.", 1, "1.00"},
+        {3, SERIES_E12, "Setting to E12  Values...", "...1891 combinations.", 1, "1.00"},
+        {4, SERIES_E48, "Setting to E48  Values...", "...29161 combinations.", 0.1, "0.10"},
+        {5, SERIES_E96, "Setting to E96  Values...", "...115921 combinations.", 0.1, "0.10"},
+        {6, SERIES_E192, "Setting to E192  Values...", "...462241 combinations.", 0.1, "0.10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        restore_start_up_state();
+        work_in_progress();
+        series_choice()->picked(&series_choice()->menu()[c.item]);
+        EXPECT_EQ(log_lines(), (std::vector<std::string>{c.message, c.count}));
+        EXPECT_EQ(last_selected_series, c.code);
+        EXPECT_EQ(tolerance->value(), c.tolerance);
+        EXPECT_STREQ(tolerance->input.value(), c.tolerance_text);
+        EXPECT_STREQ(input_target->value(), "");
+        EXPECT_EQ(Fl::focus(), input_target);
+        EXPECT_EQ(table_in_force(), table_built_for(c.code, SERIES));
+
+        start_with_empty_log();
+        perform(action::press_parallel);
+        EXPECT_EQ(log_lines(), (std::vector<std::string>{c.message, c.count}));
+        EXPECT_EQ(table_in_force(), table_built_for(c.code, PARALLEL));
     }
 }
 

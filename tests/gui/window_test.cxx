@@ -205,8 +205,8 @@ namespace {
 struct menu_item_expectation {
     const char* text; // null for a terminator
     Fl_Callback* callback;
-    int shortcut;
     int flags;
+    int shortcut = 0;
 };
 
 void expect_menu(const Fl_Menu_Item* menu, const std::vector<menu_item_expectation>& expected) {
@@ -234,23 +234,31 @@ const menu_item_expectation END = {nullptr, nullptr, 0, 0};
 
 } // namespace
 
-TEST_F(Forms, MenuBarOffersFileOptionsAndHelp) {
-    expect_menu(menu_, {{"File", nullptr, 0, FL_SUBMENU},
-                        {"Import", callback_of(cb_import_values), FL_CTRL + 'i', 0},
-                        {"Quit", callback_of(cb_Quit), FL_CTRL + 'q', 0},
+TEST_F(Forms, MenuBarOffersFileOptionsToolsAndHelp) {
+    expect_menu(menu_, {{"File", nullptr, FL_SUBMENU},
+                        {"Import", callback_of(cb_import_values), 0, FL_CTRL + 'i'},
+                        {"Quit", callback_of(cb_Quit), 0, FL_CTRL + 'q'},
                         END,
-                        {"Options", nullptr, 0, FL_SUBMENU},
-                        {"Configure", callback_of(cb_Configure), 0, 0},
+                        {"Options", nullptr, FL_SUBMENU},
+                        {"Configure", callback_of(cb_Configure), 0},
                         END,
-                        {"Help", nullptr, 0, FL_SUBMENU},
-                        {"About", callback_of(cb_About), 0, 0},
+                        {"Tools", nullptr, FL_SUBMENU},
+                        {"Voltage Divider...", callback_of(cb_Voltage), 0, FL_CTRL + 'd'},
+                        END,
+                        {"Help", nullptr, FL_SUBMENU},
+                        {"About", callback_of(cb_About), 0},
                         END,
                         END});
 }
 
-TEST_F(Forms, SeriesChoiceOffersBothSeries) {
-    expect_menu(menu_Preferred, {{"E24 Series Values", callback_of(cb_E24), 0, 0},
-                                 {"E24 and E96 Series Values", callback_of(cb_E241), 0, 0},
+TEST_F(Forms, SeriesChoiceOffersEverySeries) {
+    expect_menu(menu_Preferred, {{"E24 Series Values", callback_of(cb_E24), 0},
+                                 {"E24 and E96 Series Values", callback_of(cb_E241), 0},
+                                 {"E6 Series Values", callback_of(cb_E6), 0},
+                                 {"E12 Series Values", callback_of(cb_E12), 0},
+                                 {"E48 Series Values", callback_of(cb_E48), 0},
+                                 {"E96 Series Values", callback_of(cb_E96), 0},
+                                 {"E192 Series Values", callback_of(cb_E192), 0},
                                  END});
 }
 

@@ -2,6 +2,7 @@
 
 #include "browser_log.h"
 #include "combination_table.h"
+#include "divider_window.h"
 #include "forms.h"
 
 #include <FL/Fl.H>
@@ -10,6 +11,7 @@ void build_program_windows(bool show) {
     main_window = make_window();
     about_window = make_about_window();
     config_window = make_config_window();
+    divider_window = make_divider_window();
     main_log->has_scrollbar(Fl_Browser_::VERTICAL_ALWAYS);
     central_log = new browser_log;
     central_log->initialize(main_log);

@@ -1,7 +1,7 @@
 // The program's main window and log, built as start-up builds them, for in-process tests.
 #pragma once
 
-// Builds the three windows, binds central_log to the log browser and, when show is set, shows
+// Builds the windows, binds central_log to the log browser and, when show is set, shows
 // the main window and waits until it is drawn. Call once per test program run.
 void build_program_windows(bool show = true);
 

@@ -1,0 +1,114 @@
+// Benchmarks of the search for networks of three resistors: one lookup over a set's networks, for
+// targets spread over the five decades, with the set's sorted pair tables already built (they are
+// built once for each set); and the building of those tables.
+#include "network_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> five_decades(const std::vector<int>& decade_in_hundredths) {
+    std::vector<std::int32_t> members;
+    for (std::int32_t multiplier = 1; multiplier <= 10000; multiplier *= 10)
+        for (int value : decade_in_hundredths)
+            members.push_back(value *
+                              multiplier); // hundredths of the decade's value are tenths of an ohm at 10 ohms
+    return members;
+}
+
+std::vector<std::int32_t> e24() {
+    return five_decades({100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+                         330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910});
+}
+
+// Three significant digits of 10^(i/192), rounded half up, except 9.20 where the rule gives 9.19.
+std::vector<std::int32_t> e192() {
+    std::vector<int> decade;
+    for (int i = 0; i < 192; i++)
+        decade.push_back(static_cast<int>(std::floor(std::pow(10.0, i / 192.0) * 100 + 0.5)));
+    for (int& value : decade)
+        if (value == 919)
+            value = 920;
+    return five_decades(decade);
+}
+
+// Targets log-uniform from 10 ohms to 1 megohm, from a fixed seed.
+std::vector<int> targets() {
+    std::mt19937 generator(20240607);
+    std::uniform_real_distribution<double> decades(1, 6);
+    std::vector<int> list;
+    for (int i = 0; i < 256; i++)
+        list.push_back(static_cast<int>(std::lround(std::pow(10, decades(generator)))));
+    return list;
+}
+
+void count_line(const char*, void* context) { ++*static_cast<int*>(context); }
+
+void lookup3(benchmark::State& state, std::vector<std::int32_t> members, bool series, double tolerance) {
+    const std::vector<int> list = targets();
+    std::size_t next = 0;
+    int lines = 0;
+    find_networks(members.data(), static_cast<int>(members.size()), series, 1000, 1, 1); // builds the tables
+    for (auto _ : state) {
+        const network_list found = find_networks(members.data(), static_cast<int>(members.size()), series,
+                                                 list[next], tolerance, DEFAULT_RESULT_LIMIT);
+        lines += static_cast<int>(found.closest.size());
+        next = (next + 1) % list.size();
+        benchmark::DoNotOptimize(found.total);
+    }
+    state.counters["table_MB"] = static_cast<double>(network_search_memory()) / (1 << 20);
+    benchmark::DoNotOptimize(lines);
+}
+
+// The whole report, lines formatted, for the start-up target.
+void report3(benchmark::State& state, std::vector<std::int32_t> members, bool series, double tolerance) {
+    int lines = 0;
+    for (auto _ : state)
+        write_network_report(members.data(), static_cast<int>(members.size()), series, "1234", tolerance, 3.3,
+                             DEFAULT_RESULT_LIMIT, count_line, &lines);
+    benchmark::DoNotOptimize(lines);
+}
+
+// A change of set: the sorted pair tables of the new set are built by its first lookup.
+void tables3(benchmark::State& state, std::vector<std::int32_t> members) {
+    const std::vector<std::int32_t> other = {100, 200};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            find_networks(members.data(), static_cast<int>(members.size()), true, 1000, 0, 1));
+        state.PauseTiming();
+        find_networks(other.data(), 2, true, 1000, 0, 1);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(lookup3, E24 / series / 1, e24(), true, 1)
+    ->Name("BM_Lookup3/E24/series/1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lookup3, E24 / parallel / 1, e24(), false, 1)
+    ->Name("BM_Lookup3/E24/parallel/1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lookup3, E192 / series / 1, e192(), true, 1)
+    ->Name("BM_Lookup3/E192/series/1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lookup3, E192 / parallel / 1, e192(), false, 1)
+    ->Name("BM_Lookup3/E192/parallel/1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lookup3, E192 / series / 0.1, e192(), true, 0.1)
+    ->Name("BM_Lookup3/E192/series/0.1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lookup3, E192 / parallel / 0.1, e192(), false, 0.1)
+    ->Name("BM_Lookup3/E192/parallel/0.1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(report3, E192 / series / 1, e192(), true, 1)
+    ->Name("BM_Report3/E192/series/1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tables3, E192, e192())->Name("BM_Lookup3Tables/E192")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,168 @@
+#include "divider_report.h"
+
+#include "closest_first.h"
+#include "result_line.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char DIVIDER_HEADER[] = "DIVIDER  Vin= %.3f V  Vout= %.3f V  +/-  %4.2f%%  total %lld..%lld  parts +/- "
+                              "%4.2f%%  (R1 top, R2 bottom)";
+const char DIVIDER_LINE[] = "%7s   %7s   %9.4f V   err=%6.2f%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V";
+const char DIVIDER_CSV_ROW[] = "%.3f,%.3f,%.2f,%.2f,%s,%s,%.4f,%.2f,%.2f,%.2f,%.2f,%.4f,%.4f";
+
+// Room for every figure at its widest: a voltage typed far beyond the bench's has many digits,
+// and the line is cut short rather than written past its end.
+const int DIVIDER_LINE_SIZE = 256;
+
+// A report's pair lines took most of a lookup's time in the C library's number formatting. The
+// figures are written here digit by digit, to the same text, wherever the rounding is certain;
+// anything else is left to the C library.
+
+// Below this a figure scaled to its last decimal is held in a double to within 2^-13, far inside
+// the margin kept around a halfway case.
+const double FIXED_POINT_LIMIT = 1099511627776.0; // 2^40
+// A scaled figure this close to halfway between two last digits is left to the C library.
+const double HALFWAY_MARGIN = 1.0 / 1024;
+const double POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000};
+
+// Writes value as "%<width>.<decimals>f" does (decimals 0 to 4), or returns null when the rounding
+// is not certain (or the value is not finite or too large).
+char* put_fixed(char* p, double value, int width, int decimals) {
+    const double magnitude = std::fabs(value * POWERS_OF_TEN[decimals]);
+    if (!(magnitude < FIXED_POINT_LIMIT))
+        return nullptr;
+    std::uint64_t units = static_cast<std::uint64_t>(magnitude);
+    const double fraction = magnitude - static_cast<double>(units); // exact
+    if (std::fabs(fraction - 0.5) < HALFWAY_MARGIN)
+        return nullptr;
+    units += fraction > 0.5;
+    char digits[32];
+    int n = 0;
+    for (int i = 0; i < decimals; i++) {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    if (decimals > 0)
+        digits[n++] = '.';
+    do {
+        digits[n++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units);
+    if (std::signbit(value))
+        digits[n++] = '-';
+    for (int pad = width - n; pad > 0; pad--)
+        *p++ = ' ';
+    while (n)
+        *p++ = digits[--n];
+    return p;
+}
+
+char* put_text(char* p, const char* text) {
+    const std::size_t length = std::strlen(text);
+    std::memcpy(p, text, length);
+    return p + length;
+}
+
+// Writes the pair line of DIVIDER_LINE with the members already formatted, or returns false.
+bool put_pair_line(char (&line)[DIVIDER_LINE_SIZE], const char* r1, const char* r2,
+                   const divider_figures& f) {
+    char* p = line;
+    for (std::size_t pad = std::strlen(r1); pad < 7; pad++)
+        *p++ = ' ';
+    p = put_text(put_text(p, r1), "   ");
+    for (std::size_t pad = std::strlen(r2); pad < 7; pad++)
+        *p++ = ' ';
+    p = put_fixed(put_text(put_text(p, r2), "   "), f.out, 9, 4);
+    if (p)
+        p = put_fixed(put_text(p, " V   err="), f.error_percent, 6, 2);
+    if (p)
+        p = put_fixed(put_text(p, "%  "), f.current_ua, 9, 2);
+    if (p)
+        p = put_fixed(put_text(p, " uA  "), f.p1_mw, 6, 2);
+    if (p)
+        p = put_fixed(put_text(p, "mW "), f.p2_mw, 6, 2);
+    if (p)
+        p = put_fixed(put_text(p, "mW   "), f.out_min, 0, 4);
+    if (p)
+        p = put_fixed(put_text(p, ".."), f.out_max, 0, 4);
+    if (!p)
+        return false;
+    *put_text(p, " V") = '\0';
+    return true;
+}
+
+typedef void (*pair_writer)(const divider_query& query, divider_pair pair, line_sink sink, void* context);
+
+void write_pair_line(const divider_query& query, divider_pair pair, line_sink sink, void* context) {
+    char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
+    format_member(r1, pair.r1);
+    format_member(r2, pair.r2);
+    const divider_figures f = figures_of(query, pair);
+    char line[DIVIDER_LINE_SIZE];
+    if (!put_pair_line(line, r1, r2, f))
+        std::snprintf(line, sizeof line, DIVIDER_LINE, r1, r2, f.out, f.error_percent, f.current_ua, f.p1_mw,
+                      f.p2_mw, f.out_min, f.out_max);
+    sink(line, context);
+}
+
+void write_pair_row(const divider_query& query, divider_pair pair, line_sink sink, void* context) {
+    char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
+    format_member(r1, pair.r1);
+    format_member(r2, pair.r2);
+    const divider_figures f = figures_of(query, pair);
+    char line[DIVIDER_LINE_SIZE];
+    std::snprintf(line, sizeof line, DIVIDER_CSV_ROW, query.vin, query.vout, query.tolerance_percent,
+                  query.part_tolerance_percent, r1, r2, f.out, f.error_percent, f.current_ua, f.p1_mw,
+                  f.p2_mw, f.out_min, f.out_max);
+    sink(line, context);
+}
+
+divider_pairs write_pairs(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+                          pair_writer write, line_sink sink, void* context) {
+    divider_pairs pairs = find_divider_pairs(query, tenths, count, limit);
+    for (const divider_pair& pair : pairs.closest)
+        write(query, pair, sink, context);
+    return pairs;
+}
+
+} // namespace
+
+divider_figures figures_of(const divider_query& query, divider_pair pair) {
+    const double r1 = pair.r1 / 10.0, r2 = pair.r2 / 10.0; // ohms
+    const double ratio = static_cast<double>(pair.r2) / (static_cast<double>(pair.r1) + pair.r2);
+    const double current = query.vin / (r1 + r2);
+    const double p = query.part_tolerance_percent / 100;
+    divider_figures f;
+    f.out = query.vin * ratio;
+    f.error_percent = (f.out - query.vout) / query.vout * 100;
+    f.current_ua = current * 1e6;
+    f.p1_mw = current * current * r1 * 1e3;
+    f.p2_mw = current * current * r2 * 1e3;
+    f.out_min = query.vin * r2 * (1 - p) / (r1 * (1 + p) + r2 * (1 - p));
+    f.out_max = query.vin * r2 * (1 + p) / (r1 * (1 - p) + r2 * (1 + p));
+    return f;
+}
+
+void write_divider_report(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+                          line_sink sink, void* context) {
+    char line[DIVIDER_LINE_SIZE];
+    std::snprintf(line, sizeof line, DIVIDER_HEADER, query.vin, query.vout, query.tolerance_percent,
+                  static_cast<long long>(query.total_min), static_cast<long long>(query.total_max),
+                  query.part_tolerance_percent);
+    sink(line, context);
+    const divider_pairs pairs = write_pairs(query, tenths, count, limit, write_pair_line, sink, context);
+    const std::int64_t more = pairs.within - static_cast<std::int64_t>(pairs.closest.size());
+    if (more > 0) {
+        std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
+        sink(line, context);
+    }
+}
+
+void write_divider_csv_rows(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+                            line_sink sink, void* context) {
+    write_pairs(query, tenths, count, limit, write_pair_row, sink, context);
+}

@@ -1,0 +1,264 @@
+#include "divider_search.h"
+
+#include "closest_first.h"
+#include "exact_decimal.h"
+#include "resistance_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Unsigned 256-bit numbers in 32-bit limbs, lowest first: the products of the exact comparisons
+// (a typed voltage's digits, a member, a total and the tolerance's digits) stay far below 2^256.
+// A product that would not fit saturates at the largest value, as `wide` does.
+const int LIMBS = 8;
+
+struct number {
+    std::uint32_t limb[LIMBS];
+};
+
+number from(std::uint64_t value) {
+    number n = {};
+    n.limb[0] = static_cast<std::uint32_t>(value);
+    n.limb[1] = static_cast<std::uint32_t>(value >> 32);
+    return n;
+}
+
+number saturated() {
+    number n;
+    std::fill(n.limb, n.limb + LIMBS, UINT32_MAX);
+    return n;
+}
+
+bool less(const number& a, const number& b) {
+    for (int i = LIMBS - 1; i >= 0; i--)
+        if (a.limb[i] != b.limb[i])
+            return a.limb[i] < b.limb[i];
+    return false;
+}
+
+number times(const number& a, std::uint32_t b) {
+    number product;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < LIMBS; i++) {
+        const std::uint64_t digit = std::uint64_t{a.limb[i]} * b + carry;
+        product.limb[i] = static_cast<std::uint32_t>(digit);
+        carry = digit >> 32;
+    }
+    return carry ? saturated() : product;
+}
+
+number times(const number& a, const number& b) {
+    std::uint64_t sum[2 * LIMBS] = {};
+    for (int i = 0; i < LIMBS; i++) {
+        std::uint64_t carry = 0;
+        for (int j = 0; j < LIMBS; j++) {
+            const std::uint64_t digit = std::uint64_t{a.limb[i]} * b.limb[j] + sum[i + j] + carry;
+            sum[i + j] = static_cast<std::uint32_t>(digit);
+            carry = digit >> 32;
+        }
+        sum[i + LIMBS] = carry;
+    }
+    for (int i = LIMBS; i < 2 * LIMBS; i++)
+        if (sum[i])
+            return saturated();
+    number product;
+    for (int i = 0; i < LIMBS; i++)
+        product.limb[i] = static_cast<std::uint32_t>(sum[i]);
+    return product;
+}
+
+number plus(const number& a, const number& b) {
+    number total;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < LIMBS; i++) {
+        const std::uint64_t digit = std::uint64_t{a.limb[i]} + b.limb[i] + carry;
+        total.limb[i] = static_cast<std::uint32_t>(digit);
+        carry = digit >> 32;
+    }
+    return carry ? saturated() : total;
+}
+
+// a - b for a not below b.
+number minus(const number& a, const number& b) {
+    number difference;
+    std::int64_t borrow = 0;
+    for (int i = 0; i < LIMBS; i++) {
+        std::int64_t digit = std::int64_t{a.limb[i]} - b.limb[i] - borrow;
+        borrow = digit < 0;
+        difference.limb[i] = static_cast<std::uint32_t>(digit + (borrow << 32));
+    }
+    return difference;
+}
+
+double approximate(const number& n) {
+    double value = 0;
+    for (int i = LIMBS - 1; i >= 0; i--)
+        value = value * 4294967296.0 + n.limb[i];
+    return value;
+}
+
+number distance(const number& a, const number& b) { return less(a, b) ? minus(b, a) : minus(a, b); }
+
+number power_of_ten(int power) {
+    number n = from(1);
+    for (int i = 0; i < power; i++)
+        n = times(n, 10u);
+    return n;
+}
+
+// The query as whole numbers. With Vin = A * 10^E and Vout = B * 10^E, and the tolerance
+// tol = Q / P percent * 100 (so that tol / 100 = Q / P), a pair with total s = r1 + r2 is within
+// when |A r2 - B s| * P <= B s Q, that is when
+//     A P r2 <= B (P + Q) s   (the output not too high) and
+//     B (P - Q) s <= A P r2   (not too low; always, when Q >= P).
+// Its distance |out - Vout| is 10^E |A r2 - B s| / s.
+struct exact_divider {
+    number a;
+    number b;
+    number ap;
+    number b_p_plus_q;
+    number b_p_minus_q;
+    double approximate_ap; // the same in double, to settle the clear cases quickly
+    double approximate_b_p_plus_q;
+    double approximate_b_p_minus_q;
+    bool no_low_edge; // a tolerance of 100 % or more lets the output fall to 0
+    bool unbounded;   // an infinite tolerance takes every pair
+};
+
+exact_divider make_exact(const divider_query& query) {
+    exact_divider exact = {};
+    std::uint64_t vin_digits, vout_digits, tolerance_digits;
+    int vin_exponent, vout_exponent, tolerance_exponent;
+    shortest_decimal(query.vin, vin_digits, vin_exponent);
+    shortest_decimal(query.vout, vout_digits, vout_exponent);
+    const int common = std::min(vin_exponent, vout_exponent);
+    exact.a = times(from(vin_digits), power_of_ten(vin_exponent - common));
+    exact.b = times(from(vout_digits), power_of_ten(vout_exponent - common));
+    if (std::isinf(query.tolerance_percent)) {
+        exact.unbounded = true;
+        return exact;
+    }
+    shortest_decimal(query.tolerance_percent, tolerance_digits, tolerance_exponent);
+    const number p = times(from(100), power_of_ten(std::max(0, -tolerance_exponent)));
+    const number q = times(from(tolerance_digits), power_of_ten(std::max(0, tolerance_exponent)));
+    exact.ap = times(exact.a, p);
+    exact.b_p_plus_q = times(exact.b, plus(p, q));
+    exact.no_low_edge = !less(q, p);
+    if (!exact.no_low_edge)
+        exact.b_p_minus_q = times(exact.b, minus(p, q));
+    exact.approximate_ap = approximate(exact.ap);
+    exact.approximate_b_p_plus_q = approximate(exact.b_p_plus_q);
+    exact.approximate_b_p_minus_q = approximate(exact.b_p_minus_q);
+    return exact;
+}
+
+// Two products of positive numbers each known in double to a few units in the last place: whether
+// the first is clearly below (-1) or above (1) the second, or too close to tell (0). Most
+// comparisons are settled so, at a fraction of the cost of the exact products.
+const double CLEAR_MARGIN = 1e-12;
+
+int clearly(double left, double right) {
+    if (left < right * (1 - CLEAR_MARGIN))
+        return -1;
+    if (left > right * (1 + CLEAR_MARGIN))
+        return 1;
+    return 0;
+}
+
+// Whether x * m lies below y * n, exactly.
+bool product_below(const number& x, double approximate_x, std::uint32_t m, const number& y,
+                   double approximate_y, std::uint32_t n) {
+    const int clear = clearly(approximate_x * m, approximate_y * n);
+    if (clear != 0)
+        return clear < 0;
+    return less(times(x, m), times(y, n));
+}
+
+struct candidate {
+    number distance;        // |A r2 - B s|, the distance times s / 10^E
+    double approximate_key; // distance / s in double
+    std::int32_t total;
+    std::int32_t r1;
+    std::int32_t r2;
+};
+
+// Ascending |out - Vout|, then total, then R1: distance / total compared crosswise.
+struct closer {
+    bool operator()(const candidate& x, const candidate& y) const {
+        const int clear = clearly(x.approximate_key, y.approximate_key);
+        if (clear != 0)
+            return clear < 0;
+        const number left = times(x.distance, static_cast<std::uint32_t>(y.total));
+        const number right = times(y.distance, static_cast<std::uint32_t>(x.total));
+        if (less(left, right) || less(right, left))
+            return less(left, right);
+        if (x.total != y.total)
+            return x.total < y.total;
+        return x.r1 < y.r1;
+    }
+};
+
+} // namespace
+
+const char* read_divider_query(double vin, double vout, double tolerance_percent, const char* total_min,
+                               const char* total_max, double part_tolerance_percent, divider_query& query) {
+    if (!(std::isfinite(vin) && vout > 0 && vout < vin))
+        return DIVIDER_BAD_VOUT;
+    std::int64_t totals[2];
+    const char* words[2] = {total_min, total_max};
+    for (int i = 0; i < 2; i++) {
+        std::int64_t tenths;
+        if (scan_resistance(words[i], tenths) != resistance_scan::ok || tenths % 10 != 0 ||
+            tenths < DIVIDER_TOTAL_MIN_OHMS * 10 || tenths > DIVIDER_TOTAL_MAX_OHMS * 10)
+            return DIVIDER_BAD_TOTALS;
+        totals[i] = tenths / 10;
+    }
+    if (totals[0] > totals[1])
+        return DIVIDER_BAD_TOTALS;
+    if (!(tolerance_percent >= 0 && part_tolerance_percent >= 0 && part_tolerance_percent < 100))
+        return DIVIDER_BAD_TOLERANCE;
+    query = {vin, vout, tolerance_percent, totals[0], totals[1], part_tolerance_percent};
+    return nullptr;
+}
+
+divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count,
+                                 int limit) {
+    const exact_divider exact = make_exact(query);
+    const std::int64_t total_min = query.total_min * 10;
+    const std::int64_t total_max = query.total_max * 10;
+    closest_first<candidate, closer> found(limit, closer());
+    const std::int32_t* end = tenths + count;
+    for (int j = 0; j < count; j++) {
+        const std::int32_t r2 = tenths[j];
+        // For this R2 the output falls as R1 grows: the R1 that qualify form one run, between the
+        // bounds of the total and the two edges of the tolerance, each found by binary search.
+        const std::int32_t* first = std::lower_bound(tenths, end, total_min - r2);
+        const std::int32_t* last = std::upper_bound(first, end, total_max - r2);
+        if (!exact.unbounded) {
+            const std::uint32_t bottom = static_cast<std::uint32_t>(r2);
+            first = std::partition_point(first, last, [&](std::int32_t r1) {
+                return product_below(exact.b_p_plus_q, exact.approximate_b_p_plus_q,
+                                     static_cast<std::uint32_t>(r1 + r2), exact.ap, exact.approximate_ap,
+                                     bottom);
+            });
+            if (!exact.no_low_edge)
+                last = std::partition_point(first, last, [&](std::int32_t r1) {
+                    return !product_below(exact.ap, exact.approximate_ap, bottom, exact.b_p_minus_q,
+                                          exact.approximate_b_p_minus_q, static_cast<std::uint32_t>(r1 + r2));
+                });
+        }
+        const number ar2 = times(exact.a, static_cast<std::uint32_t>(r2));
+        for (const std::int32_t* r1 = first; r1 < last; r1++) {
+            const std::int32_t total = *r1 + r2;
+            const number d = distance(ar2, times(exact.b, static_cast<std::uint32_t>(total)));
+            found.offer({d, approximate(d) / total, total, *r1, r2});
+        }
+    }
+    divider_pairs pairs;
+    pairs.within = found.total();
+    for (const candidate& c : found.take_in_order())
+        pairs.closest.push_back({c.r1, c.r2});
+    return pairs;
+}

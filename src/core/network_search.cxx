@@ -1,0 +1,385 @@
+#include "network_search.h"
+
+#include "closest_first.h"
+#include "tolerance_window.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <limits>
+
+// A network is never listed from a table of all networks (a three-digit series has over a billion):
+// for each R1 the other two members form a pair whose value must lie in a range, and that range is
+// found by binary search in a table of the set's pairs sorted by value. The pairs well inside the
+// range are counted without looking at them; only those within a hair of its edges, where rounding
+// decides, are evaluated. The closest are found by walking out from the pair that would hit the
+// target, for as long as a pair can still beat the worst network kept.
+
+namespace {
+
+const double INFINITE = std::numeric_limits<double>::infinity();
+
+// More members than any series holds: the pair tables stay a few megabytes.
+const int MEMBERS_MAX = 2000;
+
+// A value estimated from a pair's value, rather than computed from its members in the network's own
+// expression and rounded to float, is off by far less than this share of it, plus a hair.
+const double ESTIMATE_SHARE = 1e-6;
+const double ESTIMATE_HAIR = 1e-6;
+
+double estimate_margin(double value) { return ESTIMATE_SHARE * std::fabs(value) + ESTIMATE_HAIR; }
+
+struct form_rule {
+    const char* text;
+    bool pair_in_series; // R2 and R3: in series, or in parallel
+    bool r1_in_series;   // R1 with the pair
+    bool ordered;        // R1 >= R2 as well as R2 >= R3
+};
+
+const form_rule FORMS[] = {
+    {"R1+R2+R3", true, true, true},
+    {"R1+(R2|R3)", false, true, false},
+    {"R1|R2|R3", false, false, true},
+    {"R1|(R2+R3)", true, false, false},
+};
+
+// How many of a range of positions hold a number not above a bound, in one step a bit of the
+// numbers whatever the range: a wavelet matrix.
+class bounded_counts {
+public:
+    void build(std::vector<std::uint16_t> numbers, int bit_count) {
+        bits = bit_count;
+        const std::size_t n = numbers.size();
+        levels.assign(bits, level());
+        std::vector<std::uint16_t> next(n);
+        for (int l = 0; l < bits; l++) {
+            const int bit = bits - 1 - l;
+            level& v = levels[l];
+            v.words.assign(n / 64 + 1, 0);
+            v.ones_before.assign(n / 64 + 1, 0);
+            for (std::size_t x = 0; x < n; x++)
+                if (numbers[x] >> bit & 1)
+                    v.words[x / 64] |= std::uint64_t{1} << (x % 64);
+            std::uint32_t ones = 0;
+            for (std::size_t w = 0; w < v.words.size(); w++) {
+                v.ones_before[w] = ones;
+                ones += static_cast<std::uint32_t>(std::bitset<64>(v.words[w]).count());
+            }
+            v.zeros = n - ones;
+            // The next level holds the numbers with this bit clear first, then the others, each
+            // group in its order here.
+            std::size_t zero_at = 0, one_at = v.zeros;
+            for (std::size_t x = 0; x < n; x++)
+                next[numbers[x] >> bit & 1 ? one_at++ : zero_at++] = numbers[x];
+            numbers.swap(next);
+        }
+    }
+
+    std::size_t count_at_most(std::size_t begin, std::size_t end, unsigned bound) const {
+        if (bound + 1 >= 1u << bits)
+            return end - begin;
+        const unsigned limit = bound + 1; // count the numbers below limit
+        std::size_t found = 0;
+        for (int l = 0; l < bits; l++) {
+            const level& v = levels[l];
+            const std::size_t zeros_begin = zeros_before(v, begin);
+            const std::size_t zeros_end = zeros_before(v, end);
+            if (limit >> (bits - 1 - l) & 1) {
+                found += zeros_end - zeros_begin;
+                begin = v.zeros + (begin - zeros_begin);
+                end = v.zeros + (end - zeros_end);
+            } else {
+                begin = zeros_begin;
+                end = zeros_end;
+            }
+        }
+        return found;
+    }
+
+    std::size_t memory() const {
+        std::size_t bytes = 0;
+        for (const level& v : levels)
+            bytes +=
+                v.words.capacity() * sizeof(std::uint64_t) + v.ones_before.capacity() * sizeof(std::uint32_t);
+        return bytes;
+    }
+
+private:
+    struct level {
+        std::vector<std::uint64_t> words; // bit x: the level's bit of the number at position x
+        std::vector<std::uint32_t> ones_before;
+        std::size_t zeros = 0;
+    };
+
+    static std::size_t zeros_before(const level& v, std::size_t position) {
+        const std::uint64_t below_mask = (std::uint64_t{1} << (position % 64)) - 1;
+        const std::size_t ones =
+            v.ones_before[position / 64] + std::bitset<64>(v.words[position / 64] & below_mask).count();
+        return position - ones;
+    }
+
+    int bits = 0;
+    std::vector<level> levels;
+};
+
+// Every pair of members (larger index j, smaller index k, j >= k), ascending by the pair's value.
+struct pair_table {
+    std::vector<double> values;
+    std::vector<std::uint32_t> members; // j << 16 | k
+    bounded_counts larger;              // the j of each position, to count pairs whose R2 is not above R1
+
+    void build(const std::vector<double>& ohms, bool in_series) {
+        struct entry {
+            double value;
+            std::uint32_t members;
+        };
+        const std::size_t n = ohms.size();
+        std::vector<entry> entries;
+        entries.reserve(n * (n + 1) / 2);
+        for (std::size_t j = 0; j < n; j++)
+            for (std::size_t k = 0; k <= j; k++)
+                entries.push_back({in_series ? ohms[j] + ohms[k] : ohms[j] * ohms[k] / (ohms[j] + ohms[k]),
+                                   static_cast<std::uint32_t>(j << 16 | k)});
+        std::sort(entries.begin(), entries.end(), [](const entry& a, const entry& b) {
+            return a.value < b.value || (a.value == b.value && a.members < b.members);
+        });
+        values.resize(entries.size());
+        members.resize(entries.size());
+        std::vector<std::uint16_t> larger_members(entries.size());
+        for (std::size_t x = 0; x < entries.size(); x++) {
+            values[x] = entries[x].value;
+            members[x] = entries[x].members;
+            larger_members[x] = static_cast<std::uint16_t>(entries[x].members >> 16);
+        }
+        int bits = 1;
+        while ((1u << bits) <= n)
+            bits++;
+        larger.build(std::move(larger_members), bits);
+    }
+
+    std::size_t memory() const {
+        return values.capacity() * sizeof(double) + members.capacity() * sizeof(std::uint32_t) +
+               larger.memory();
+    }
+};
+
+// The tables of the last member list searched; a lookup with the same list reuses them.
+struct search_tables {
+    std::vector<std::int32_t> tenths;
+    std::vector<double> ohms;
+    pair_table in_series;
+    pair_table in_parallel;
+};
+
+search_tables& cached_tables() {
+    static search_tables tables;
+    return tables;
+}
+
+search_tables& tables_for(const std::int32_t* tenths, int count) {
+    search_tables& tables = cached_tables();
+    if (!std::equal(tenths, tenths + count, tables.tenths.begin(), tables.tenths.end())) {
+        tables.tenths.assign(tenths, tenths + count);
+        tables.ohms.resize(count);
+        for (int i = 0; i < count; i++)
+            tables.ohms[i] = tenths[i] / 10.0;
+        tables.in_series.build(tables.ohms, true);
+        tables.in_parallel.build(tables.ohms, false);
+    }
+    return tables;
+}
+
+double ohms_value(network_form form, double r1, double r2, double r3) {
+    switch (form) {
+    case SERIES_OF_THREE:
+        return r1 + r2 + r3;
+    case SERIES_WITH_PARALLEL_PAIR:
+        return r1 + r2 * r3 / (r2 + r3);
+    case PARALLEL_OF_THREE:
+        return r1 * r2 * r3 / (r1 * r2 + r1 * r3 + r2 * r3);
+    default:
+        return r1 * (r2 + r3) / (r1 + r2 + r3);
+    }
+}
+
+// The value of R1 joined to a pair of the given value, near enough to choose what to evaluate.
+double joined(bool r1_in_series, double r1, double pair) {
+    return r1_in_series ? r1 + pair : r1 * pair / (r1 + pair);
+}
+
+// The pair value that joined to R1 gives the combined value c: the inverse of `joined`, with the
+// values no pair reaches taken to the ends.
+double pair_for(bool r1_in_series, double r1, double c) {
+    if (r1_in_series)
+        return c - r1;
+    if (!(c > 0))
+        return -INFINITE;
+    if (c >= r1)
+        return INFINITE;
+    return r1 * c / (r1 - c);
+}
+
+struct candidate {
+    double distance; // |c - target|, exact
+    float combined;
+    int form;
+    int r1, r2, r3; // member indexes
+};
+
+struct closer {
+    bool operator()(const candidate& a, const candidate& b) const {
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        if (a.combined != b.combined)
+            return a.combined < b.combined;
+        if (a.form != b.form)
+            return a.form < b.form;
+        if (a.r1 != b.r1)
+            return a.r1 < b.r1;
+        if (a.r2 != b.r2)
+            return a.r2 < b.r2;
+        return a.r3 < b.r3;
+    }
+};
+
+// The combined values that may lie in the window, and those that surely do.
+struct value_bounds {
+    double outer_low, inner_low, inner_high, outer_high;
+};
+
+value_bounds bounds_of(const tolerance_window& window, double half_width) {
+    if (window.unbounded || !std::isfinite(half_width))
+        return {-INFINITE, -INFINITE, INFINITE, INFINITE};
+    const double low = window.target - half_width;
+    const double high = window.target + half_width;
+    return {low - estimate_margin(low), low + estimate_margin(low), high - estimate_margin(high),
+            high + estimate_margin(high)};
+}
+
+class search {
+public:
+    search(const search_tables& tables, int target, const tolerance_window& window, double half_width,
+           int limit)
+        : tables(tables), target(target), window(window), bounds(bounds_of(window, half_width)),
+          listing(limit >= 0), kept(limit < 0 ? 0 : limit, closer()) {}
+
+    void run(int form) {
+        const form_rule& rule = FORMS[form];
+        const pair_table& pairs = rule.pair_in_series ? tables.in_series : tables.in_parallel;
+        const int count = static_cast<int>(tables.ohms.size());
+        for (int i = 0; i < count; i++)
+            search_r1(form, rule, pairs, i);
+    }
+
+    network_list result() {
+        network_list list;
+        list.total = total;
+        for (const candidate& c : kept.take_in_order())
+            list.closest.push_back({static_cast<network_form>(c.form), tables.tenths[c.r1],
+                                    tables.tenths[c.r2], tables.tenths[c.r3], c.combined});
+        return list;
+    }
+
+private:
+    void search_r1(int form, const form_rule& rule, const pair_table& pairs, int i) {
+        const double r1 = tables.ohms[i];
+        const auto first_at_least = [&](double c) {
+            const double pair = pair_for(rule.r1_in_series, r1, c);
+            return static_cast<std::size_t>(std::lower_bound(pairs.values.begin(), pairs.values.end(), pair) -
+                                            pairs.values.begin());
+        };
+        const auto first_above = [&](double c) {
+            const double pair = pair_for(rule.r1_in_series, r1, c);
+            return static_cast<std::size_t>(std::upper_bound(pairs.values.begin(), pairs.values.end(), pair) -
+                                            pairs.values.begin());
+        };
+        const std::size_t outer_begin = first_at_least(bounds.outer_low);
+        const std::size_t inner_begin = first_at_least(bounds.inner_low);
+        const std::size_t inner_end = std::max(inner_begin, first_above(bounds.inner_high));
+        const std::size_t outer_end = first_above(bounds.outer_high);
+
+        total +=
+            rule.ordered ? pairs.larger.count_at_most(inner_begin, inner_end, i) : inner_end - inner_begin;
+        for (std::size_t x = outer_begin; x < inner_begin; x++)
+            total += evaluate(form, rule, pairs, i, x).distance >= 0;
+        for (std::size_t x = inner_end; x < outer_end; x++)
+            total += evaluate(form, rule, pairs, i, x).distance >= 0;
+
+        if (!listing)
+            return;
+        const std::size_t start = std::min(std::max(first_at_least(target), outer_begin), outer_end);
+        const auto keep = [&](std::size_t x) {
+            const double estimate = joined(rule.r1_in_series, r1, pairs.values[x]);
+            candidate probe = {std::fabs(estimate - target) - estimate_margin(estimate),
+                               -std::numeric_limits<float>::infinity(),
+                               0,
+                               0,
+                               0,
+                               0};
+            if (!kept.keeps(probe))
+                return false;
+            const bool inside = x >= inner_begin && x < inner_end;
+            const candidate found = evaluate(form, rule, pairs, i, x, inside);
+            if (found.distance >= 0)
+                kept.offer(found);
+            return true;
+        };
+        for (std::size_t x = start; x > outer_begin && keep(x - 1); x--) {
+        }
+        for (std::size_t x = start; x < outer_end && keep(x); x++) {
+        }
+    }
+
+    // The network of R1 = member i and the pair at position x; its distance is negative when it
+    // is not a network of this form or lies outside the window.
+    candidate evaluate(int form, const form_rule& rule, const pair_table& pairs, int i, std::size_t x,
+                       bool surely_inside = false) const {
+        const int j = static_cast<int>(pairs.members[x] >> 16);
+        const int k = static_cast<int>(pairs.members[x] & 0xffff);
+        candidate c = {-1, 0, form, i, j, k};
+        if (rule.ordered && j > i)
+            return c;
+        c.combined = static_cast<float>(
+            ohms_value(static_cast<network_form>(form), tables.ohms[i], tables.ohms[j], tables.ohms[k]));
+        if (surely_inside || (!below(c.combined, window) && !above(c.combined, window)))
+            c.distance = std::fabs(static_cast<double>(c.combined) - target);
+        return c;
+    }
+
+    const search_tables& tables;
+    const int target;
+    const tolerance_window window;
+    const value_bounds bounds;
+    const bool listing;
+    closest_first<candidate, closer> kept;
+    std::int64_t total = 0;
+};
+
+} // namespace
+
+const char* network_form_text(network_form form) { return FORMS[form].text; }
+
+float network_value(network_form form, std::int32_t r1_tenths, std::int32_t r2_tenths,
+                    std::int32_t r3_tenths) {
+    return static_cast<float>(ohms_value(form, r1_tenths / 10.0, r2_tenths / 10.0, r3_tenths / 10.0));
+}
+
+network_list find_networks(const std::int32_t* tenths, int count, bool series, int target,
+                           double tolerance_percent, int limit) {
+    // A window of no width around 0 holds no network: every one has a value above 0.
+    if (!(tolerance_percent >= 0) || count <= 0 || count > MEMBERS_MAX || target == 0)
+        return {{}, 0};
+    const tolerance_window window = make_tolerance_window(target, tolerance_percent);
+    const double half_width = std::fabs(static_cast<double>(target)) * tolerance_percent / 100;
+    search s(tables_for(tenths, count), target, window, half_width, limit);
+    const network_form first = series ? SERIES_OF_THREE : PARALLEL_OF_THREE;
+    s.run(first);
+    s.run(first + 1);
+    return s.result();
+}
+
+std::size_t network_search_memory() {
+    const search_tables& tables = cached_tables();
+    return tables.tenths.capacity() * sizeof(std::int32_t) + tables.ohms.capacity() * sizeof(double) +
+           tables.in_series.memory() + tables.in_parallel.memory();
+}

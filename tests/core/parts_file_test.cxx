@@ -1,0 +1,223 @@
+#include "parts_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+typedef std::vector<std::int32_t> tenths_list;
+
+// What a caller holds before a read: a refused file must leave it as it is.
+const tenths_list SET_IN_FORCE = {100, 220, 470};
+
+struct reading {
+    bool accepted;
+    tenths_list tenths;
+    std::string error;
+};
+
+reading read_file(const std::string& path) {
+    reading result{false, SET_IN_FORCE, ""};
+    result.accepted = read_parts_file(path.c_str(), result.tenths, result.error);
+    return result;
+}
+
+reading read_text(const std::string& bytes) {
+    reading result{false, SET_IN_FORCE, ""};
+    result.accepted = read_parts_text("kit.txt", bytes.data(), bytes.size(), result.tenths, result.error);
+    return result;
+}
+
+void expect_accepted(const reading& result, const tenths_list& tenths) {
+    EXPECT_TRUE(result.accepted) << result.error;
+    EXPECT_EQ(result.tenths, tenths);
+}
+
+void expect_refused(const reading& result, const std::string& error) {
+    EXPECT_FALSE(result.accepted);
+    EXPECT_EQ(result.error, error);
+    EXPECT_EQ(result.tenths, SET_IN_FORCE);
+}
+
+// Files written by a test go into a folder of their own, removed with the test.
+class PartsFileWritten : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/rescombo-parts-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    std::string write(const std::string& name, const std::string& bytes) {
+        const std::string path = folder_ + "/" + name;
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+            std::fclose(file);
+        }
+        return path;
+    }
+    std::string folder_;
+};
+
+// Whole ohms from 1 up, one a line.
+std::string ohms_lines(int count) {
+    std::string bytes;
+    for (int ohms = 1; ohms <= count; ohms++)
+        bytes += std::to_string(ohms) + "\n";
+    return bytes;
+}
+
+tenths_list ohms_tenths(int count) {
+    tenths_list tenths;
+    for (int ohms = 1; ohms <= count; ohms++)
+        tenths.push_back(ohms * 10);
+    return tenths;
+}
+
+} // namespace
+
+TEST(PartsFile, FixturesReadToTheirValuesOrTheirFirstFault) {
+    const struct {
+        const char* file;
+        tenths_list tenths; // when accepted
+        const char* fault;  // when refused: the message after the file's name
+    } cases[] = {
+        {"parts_value_forms.txt",
+         {15, 47, 102, 4700, 10000, 47000, 47500, 470000, 10000000, 22000000},
+         nullptr},
+        {"parts_comments.txt", {1000, 2200, 3300, 47000}, nullptr},
+        {"parts_byte_order_mark_crlf.txt", {10000, 22000, 33000}, nullptr},
+        {"parts_duplicates.txt", {10000, 47000}, nullptr},
+        {"parts_not_a_resistance.txt", {}, ":12: not a resistance: 4k7x"},
+        {"parts_finer_than_a_tenth.txt", {}, ":4: finer than a tenth of an ohm: 1.05"},
+        {"parts_out_of_range.txt", {}, ":3: out of range: 20M"},
+        {"parts_no_values.txt", {}, ": no values"},
+        {"parts_first_fault.txt", {}, ":2: out of range: 0R5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = std::string(FIXTURES_DIR) + "/" + c.file;
+        if (c.fault)
+            expect_refused(read_file(path), path + c.fault);
+        else
+            expect_accepted(read_file(path), c.tenths);
+    }
+}
+
+TEST(PartsFile, LinesAndWordsAtTheEdgesOfTheFormat) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        tenths_list tenths; // when accepted
+        std::string error;  // when refused; empty when accepted
+    } cases[] = {
+        {"1 ohm and 9.9 megohms are the range's ends", "1\n9M9\n", {10, 99000000}, ""},
+        {"a tenth of an ohm above 1 ohm", "1R1\n1.0\n", {10, 11}, ""},
+        {"no line end after the last line", "100\n220", {1000, 2200}, ""},
+        {"a lone CR ends no line", "100\r220\n", {}, "kit.txt:1: not a resistance: 100?220"},
+        {"a byte-order mark only at the start",
+         "100\n\xEF\xBB\xBF"
+         "220\n",
+         {},
+         "kit.txt:2: not a resistance: \xEF\xBB\xBF"
+         "220"},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", {}, "kit.txt: no values"},
+        {"an empty file", "", {}, "kit.txt: no values"},
+        {"below 1 ohm", "0R9\n", {}, "kit.txt:1: out of range: 0R9"},
+        {"zero", "0\n", {}, "kit.txt:1: out of range: 0"},
+        {"a tenth above 9.9 megohms", "9900000.1\n", {}, "kit.txt:1: out of range: 9900000.1"},
+        {"far beyond any integer",
+         "123456789012345678901234567890\n",
+         {},
+         "kit.txt:1: out of range: 123456789012345678901234567890"},
+        {"a hundredth", "4.75\n", {}, "kit.txt:1: finer than a tenth of an ohm: 4.75"},
+        {"milli is no multiplier", "100m\n", {}, "kit.txt:1: not a resistance: 100m"},
+        {"a sign", "+100\n", {}, "kit.txt:1: not a resistance: +100"},
+        {"an exponent", "1e3\n", {}, "kit.txt:1: not a resistance: 1e3"},
+        {"a UTF-16 file",
+         std::string("1\0"
+                     "0\0"
+                     "0\0\n\0",
+                     8),
+         {},
+         "kit.txt:1: not a resistance: 1?0?0?"},
+        {"a long word is shown cut",
+         std::string(100000, '7') + "x\n",
+         {},
+         "kit.txt:1: not a resistance: " + std::string(40, '7') + "..."},
+        {"a long word is cut before a character",
+         std::string(39, 'x') + "\xC3\xA9"
+                                "x\n",
+         {},
+         "kit.txt:1: not a resistance: " + std::string(39, 'x') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.error.empty())
+            expect_refused(read_text(c.bytes), c.error);
+        else
+            expect_accepted(read_text(c.bytes), c.tenths);
+    }
+}
+
+TEST_F(PartsFileWritten, HoldsAtMost960DifferentValues) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* error; // null: the first 960 whole ohms are read
+    } cases[] = {
+        {"960 values", ohms_lines(960), nullptr},
+        {"960 values, each twice", ohms_lines(960) + ohms_lines(960), nullptr},
+        {"961 values", ohms_lines(961), ": more than 960 values"},
+        {"a bad line after the 961st value is the first fault", ohms_lines(961) + "4k7x\n",
+         ":962: not a resistance: 4k7x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = write("kit.txt", c.bytes);
+        if (c.error)
+            expect_refused(read_file(path), path + c.error);
+        else
+            expect_accepted(read_file(path), ohms_tenths(960));
+    }
+}
+
+TEST_F(PartsFileWritten, LinesLongerThanOneReadStayWhole) {
+    // The file is read 64 KiB at a time: a comment and the value after it cross that boundary.
+    const std::string comment = "#" + std::string(65530, 'c') + "\n";
+    const std::string path = write("long.txt", "10\n" + comment + "4k7 across\n" + comment + "4k7x\n");
+    expect_refused(read_file(path), path + ":5: not a resistance: 4k7x");
+    expect_accepted(read_file(write("long_ok.txt", "10\n" + comment + "4k7 across\n")), {100, 47000});
+}
+
+TEST_F(PartsFileWritten, AFileThatCannotBeReadGivesTheSystemsReason) {
+    expect_refused(read_file(folder_), folder_ + ": Is a directory");
+    const std::string missing = folder_ + "/missing.txt";
+    expect_refused(read_file(missing), missing + ": No such file or directory");
+}
+
+TEST(PartsFile, SampleKitHoldsTheE12ValuesFrom10OhmsTo1Megohm) {
+    const int E12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+    tenths_list expected;
+    for (int decade = 10; decade <= 100000; decade *= 10)
+        for (int value : E12)
+            expected.push_back(value * decade);
+    expected.push_back(10000000);
+    ASSERT_EQ(expected.size(), 61u);
+    expect_accepted(read_file(SAMPLES_DIR "/e12_kit.txt"), expected);
+}

@@ -1,0 +1,232 @@
+// Reports of every series, series and parallel, held against a plain scan of all pairs of the
+// series' members: the same lines, in ascending order of combined value, members shown exactly.
+#include "combination_table.h"
+#include "lookup_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void collect(const char* line, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(line);
+}
+
+std::vector<std::string> report(int code, bool series, const char* target, const char* tolerance,
+                                double voltage) {
+    res_create_set(code);
+    res_create_current_combos(series ? 1 : 0);
+    std::vector<std::string> lines;
+    write_lookup_report(target, std::stod(tolerance), voltage, series, collect, &lines);
+    return lines;
+}
+
+// The members of a series in tenths of an ohm, five decades from 10 ohms, from its decade table.
+std::vector<std::int64_t> members_of(int code) {
+    const preferred_decade decade = decade_of_series(code);
+    std::vector<std::int64_t> members;
+    for (std::int64_t multiplier = 1; multiplier <= 10000; multiplier *= 10)
+        for (int i = 0; i < decade.count; i++)
+            members.push_back(std::llround(decade.values[i] * 100) * multiplier);
+    return members;
+}
+
+std::string member_text(std::int64_t tenths) {
+    char text[32];
+    if (tenths % 10 == 0)
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(tenths / 10));
+    else
+        std::snprintf(text, sizeof text, "%lld.%lld", static_cast<long long>(tenths / 10),
+                      static_cast<long long>(tenths % 10));
+    return text;
+}
+
+// A tolerance written as a decimal, digits / 10^scale percent, so that the window is judged
+// exactly: 0.1 % means one tenth, not the binary fraction next to it.
+struct decimal {
+    long long digits;
+    int scale;
+};
+
+decimal parse_decimal(const std::string& text) {
+    decimal d = {0, 0};
+    bool after_point = false;
+    for (char c : text) {
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        d.digits = d.digits * 10 + (c - '0');
+        d.scale += after_point;
+    }
+    return d;
+}
+
+struct expected_line {
+    float combined;
+    std::string text;
+};
+
+// Every pair of members (a member with the empty position is a single resistor; the empty
+// position with itself is no resistor at all) whose combined value c satisfies
+// |c - target| <= target * tolerance / 100, as its result line.
+std::vector<expected_line> scan_pairs(int code, bool series, long long target, const decimal& tolerance,
+                                      double voltage) {
+    std::vector<std::int64_t> members = members_of(code);
+    const std::int64_t empty = series ? 0 : static_cast<std::int64_t>(PARALLEL_EMPTY_POSITION) * 10;
+    long double scale = 100;
+    for (int i = 0; i < tolerance.scale; i++)
+        scale *= 10;
+    std::vector<expected_line> lines;
+    auto consider = [&](std::int64_t r1_tenths, std::int64_t r2_tenths) {
+        const double r1 = r1_tenths / 10.0;
+        const double r2 = r2_tenths / 10.0;
+        float combined;
+        if (series)
+            combined = static_cast<float>(r1 + r2);
+        else if (r2_tenths == empty)
+            combined = static_cast<float>(r1);
+        else
+            combined = static_cast<float>(r1 * r2 / (r1 + r2));
+        const long double distance = std::fabs(static_cast<long double>(combined) - target);
+        if (distance * scale > static_cast<long double>(target) * tolerance.digits)
+            return;
+        const float error = static_cast<float>((static_cast<long double>(combined) - target) / target * 100);
+        float p1, p2;
+        if (series) {
+            const float current = static_cast<float>(voltage / static_cast<long double>(combined));
+            p1 = static_cast<float>(static_cast<long double>(current) * current * (r1_tenths / 10.0L) * 1000);
+            p2 = static_cast<float>(static_cast<long double>(current) * current * (r2_tenths / 10.0L) * 1000);
+        } else {
+            p1 = static_cast<float>(static_cast<long double>(voltage) * voltage / (r1_tenths / 10.0L) * 1000);
+            p2 = r2_tenths == empty ? 0.0f
+                                    : static_cast<float>(static_cast<long double>(voltage) * voltage /
+                                                         (r2_tenths / 10.0L) * 1000);
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "%7s   %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW",
+                      member_text(r1_tenths).c_str(), member_text(r2_tenths).c_str(), combined, error, p1,
+                      p2);
+        lines.push_back({combined, line});
+    };
+    for (std::size_t k = 0; k < members.size(); k++) {
+        consider(members[k], empty);
+        for (std::size_t j = 0; j <= k; j++)
+            consider(members[k], members[j]);
+    }
+    return lines;
+}
+
+// The combined value of a result line, as the line shows it.
+double shown_value(const std::string& line) { return std::stod(line.substr(20, 11)); }
+
+const bool SERIES = true;
+const bool PARALLEL = false;
+
+struct lookup_case {
+    int code;
+    bool series;
+    const char* target;
+    const char* tolerance;
+    double voltage;
+};
+
+void PrintTo(const lookup_case& c, std::ostream* out) {
+    *out << "code " << c.code << (c.series ? " series " : " parallel ") << c.target << " at " << c.tolerance
+         << " %";
+}
+
+class SeriesReport : public ::testing::TestWithParam<lookup_case> {};
+
+} // namespace
+
+TEST_P(SeriesReport, ListsExactlyThePairsWithinTheTolerance) {
+    const lookup_case& c = GetParam();
+    const std::vector<std::string> lines = report(c.code, c.series, c.target, c.tolerance, c.voltage);
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::string> results(lines.begin() + 1, lines.end());
+
+    std::vector<expected_line> expected =
+        scan_pairs(c.code, c.series, std::stoll(c.target), parse_decimal(c.tolerance), c.voltage);
+    // Ascending by combined value; combinations of equal value in the table's own fixed order,
+    // which the engine's tests hold, so here they are compared as a set.
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const expected_line& a, const expected_line& b) { return a.combined < b.combined; });
+    for (std::size_t i = 1; i < results.size(); i++)
+        EXPECT_LE(shown_value(results[i - 1]), shown_value(results[i])) << results[i];
+    std::vector<std::string> expected_texts;
+    for (const expected_line& line : expected)
+        expected_texts.push_back(line.text);
+    std::sort(results.begin(), results.end());
+    std::sort(expected_texts.begin(), expected_texts.end());
+    EXPECT_EQ(results, expected_texts);
+}
+
+// Targets where the first decade's tenths show, in the middle of the range, near its top, and
+// where the open circuit would lie.
+INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesReport,
+                         ::testing::Values(lookup_case{SERIES_E6, SERIES, "25", "5", 3.3},
+                                           lookup_case{SERIES_E6, PARALLEL, "1000", "2", 5},
+                                           lookup_case{SERIES_E6, PARALLEL, "9999999", "1", 3.3},
+                                           lookup_case{SERIES_E12, SERIES, "1200", "1", 3.3},
+                                           lookup_case{SERIES_E12, PARALLEL, "4000", "1", 12},
+                                           lookup_case{SERIES_E24_E96, SERIES, "20", "0.1", 3.3},
+                                           lookup_case{SERIES_E24_E96, SERIES, "1000", "0.7", 3.3},
+                                           lookup_case{SERIES_E24_E96, PARALLEL, "9", "0.5", 3.3},
+                                           lookup_case{SERIES_E48, SERIES, "27", "0.5", 3.3},
+                                           lookup_case{SERIES_E48, PARALLEL, "12", "0.1", 1},
+                                           lookup_case{SERIES_E48, PARALLEL, "330000", "0.1", 3.3},
+                                           lookup_case{SERIES_E96, SERIES, "2049", "0.1", 3.3},
+                                           lookup_case{SERIES_E96, PARALLEL, "8", "0.2", 3.3},
+                                           lookup_case{SERIES_E96, SERIES, "1500000", "0.05", 10},
+                                           lookup_case{SERIES_E192, SERIES, "30", "0.1", 3.3},
+                                           lookup_case{SERIES_E192, PARALLEL, "1000", "0.1", 3.3},
+                                           lookup_case{SERIES_E192, PARALLEL, "9999999", "100", 3.3},
+                                           lookup_case{SERIES_E192, SERIES, "1976000", "0.01", 3.3}));
+
+TEST(SeriesReportLines, FirstDecadeMembersShowTheirTenth) {
+    const std::vector<std::string> lines = report(SERIES_E96, SERIES, "22", "0.1", 3.3);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "SERIES                   22    +/-  0.10%  Vapp= 3.30 Volts");
+    const std::vector<std::string> results(lines.begin() + 1, lines.end());
+    for (const char* line : {"   11.3      10.7       22.0   err=  0.00%  254.25mW 240.75mW",
+                             "     11        11       22.0   err=  0.00%  247.50mW 247.50mW"})
+        EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
+}
+
+// The union of E24 and E96 once dropped the tenths of its lowest decade: 20 ohms at 0.1 % listed
+// 10 with 10 ten times and parts that no series holds (17, 19, 23 ohms).
+TEST(SeriesReportLines, UnionListsEachResistorOnceAndOnlyRealParts) {
+    const std::vector<std::string> lines = report(SERIES_E24_E96, SERIES, "20", "0.1", 3.3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "SERIES                   20    +/-  0.10%  Vapp= 3.30 Volts");
+    std::vector<std::string> results(lines.begin() + 1, lines.end());
+    std::sort(results.begin(), results.end());
+    EXPECT_EQ(results,
+              (std::vector<std::string>{"     10        10       20.0   err=  0.00%  272.25mW 272.25mW",
+                                        "     20         0       20.0   err=  0.00%  544.50mW   0.00mW"}));
+}
+
+// The empty position paired with itself keeps its place in a parallel table but is no resistor.
+TEST(SeriesReportLines, NoReportListsTheOpenCircuit) {
+    const int codes[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
+                         SERIES_E48, SERIES_E96, SERIES_E192};
+    for (const int code : codes) {
+        SCOPED_TRACE(testing::Message() << "code " << code);
+        EXPECT_EQ(report(code, PARALLEL, "9999999", "1", 3.3),
+                  (std::vector<std::string>{"PARALLEL              9999999  +/-  1.00%  Vapp= 3.30 Volts"}));
+        const std::vector<std::string> everything = report(code, PARALLEL, "1000", "inf", 3.3);
+        EXPECT_EQ(everything.size(), static_cast<std::size_t>(res_current_set_count()))
+            << "a header and every combination but one";
+        EXPECT_EQ(
+            std::count_if(everything.begin(), everything.end(),
+                          [](const std::string& line) { return line.rfind("9999999   9999999", 0) == 0; }),
+            0);
+    }
+}
