@@ -6,6 +6,7 @@
 // Writes the figures as JSON into the output file.
 //
 //   startup_probe PROGRAM OUTPUT [RUNS]
+#include "private_home.h"
 #include "process.h"
 #include "targets_file.h"
 #include "xvfb_server.h"
@@ -352,6 +353,12 @@ int main(int argc, char** argv) {
     char folder[] = "/tmp/rescombo_probe.XXXXXX";
     if (!mkdtemp(folder)) {
         std::perror("startup_probe: temporary folder");
+        return 1;
+    }
+    // The program runs with the defaults, whatever settings the user running the probe keeps.
+    const std::string home = std::string(folder) + "/home";
+    if (!use_home(home)) {
+        std::perror("startup_probe: home folder");
         return 1;
     }
     startup_figures startup;

@@ -30,6 +30,7 @@ std::int32_t set_tenths[SET_CAPACITY];
 int table_current_size;
 combination table[TABLE_CAPACITY];
 int current_set_size;
+int current_mode = 1;
 // The members of each set entry, as the table in force was built from them.
 std::int32_t table_tenths[SET_CAPACITY];
 static_assert(PARTS_MAX + 1 <= SET_CAPACITY, "the parts on hand must fit a set");
@@ -85,6 +86,7 @@ int res_create_set(int code) {
 
 int res_create_current_combos(int mode) {
     const bool series = mode == 1;
+    current_mode = series ? 1 : 0;
     set_tenths[0] = series ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
     const int n = table_current_size;
     double ohms[SET_CAPACITY];
@@ -103,6 +105,8 @@ int res_create_current_combos(int mode) {
     res_sort();
     return count;
 }
+
+int res_current_mode() { return current_mode; }
 
 namespace {
 

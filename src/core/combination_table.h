@@ -27,6 +27,9 @@ int res_create_set(int code);
 // value parallel. Returns the number of combinations.
 int res_create_current_combos(int mode);
 
+// The connection the table in force was built for: 1 series, 0 parallel.
+int res_current_mode();
+
 // Heap sort of the table, ascending by combined value; the order of equal values is part of
 // the program's output.
 void res_sort();

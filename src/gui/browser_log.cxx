@@ -6,6 +6,7 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Window.H>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -34,7 +35,7 @@ struct browser_geometry : Fl_Browser {
 } // namespace
 
 browser_log::browser_log()
-    : browser(nullptr), line_count(0), line_max(LINE_MAX), log_name(),
+    : browser(nullptr), line_count(0), line_max(LINE_MAX), log_name(), log_errno(0),
       paste_buffer(new char[PASTE_BUFFER_SIZE]), paste_count(0), paste_max(PASTE_MAX) {}
 
 void browser_log::initialize(Fl_Browser* log_browser) {
@@ -76,15 +77,20 @@ void browser_log::scroll_to_end() {
     browser->position(browser_geometry::total_height(*browser) - browser_geometry::visible_height(*browser));
 }
 
-char* browser_log::write_log() {
+const char* browser_log::write_log(const std::string& folder) {
+    log_errno = 0;
     std::time_t now = log_clock(nullptr);
     const std::tm* local = std::localtime(&now);
-    if (!local)
+    if (!local) {
+        log_errno = errno;
         return nullptr;
-    format_log_name(log_name, sizeof log_name, *local);
-    std::FILE* file = std::fopen(log_name, "wb");
-    if (!file)
+    }
+    log_name = log_file_path(folder, *local);
+    std::FILE* file = std::fopen(log_name.c_str(), "wb");
+    if (!file) {
+        log_errno = errno;
         return nullptr;
+    }
     bool written = true;
     for (int line = 1; line <= line_count && written; line++) {
         const char* text = browser->text(line);
@@ -92,18 +98,23 @@ char* browser_log::write_log() {
         written = std::fwrite(text, 1, length, file) == length &&
                   std::fwrite(LINE_END, 1, LINE_END_LENGTH, file) == LINE_END_LENGTH;
     }
-    if (std::fclose(file) != 0)
+    if (!written)
+        log_errno = errno;
+    if (std::fclose(file) != 0 && written) {
         written = false;
+        log_errno = errno;
+    }
     if (!written) {
         // A truncated log under a good-looking name would be mistaken for the whole log.
-        std::remove(log_name);
+        std::remove(log_name.c_str());
         return nullptr;
     }
-    return log_name;
+    return log_name.c_str();
 }
 
 void browser_log::paste_selected() {
     const int length = fill_paste_buffer();
+    Fl::copy(paste_buffer.get(), length, 0);
     Fl::copy(paste_buffer.get(), length, 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <memory>
+#include <string>
 
 class Fl_Browser;
 
@@ -19,12 +20,16 @@ public:
     // scrolls the newest line into view.
     void add_line(const char* text);
 
-    // Writes every line, each ended by CR LF, into a new file in the working directory named
-    // from the local time. Returns the file name, or null when the file could not be written
-    // in full (no incomplete file is left behind).
-    char* write_log();
+    // Writes every line, each ended by CR LF, into a new file named from the local time, in
+    // folder (empty: the working directory). Returns the file's path, or null when the file
+    // could not be written in full (no incomplete file is left behind); then log_path() is the
+    // path tried and write_error() the system's error number.
+    const char* write_log(const std::string& folder = "");
+    const std::string& log_path() const { return log_name; }
+    int write_error() const { return log_errno; }
 
-    // Puts the selected lines, in log order and each ended by CR LF, on the system clipboard.
+    // Puts the selected lines, in log order and each ended by CR LF, on the system clipboard and
+    // in the primary selection, which a middle click pastes.
     void paste_selected();
 
     int lines() const { return line_count; }
@@ -43,7 +48,8 @@ private:
     Fl_Browser* browser;
     int line_count;
     int line_max;
-    char log_name[256];
+    std::string log_name;
+    int log_errno;
     std::unique_ptr<char[]> paste_buffer;
     int paste_count;
     int paste_max;

@@ -4,6 +4,7 @@
 #include "divider_window.h"
 #include "import_action.h"
 #include "log_actions.h"
+#include "log_folder.h"
 #include "lookup_action.h"
 #include "series_selection.h"
 #include "widgets.h"
@@ -75,7 +76,10 @@ void cb_import_values(Fl_Menu_*, void*) {
 
 void cb_Quit(Fl_Menu_*, void*) { std::exit(0); }
 
-void cb_Configure(Fl_Menu_*, void*) { config_window->show(); }
+void cb_Configure(Fl_Menu_*, void*) {
+    show_log_folder();
+    config_window->show();
+}
 
 void cb_About(Fl_Menu_*, void*) { about_window->show(); }
 
@@ -87,3 +91,7 @@ void cb_divider_go(Fl_Button*, void*) {
 }
 
 void cb_Close(Fl_Button* b, void*) { b->window()->hide(); }
+
+void cb_Choose(Fl_Button*, void*) { choose_log_folder(); }
+
+void cb_Use(Fl_Button*, void*) { set_log_folder(""); }

@@ -25,5 +25,7 @@ void cb_About(Fl_Menu_*, void*);
 void cb_Voltage(Fl_Menu_*, void*);
 void cb_divider_go(Fl_Button*, void*);
 void cb_Close(Fl_Button*, void*);
+void cb_Choose(Fl_Button*, void*);
+void cb_Use(Fl_Button*, void*);
 // The About window's CLOSE does what the configuration window's Close Panel does.
 inline constexpr void (&cb_about_close)(Fl_Button*, void*) = cb_Close;

@@ -1,12 +1,16 @@
 #include "forms.h"
 
 #include "callbacks.h"
+#include "connection_button.h"
+#include "install_paths.h"
+#include "log_browser.h"
 #include "version.h"
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Output.H>
 #include <FL/Fl_Tabs.H>
 
 Fl_Double_Window* main_window;
@@ -20,13 +24,14 @@ Fl_Value_Input* v_app;
 Fl_Double_Window* about_window;
 Fl_Double_Window* config_window;
 Fl_Button* about_close;
+Fl_Output* log_folder_output;
 
 // ---- Menu tables ----
 
 Fl_Menu_Item menu_[] = {
     {"File", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
-    {"Import", 0, (Fl_Callback*)cb_import_values, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
-    {"Quit", 0, (Fl_Callback*)cb_Quit, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Import", FL_CTRL + 'i', (Fl_Callback*)cb_import_values, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Quit", FL_CTRL + 'q', (Fl_Callback*)cb_Quit, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0},
     {"Options", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
     {"Configure", 0, (Fl_Callback*)cb_Configure, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
@@ -60,7 +65,7 @@ Fl_Double_Window* make_window() {
         o->menu(menu_);
     }
     {
-        Fl_Browser* o = main_log = new Fl_Browser(15, 215, 550, 405, "Lookup Log");
+        Fl_Browser* o = main_log = new log_browser(15, 215, 550, 405, "Lookup Log");
         o->type(FL_MULTI_BROWSER);
         o->align(FL_ALIGN_TOP_LEFT);
         o->callback((Fl_Callback*)cb_main_log);
@@ -68,6 +73,7 @@ Fl_Double_Window* make_window() {
     {
         Fl_Button* o = new Fl_Button(440, 145, 115, 30, "Save Log File");
         o->tooltip("Filename defined in Options");
+        o->shortcut(FL_CTRL + 's');
         o->callback((Fl_Callback*)cb_Save);
     }
     {
@@ -95,13 +101,13 @@ Fl_Double_Window* make_window() {
         o->box(FL_BORDER_BOX);
         o->align(FL_ALIGN_TOP_LEFT);
         {
-            Fl_Light_Button* b = button_series = new Fl_Light_Button(35, 65, 85, 25, "SERIES");
+            Fl_Light_Button* b = button_series = new connection_button(35, 65, 85, 25, "SERIES");
             b->type(FL_NORMAL_BUTTON);
             b->value(1);
             b->callback((Fl_Callback*)cb_button_series);
         }
         {
-            Fl_Light_Button* b = button_parallel = new Fl_Light_Button(130, 65, 95, 25, "PARALLEL");
+            Fl_Light_Button* b = button_parallel = new connection_button(130, 65, 95, 25, "PARALLEL");
             b->type(FL_NORMAL_BUTTON);
             b->value(0);
             b->callback((Fl_Callback*)cb_button_parallel);
@@ -122,6 +128,14 @@ Fl_Double_Window* make_window() {
         o->value(3.3);
         o->align(FL_ALIGN_TOP_LEFT);
     }
+    {
+        // Stretches in place of the log's right edge and its height: edges at or right of its
+        // right edge or below its bottom move with the window, edges at or left of its left edge
+        // and above its top stay. So the log takes all extra room and the controls stay put.
+        Fl_Box* o = new Fl_Box(555, 215, 10, 405);
+        w->resizable(o);
+    }
+    w->size_range(580, 637);
     w->end();
     return w;
 }
@@ -142,7 +156,7 @@ Fl_Double_Window* make_about_window() {
         o->callback((Fl_Callback*)cb_about_close);
     }
     {
-        Fl_Box* o = new Fl_Box(30, 245, 185, 25, "Contact: see README.md");
+        Fl_Box* o = new Fl_Box(30, 245, 185, 25, "Contact: see README.md in\n" DOC_FOLDER);
         o->labelsize(12);
     }
     new Fl_Box(25, 150, 190, 25, "Uses:");
@@ -157,10 +171,26 @@ Fl_Double_Window* make_config_window() {
     {
         Fl_Tabs* tabs = new Fl_Tabs(25, 25, 495, 315);
         {
-            Fl_Group* panel = new Fl_Group(40, 55, 460, 270, "Panel 1");
+            Fl_Group* panel = new Fl_Group(40, 55, 460, 270, "Log File");
             {
-                Fl_Box* o = new Fl_Box(135, 120, 20, 25, "Future Expansion");
-                o->labelfont(FL_HELVETICA_BOLD);
+                Fl_Output* o = log_folder_output =
+                    new Fl_Output(60, 95, 420, 30, "Save Log File writes into:");
+                o->align(FL_ALIGN_TOP_LEFT);
+            }
+            {
+                Fl_Button* o = new Fl_Button(60, 140, 150, 30, "Choose Folder...");
+                o->callback((Fl_Callback*)cb_Choose);
+            }
+            {
+                Fl_Button* o = new Fl_Button(225, 140, 170, 30, "Use Working Folder");
+                o->callback((Fl_Callback*)cb_Use);
+            }
+            {
+                Fl_Box* o = new Fl_Box(60, 190, 420, 60,
+                                       "Each save writes a new file named log_YYMMDDsssss.txt into this\n"
+                                       "folder and shows the file's path in the log. Kept for later runs.");
+                o->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+                o->labelsize(12);
             }
             panel->end();
         }

@@ -3,5 +3,6 @@
 
 class Fl_Widget;
 
-// Reads Target Value, Tolerance%, Voltage and the connection shown. The widget is not used.
+// Reads Target Value, Tolerance% and Voltage; the connection is the one the table in force was
+// built for, whatever the buttons show. The widget is not used.
 void button_go(Fl_Widget* w);

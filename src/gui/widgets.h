@@ -6,6 +6,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Output.H>
 #include <FL/Fl_Value_Input.H>
 
 extern Fl_Double_Window* main_window;
@@ -19,3 +20,5 @@ extern Fl_Value_Input* v_app;
 extern Fl_Double_Window* about_window;
 extern Fl_Double_Window* config_window;
 extern Fl_Button* about_close;
+// The configuration panel's display of the log folder.
+extern Fl_Output* log_folder_output;

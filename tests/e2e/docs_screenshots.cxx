@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -37,12 +39,44 @@ TEST_F(Screenshot, AboutWindow) {
     take(about, "about-window.png");
 }
 
-TEST_F(Screenshot, ConfigWindow) {
-    program.choose_menu("Options", "Configure");
-    const window_id config = program.wait_for_window(CONFIG_TITLE);
-    ASSERT_NE(config, 0u);
-    take(config, "config-window.png");
+// The panel with a log folder set, as a user's earlier run left it in the preferences.
+TEST(ScreenshotOfSettings, ConfigWindow) {
+    const std::string home = std::filesystem::temp_directory_path() / "rescombo-docs-home";
+    std::filesystem::create_directories(home + "/.fltk/rescombo");
+    std::ofstream(home + "/.fltk/rescombo/rescombo.prefs")
+        << "; FLTK preferences file format 1.0\n; vendor: rescombo\n; application: rescombo\n\n[.]\n\n"
+        << "log_folder:/home/ada/Documents/resistor logs\n";
+    {
+        program_session program;
+        ASSERT_TRUE(program.start(home));
+        program.choose_menu("Options", "Configure");
+        const window_id config = program.wait_for_window(CONFIG_TITLE);
+        ASSERT_NE(config, 0u);
+        ASSERT_TRUE(program.wait_until_drawn(config));
+        const std::string path = output_dir + "/config-window.png";
+        ASSERT_TRUE(program.screenshot(config, path));
+        std::printf("wrote %s\n", path.c_str());
+    }
+    std::filesystem::remove_all(home);
 }
+
+// The menus with their shortcuts, each open over the main window.
+class MenuScreenshot : public program_test {
+protected:
+    void take_open(const char* menu, const char* file) {
+        const std::string before = program.pixels(program.main_window());
+        program.open_menu(menu);
+        ASSERT_TRUE(program.wait_for_change(program.main_window(), before));
+        const std::string path = output_dir + "/" + file;
+        ASSERT_TRUE(program.screenshot_of_screen_over(program.main_window(), path));
+        std::printf("wrote %s\n", path.c_str());
+        program.key("Escape");
+    }
+};
+
+TEST_F(MenuScreenshot, FileMenu) { take_open("File", "file-menu.png"); }
+
+TEST_F(MenuScreenshot, ToolsMenu) { take_open("Tools", "tools-menu.png"); }
 
 TEST_F(Screenshot, DividerWindow) {
     program.key("ctrl+d");

@@ -26,12 +26,27 @@ struct import_case {
     const char* name;
     const char* fixture; // copied into the working directory first; none when null
     std::function<void(program_session&, window_id chooser)> answer;
-    std::vector<std::string> logged; // what the import writes
+    std::vector<std::string> logged; // what the import writes; ANY_PATH stands for a file's path
 };
 
-void PrintTo(const import_case& c, std::ostream* out) {
-    *out << c.name;
+// The chooser's own path for a typed name of no file: the toolkit's chooser rewrites the name
+// while it is typed, so the path is checked in the window's tests, not here.
+const char ANY_PATH[] = "<path>";
+
+// The lines as expected, each ANY_PATH taken from the line the program wrote in its place.
+std::vector<std::string> with_paths_from(std::vector<std::string> expected,
+                                         const std::vector<std::string>& written) {
+    const std::size_t marker = sizeof ANY_PATH - 1;
+    for (std::size_t i = 0; i < expected.size() && i < written.size(); i++) {
+        const std::string rest = expected[i].substr(std::min(marker, expected[i].size()));
+        if (expected[i].compare(0, marker, ANY_PATH) == 0 && written[i].size() > rest.size() &&
+            written[i].compare(written[i].size() - rest.size(), rest.size(), rest) == 0)
+            expected[i] = written[i];
+    }
+    return expected;
 }
+
+void PrintTo(const import_case& c, std::ostream* out) { *out << c.name; }
 
 class Import : public program_test, public ::testing::WithParamInterface<import_case> {};
 
@@ -53,7 +68,8 @@ TEST_P(Import, WritesItsReportsAndLeavesTargetValueEmptyAndFocused) {
 
     program.type("470");
     program.key("Return");
-    EXPECT_EQ(lines_after_banner(program.save_log()), concat({c.logged, start_up_report("470")}));
+    const std::vector<std::string> written = lines_after_banner(program.save_log());
+    EXPECT_EQ(written, with_paths_from(concat({c.logged, start_up_report("470")}), written));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       import_case{"MissingFile",
                                   nullptr,
                                   [](program_session& p, window_id) { choose_file(p, "no_such_file.txt"); },
-                                  {"File error."}}),
+                                  {"File error.", std::string(ANY_PATH) + ": No such file or directory"}}),
     [](const ::testing::TestParamInfo<import_case>& info) { return info.param.name; });
 
 } // namespace

@@ -47,9 +47,7 @@ struct typed_target {
     const char* text; // typed into Target Value, which takes each of its characters
 };
 
-void PrintTo(const typed_target& t, std::ostream* out) {
-    *out << t.name;
-}
+void PrintTo(const typed_target& t, std::ostream* out) { *out << t.name; }
 
 class TypedTarget : public Lookup, public ::testing::WithParamInterface<typed_target> {};
 

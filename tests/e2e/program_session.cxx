@@ -1,5 +1,6 @@
 #include "program_session.h"
 
+#include "private_home.h"
 #include "process.h"
 
 #include <FL/Fl.H>
@@ -26,6 +27,7 @@
 const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
+const char FOLDER_CHOOSER_TITLE[] = "Log Folder";
 const char* const main_form::SERIES_ITEMS[7] = {
     "E24 Series Values", "E24 and E96 Series Values", "E6 Series Values",  "E12 Series Values",
     "E48 Series Values", "E96 Series Values",         "E192 Series Values"};
@@ -196,11 +198,13 @@ program_session::~program_session() {
         } else {
             std::error_code ignored;
             std::filesystem::remove_all(working_dir_, ignored);
+            if (own_home_)
+                std::filesystem::remove_all(home_, ignored);
         }
     }
 }
 
-::testing::AssertionResult program_session::start() {
+::testing::AssertionResult program_session::start(const std::string& home) {
     // The tests' pixels and pictures are those of the toolkit's standard look.
     unsetenv("FLTK_SCHEME");
     if (!server_.start(true))
@@ -213,6 +217,11 @@ program_session::~program_session() {
     working_dir_ = make_working_dir();
     if (working_dir_.empty())
         return ::testing::AssertionFailure() << "cannot create a working directory";
+    // The program's settings live in a home of the test's own, next to the working directory.
+    own_home_ = home.empty();
+    home_ = own_home_ ? working_dir_ + ".home" : home;
+    if (!use_home(home_))
+        return ::testing::AssertionFailure() << "cannot make the home folder " << home_;
     file_events_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (file_events_ < 0 || inotify_add_watch(file_events_, working_dir_.c_str(), IN_CLOSE_WRITE) < 0)
         return ::testing::AssertionFailure() << "cannot watch the working directory";
@@ -335,6 +344,15 @@ bool program_session::wait_for_change(window_id window, const std::string& befor
         const bool settled = !now.empty() && now != before && now == previous;
         previous = now;
         return settled;
+    });
+}
+
+bool program_session::resize_window(window_id window, int width, int height) {
+    if (!xdotool({"windowsize", hex_id(window), std::to_string(width), std::to_string(height)}))
+        return false;
+    return poll_until([&] {
+        const window_size size = size_of(window);
+        return size.width == width && size.height == height;
     });
 }
 
@@ -461,6 +479,15 @@ void program_session::choose_menu(const std::string& menu, const std::string& it
     ADD_FAILURE() << "the menu bar has no item " << menu << " / " << item;
 }
 
+void program_session::open_menu(const std::string& menu) {
+    for (const menu_entry& entry : MENUS)
+        if (menu == entry.menu) {
+            send_click(main_window_, {entry.x, MENU_TITLE_Y}, "", false);
+            return;
+        }
+    ADD_FAILURE() << "the menu bar has no menu " << menu;
+}
+
 void program_session::choose_series(const std::string& item) {
     const auto end = std::end(main_form::SERIES_ITEMS);
     const auto found = std::find(std::begin(main_form::SERIES_ITEMS), end, item);
@@ -492,17 +519,27 @@ bool program_session::screenshot(window_id window, const std::string& png_path) 
     return run({"import", "-window", hex_id(window), png_path}, nullptr, TOOL_TIMEOUT) == 0;
 }
 
-std::string program_session::clipboard() {
+bool program_session::screenshot_of_screen_over(window_id window, const std::string& png_path) {
+    Window child;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    const window_size size = size_of(window);
+    const std::string crop = std::to_string(size.width) + "x" + std::to_string(size.height) + "+" +
+                             std::to_string(x) + "+" + std::to_string(y);
+    return run({"import", "-window", "root", "-crop", crop, "+repage", png_path}, nullptr, TOOL_TIMEOUT) == 0;
+}
+
+std::string program_session::clipboard(const std::string& selection) {
     // The program may not have claimed the clipboard yet when xclip asks for the first time;
     // once it owns it, it answers in event order, after the clicks that came before.
     std::string text;
     int status = -1;
     poll_until([&] {
-        status = run({"xclip", "-o", "-selection", "clipboard"}, &text, TOOL_TIMEOUT);
+        status = run({"xclip", "-o", "-selection", selection}, &text, TOOL_TIMEOUT);
         return status == 0;
     });
     if (status != 0)
-        ADD_FAILURE() << "xclip could not read the clipboard (status " << status << ")";
+        ADD_FAILURE() << "xclip could not read the " << selection << " selection (status " << status << ")";
     return text;
 }
 
@@ -540,6 +577,10 @@ std::string program_session::wait_for_written_file(const std::string& prefix, co
         }
     }
     return found;
+}
+
+bool program_session::watch_folder(const std::string& folder) {
+    return inotify_add_watch(file_events_, folder.c_str(), IN_CLOSE_WRITE) >= 0;
 }
 
 void program_session::forget_written_files() {

@@ -33,6 +33,10 @@ constexpr spot go_face{136, 150};
 constexpr spot tolerance{255, 160};
 constexpr spot voltage{372, 160};
 constexpr spot save_log_file{497, 160};
+// The middle of each connection button's light, yellow while lit.
+constexpr spot series_light{43, 77};
+constexpr spot parallel_light{138, 77};
+constexpr long LIGHT_LIT = 0xFFFF00;
 // The series choice's items, from the top.
 extern const char* const SERIES_ITEMS[7];
 // The middle of a log line, the first one 2 pixels below the browser's top edge. The lines are
@@ -53,7 +57,12 @@ constexpr spot cancel{442, 357};
 
 namespace config_form {
 constexpr spot close_panel{452, 372};
+constexpr spot choose_folder{135, 155};
+constexpr spot use_working_folder{310, 155};
 } // namespace config_form
+
+// The toolkit's folder chooser, as Choose Folder... opens it.
+extern const char FOLDER_CHOOSER_TITLE[];
 
 // The windows' titles, as the window system shows them.
 extern const char MAIN_TITLE[];
@@ -86,10 +95,13 @@ public:
 
     // Starts a private X server with a window manager, then the program in a fresh working
     // directory, and waits until its main window is shown, drawn and has the keyboard focus.
-    ::testing::AssertionResult start();
+    // The program's home (its settings) is a fresh folder of the session's own, or home when
+    // given: a later session given the same home sees the settings an earlier one stored.
+    ::testing::AssertionResult start(const std::string& home = "");
 
     window_id main_window() const { return main_window_; }
     const std::string& working_dir() const { return working_dir_; }
+    const std::string& home_dir() const { return home_; }
 
     // ---- Windows ----
     // Waits for a shown window with exactly this title; 0 when none appears in time.
@@ -114,6 +126,9 @@ public:
     bool wait_for_change(window_id window, const std::string& before);
     // Moves the window so that its top left corner is at x, y on the screen.
     void move_window(window_id window, int x, int y);
+    // Resizes the window through the window manager, as dragging its border does, and waits
+    // until it has the new size.
+    bool resize_window(window_id window, int width, int height);
     // The window system's close control: a close request through the window manager.
     void close_window(window_id window);
 
@@ -133,6 +148,8 @@ public:
     void type(const std::string& text);
     // Keys by their X names, with modifiers as "shift+Return".
     void key(const std::string& keys);
+    // Opens a menu of the main window's menu bar and leaves it open (Escape closes it).
+    void open_menu(const std::string& menu);
     // Opens a menu of the main window's menu bar and picks an item: ("File", "Quit").
     void choose_menu(const std::string& menu, const std::string& item);
     // Opens the series choice with a click and picks one of main_form::SERIES_ITEMS with a
@@ -144,9 +161,12 @@ public:
 
     // ---- Output ----
     bool screenshot(window_id window, const std::string& png_path);
+    // The screen where the window is, with whatever lies over it, such as an open menu.
+    bool screenshot_of_screen_over(window_id window, const std::string& png_path);
     // The system clipboard as text, as the program serves it from its event loop once it has
-    // handled the input sent before. A test failure when nobody owns the clipboard.
-    std::string clipboard();
+    // handled the input sent before. A test failure when nobody owns the clipboard. "primary"
+    // reads the primary selection instead, which a middle click pastes.
+    std::string clipboard(const std::string& selection = "clipboard");
     // Clicks "Save Log File" and returns the file once the program has closed it; a test
     // failure when no file comes. The click leaves the keyboard focus on the button, as a
     // user's click does: click Target Value before typing into it again.
@@ -156,6 +176,8 @@ public:
     // Files written since the last call count too.
     std::string wait_for_written_file(const std::string& prefix, const std::string& suffix);
     void forget_written_files();
+    // Watches one more folder for written files (a log folder outside the working directory).
+    bool watch_folder(const std::string& folder);
     std::string read_file(const std::string& name) const;
 
     // ---- The process ----
@@ -176,6 +198,8 @@ private:
     int exit_status_ = -1;
     window_id main_window_ = 0;
     std::string working_dir_;
+    std::string home_;
+    bool own_home_ = true;
     int file_events_ = -1;
     int shown_series_ = 0; // the item the series choice shows, as this session has picked
 };

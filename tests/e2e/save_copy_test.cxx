@@ -67,18 +67,10 @@ struct gesture {
     int to_line; // where a drag ends
 };
 
-gesture click(int line) {
-    return {gesture_kind::click, line, 0};
-}
-gesture shift_click(int line) {
-    return {gesture_kind::shift_click, line, 0};
-}
-gesture ctrl_click(int line) {
-    return {gesture_kind::ctrl_click, line, 0};
-}
-gesture drag(int from, int to) {
-    return {gesture_kind::drag, from, to};
-}
+gesture click(int line) { return {gesture_kind::click, line, 0}; }
+gesture shift_click(int line) { return {gesture_kind::shift_click, line, 0}; }
+gesture ctrl_click(int line) { return {gesture_kind::ctrl_click, line, 0}; }
+gesture drag(int from, int to) { return {gesture_kind::drag, from, to}; }
 
 struct selection_case {
     const char* name;
@@ -86,9 +78,7 @@ struct selection_case {
     std::vector<int> selected; // line numbers in log order
 };
 
-void PrintTo(const selection_case& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const selection_case& c, std::ostream* out) { *out << c.name; }
 
 class CopyLines : public program_test, public ::testing::WithParamInterface<selection_case> {
 protected:
@@ -132,6 +122,7 @@ TEST_P(CopyLines, ClipboardHoldsTheSelectedLinesInLogOrder) {
     for (int line : GetParam().selected)
         expected.push_back(log[line - 1]);
     EXPECT_EQ(program.clipboard(), with_crlf(expected));
+    EXPECT_EQ(program.clipboard("primary"), with_crlf(expected)) << "a middle click pastes the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 // The real program saving its log past the process's file-size limit, the way a full disk fails a
 // save: the save must be reported as failed, leave no file behind, and the program must go on.
+#include "private_home.h"
 #include "process.h"
 #include "xvfb_server.h"
 
@@ -9,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,7 +29,7 @@ const std::chrono::seconds EVENT_TIMEOUT(20);
 
 // Waits for the next inotify event on a log file (log_*.txt) that matches mask; gives up early
 // when the program has ended.
-bool wait_for_log_file_event(int watch_fd, std::uint32_t mask, pid_t program, std::string &name) {
+bool wait_for_log_file_event(int watch_fd, std::uint32_t mask, pid_t program, std::string& name) {
     const auto deadline = std::chrono::steady_clock::now() + EVENT_TIMEOUT;
     alignas(inotify_event) char buffer[4096];
     while (std::chrono::steady_clock::now() < deadline) {
@@ -38,7 +41,7 @@ bool wait_for_log_file_event(int watch_fd, std::uint32_t mask, pid_t program, st
             continue;
         const ssize_t length = read(watch_fd, buffer, sizeof buffer);
         for (ssize_t offset = 0; offset < length;) {
-            const inotify_event *event = reinterpret_cast<const inotify_event *>(buffer + offset);
+            const inotify_event* event = reinterpret_cast<const inotify_event*>(buffer + offset);
             const std::string file = event->len ? event->name : "";
             if ((event->mask & mask) && file.rfind("log_", 0) == 0 && file.size() > 4 &&
                 file.compare(file.size() - 4, 4, ".txt") == 0) {
@@ -51,7 +54,7 @@ bool wait_for_log_file_event(int watch_fd, std::uint32_t mask, pid_t program, st
     return false;
 }
 
-std::vector<std::string> crlf_lines(const std::string &bytes) {
+std::vector<std::string> crlf_lines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t begin = 0;
     for (std::size_t end; (end = bytes.find("\r\n", begin)) != std::string::npos; begin = end + 2)
@@ -66,6 +69,7 @@ protected:
         char name[] = "/tmp/rescombo-save-limit-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         working_dir = name;
+        ASSERT_TRUE(use_home(working_dir + ".home"));
         watch_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         ASSERT_GE(watch_fd, 0);
         ASSERT_GE(inotify_add_watch(watch_fd, name, IN_CLOSE_WRITE | IN_DELETE), 0);
@@ -75,7 +79,7 @@ protected:
         terminate(program);
         if (watch_fd >= 0)
             close(watch_fd);
-        run({"rm", "-rf", working_dir});
+        run({"rm", "-rf", working_dir, working_dir + ".home"});
     }
 
     // The main window's id, once it is shown.
@@ -86,7 +90,7 @@ protected:
         return id.substr(0, id.find('\n'));
     }
 
-    void click_save(const std::string &window) {
+    void click_save(const std::string& window) {
         ASSERT_EQ(run({"xdotool", "mousemove", "--window", window, std::to_string(SAVE_X),
                        std::to_string(SAVE_Y), "click", "1"}),
                   0);
@@ -129,9 +133,9 @@ TEST_F(SaveLimit, SaveBeyondTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
     std::ifstream in(working_dir + "/" + saved, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<std::string> lines = crlf_lines(bytes);
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(
-        std::vector<std::string>(lines.end() - 3, lines.end()),
-        (std::vector<std::string>{"Log file save name:", "!File write failed.", "Log file save name:"}));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+              (std::vector<std::string>{"Log file save name:", "!File write failed.",
+                                        removed + ": " + std::strerror(EFBIG), "Log file save name:"}));
     EXPECT_TRUE(program_running());
 }

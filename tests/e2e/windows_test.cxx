@@ -154,3 +154,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<hide_case>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+class MainWindow : public program_test {};
+
+// Made larger, the window gives the room to the log; the controls stay where they were.
+TEST_F(MainWindow, WidenedWindowGivesTheLogTheRoomAndKeepsTheControls) {
+    const window_id main = program.main_window();
+    const spot controls[] = {main_form::go_face, main_form::series_light, main_form::target_value,
+                             main_form::save_log_file};
+    std::vector<long> before;
+    for (const spot& s : controls)
+        before.push_back(program.pixel(main, s));
+    // Inside the log once it has grown: far right of the designed window, and below it.
+    const spot grown_log{700, 700};
+    ASSERT_TRUE(program.resize_window(main, 800, 760));
+    ASSERT_TRUE(program.wait_until_drawn(main));
+    EXPECT_EQ(program.pixel(main, grown_log), 0xFFFFFF) << "the log's white face";
+    for (std::size_t i = 0; i < std::size(controls); i++)
+        EXPECT_EQ(program.pixel(main, controls[i]), before[i]) << "control " << i << " kept its place";
+    // The log's lines are there, and the program still answers.
+    program.key("Return");
+    const saved_log log = program.save_log();
+    EXPECT_FALSE(log.name.empty());
+}
+
+} // namespace

@@ -2,16 +2,18 @@
 // labels far outside anything sensible, values typed into the fields beyond their ranges. Nothing
 // may crash or hang, and no result line may be lost or invented. Big inputs are made here, not
 // stored.
-#include "lookup_report.h"
-#include "result_line.h"
 #include "import_action.h"
+#include "lookup_report.h"
 #include "main_window_fixture.h"
+#include "result_line.h"
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,16 +28,16 @@ public:
         path_ = mkdtemp(name) ? name : "";
     }
     ~scratch_folder() {
-        for (const std::string &file : files_)
+        for (const std::string& file : files_)
             std::remove(file.c_str());
         rmdir(path_.c_str());
     }
-    scratch_folder(const scratch_folder &) = delete;
-    scratch_folder &operator=(const scratch_folder &) = delete;
+    scratch_folder(const scratch_folder&) = delete;
+    scratch_folder& operator=(const scratch_folder&) = delete;
 
-    std::string write(const std::string &name, const std::string &bytes) {
+    std::string write(const std::string& name, const std::string& bytes) {
         const std::string file = path_ + "/" + name;
-        std::FILE *out = std::fopen(file.c_str(), "wb");
+        std::FILE* out = std::fopen(file.c_str(), "wb");
         if (out) {
             std::fwrite(bytes.data(), 1, bytes.size(), out);
             std::fclose(out);
@@ -49,16 +51,16 @@ private:
     std::vector<std::string> files_;
 };
 
-int header_count(const std::vector<std::string> &lines) {
+int header_count(const std::vector<std::string>& lines) {
     int headers = 0;
-    for (const std::string &line : lines)
+    for (const std::string& line : lines)
         headers += line.rfind("SERIES ", 0) == 0 || line.rfind("PARALLEL ", 0) == 0;
     return headers;
 }
 
-std::size_t longest(const std::vector<std::string> &lines) {
+std::size_t longest(const std::vector<std::string>& lines) {
     std::size_t length = 0;
-    for (const std::string &line : lines)
+    for (const std::string& line : lines)
         length = line.size() > length ? line.size() : length;
     return length;
 }
@@ -85,7 +87,7 @@ const std::size_t LONGEST_LINE = LINE_BUFFER_SIZE - 1;
 class HostileImport : public main_window_test {
 protected:
     // The log that importing these bytes leaves, starting from an empty log.
-    std::vector<std::string> import(const std::string &bytes) {
+    std::vector<std::string> import(const std::string& bytes) {
         start_with_empty_log();
         fc_callback(folder.write("targets" + std::to_string(++files) + ".txt", bytes).c_str());
         return log_lines();
@@ -98,7 +100,7 @@ protected:
 class HostileEntry : public main_window_test {
 protected:
     // The log of one press of Go with this Target Value, starting from an empty log.
-    static std::vector<std::string> look_up(const std::string &target_text) {
+    static std::vector<std::string> look_up(const std::string& target_text) {
         start_with_empty_log();
         input_target->value(target_text.c_str());
         go_button->do_callback();
@@ -112,7 +114,7 @@ protected:
 // else (no phantom target from the rest of a line, no "File error." for a file that reads).
 TEST_F(HostileImport, FileGivesTheReportsOfItsCleanEquivalent) {
     const struct {
-        const char *name;
+        const char* name;
         std::string hostile;
         std::string clean;
         int reports;
@@ -147,7 +149,7 @@ TEST_F(HostileImport, FileGivesTheReportsOfItsCleanEquivalent) {
          "1e39\n1e-50\n1e99999999999999999999\n-1e39\n1e-99999999999999999999 X\n1e3 K\n", "1000 K\n", 1},
         {"a label of 10,000 characters", "1200 " + std::string(10000, 'L') + "\n", "1200 LLLLLLLLLL\n", 1},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> clean = import(c.clean);
         ASSERT_EQ(header_count(clean), c.reports);
@@ -179,14 +181,14 @@ TEST_F(HostileImport, FileRemovedBeforeReadingIsAFileError) {
     ASSERT_EQ(std::remove(path.c_str()), 0);
     start_with_empty_log();
     fc_callback(path.c_str());
-    EXPECT_EQ(log_lines(), std::vector<std::string>{"File error."});
+    EXPECT_EQ(log_lines(), (std::vector<std::string>{"File error.", path + ": " + std::strerror(ENOENT)}));
 }
 
 // The Target Value field takes any text from code and a leading minus sign and digits from the
 // keyboard, as many as the user types: each text reports as its equivalent.
 TEST_F(HostileEntry, TargetReadsAsItsEquivalent) {
     const struct {
-        const char *name;
+        const char* name;
         std::string text;
         std::string equivalent;
         int results;
@@ -198,7 +200,7 @@ TEST_F(HostileEntry, TargetReadsAsItsEquivalent) {
         {"hundreds of leading zeros", std::string(300, '0') + "1200", "1200", 11},
         {"an exponent out of range is not read", "1e400", "1", 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> expected = look_up(c.equivalent);
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(c.results) + 1);
@@ -224,11 +226,11 @@ TEST_F(HostileEntry, TenThousandCharacterLabelIsCutWithItsHeaderLine) {
 TEST_F(HostileEntry, ToleranceAndVoltageTypedHugeNegativeOrZero) {
     const int EVERY_COMBINATION = -1;
     const struct {
-        const char *tolerance;
-        const char *voltage;
+        const char* tolerance;
+        const char* voltage;
         int results;
         // Checks of the result lines against those at 1 % and 3.3 V.
-        std::function<void(const std::vector<std::string> &results, const std::vector<std::string> &usual)>
+        std::function<void(const std::vector<std::string>& results, const std::vector<std::string>& usual)>
             check;
     } cases[] = {
         {"1e300", "3.3", EVERY_COMBINATION, nullptr},
@@ -237,22 +239,22 @@ TEST_F(HostileEntry, ToleranceAndVoltageTypedHugeNegativeOrZero) {
         {"nan", "3.3", 0, nullptr},
         {"0", "3.3", 3, nullptr}, // exactly 1200: 1000 + 200, 1100 + 100, 1200 alone
         {"1", "1e300", 11,
-         [](const std::vector<std::string> &results, const std::vector<std::string> &usual) {
+         [](const std::vector<std::string>& results, const std::vector<std::string>& usual) {
              for (std::size_t i = 0; i < results.size(); i++) // members, value and error; the powers are cut
                  EXPECT_EQ(results[i].substr(0, 42), usual[i].substr(0, 42));
          }},
         {"1", "-3.3", 11,
-         [](const std::vector<std::string> &results, const std::vector<std::string> &usual) {
+         [](const std::vector<std::string>& results, const std::vector<std::string>& usual) {
              EXPECT_EQ(results, usual); // the power goes with the square of the voltage
          }},
         {"1", "0", 11,
-         [](const std::vector<std::string> &results, const std::vector<std::string> &) {
-             for (const std::string &line : results)
+         [](const std::vector<std::string>& results, const std::vector<std::string>&) {
+             for (const std::string& line : results)
                  EXPECT_EQ(line.substr(line.size() - 17), "  0.00mW   0.00mW") << line;
          }},
     };
     const std::vector<std::string> usual = look_up("1200");
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string("tolerance ") + c.tolerance + ", voltage " + c.voltage);
         type_into(tolerance, c.tolerance);
         type_into(v_app, c.voltage);

@@ -25,9 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fixture(const char* name) {
-    return std::string(FIXTURES_DIR) + "/" + name;
-}
+std::string fixture(const char* name) { return std::string(FIXTURES_DIR) + "/" + name; }
 
 // The log that typing each Target Value text and pressing Go gives, after the given lines.
 std::vector<std::string> looked_up_by_hand(const std::vector<std::string>& target_texts) {
@@ -131,20 +129,22 @@ TEST_F(Import, TargetJustBelowTheLimitWritesOnlyItsHeader) {
               std::vector<std::string>{"SERIES             10999999    +/-  1.00%  Vapp= 3.30 Volts"});
 }
 
-TEST_F(Import, UnreadableFileIsReportedOnce) {
+TEST_F(Import, UnreadableFileIsReportedOnceWithItsPathAndTheReason) {
     const struct {
         const char* name;
         std::string path;
+        int error;
     } cases[] = {
-        {"a file that does not exist", fixture("no_such_file.txt")},
-        {"a directory", FIXTURES_DIR},
+        {"a file that does not exist", fixture("no_such_file.txt"), ENOENT},
+        {"a directory", FIXTURES_DIR, EISDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start_with_empty_log();
         input_target->value("777");
         fc_callback(c.path.c_str());
-        EXPECT_EQ(log_lines(), std::vector<std::string>{"File error."});
+        EXPECT_EQ(log_lines(),
+                  (std::vector<std::string>{"File error.", c.path + ": " + std::strerror(c.error)}));
         EXPECT_STREQ(input_target->value(), "777") << "nothing was looked up";
     }
 }
@@ -210,12 +210,8 @@ Fl_Widget* find_widget(Fl_Group* group, bool (*wanted)(Fl_Widget*)) {
     return nullptr;
 }
 
-bool is_file_name_field(Fl_Widget* w) {
-    return dynamic_cast<Fl_File_Input*>(w) != nullptr;
-}
-bool is_ok_button(Fl_Widget* w) {
-    return dynamic_cast<Fl_Return_Button*>(w) != nullptr;
-}
+bool is_file_name_field(Fl_Widget* w) { return dynamic_cast<Fl_File_Input*>(w) != nullptr; }
+bool is_ok_button(Fl_Widget* w) { return dynamic_cast<Fl_Return_Button*>(w) != nullptr; }
 bool is_cancel_button(Fl_Widget* w) {
     return dynamic_cast<Fl_Return_Button*>(w) == nullptr && dynamic_cast<Fl_Button*>(w) != nullptr &&
            w->label() && std::strcmp(w->label(), fl_cancel) == 0;
@@ -279,8 +275,10 @@ TEST_F(Import, MenuItemLeavesTargetValueEmptyAndFocused) {
 
         start_with_empty_log();
         std::vector<std::string> expected = looked_up_by_hand(c.target_texts);
-        if (c.file_error)
+        if (c.file_error) {
             expected.push_back("File error.");
+            expected.push_back(std::string(c.chosen) + ": " + std::strerror(ENOENT));
+        }
         EXPECT_EQ(imported, expected);
     }
 }

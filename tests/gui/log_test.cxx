@@ -69,3 +69,51 @@ TEST_F(LogPanel, DropsTheOldestLineAtTheCap) {
     EXPECT_STREQ(main_log->text(browser_log::LINE_MAX), "") << "an empty text is a line like any other";
     EXPECT_STREQ(main_log->text(1), "line 3");
 }
+
+// Today's reports fit the panel and show the vertical bar alone; a wider line brings the
+// horizontal bar, with the newest line still in view above it, and the line can be scrolled
+// into view with the bar's arrow.
+TEST_F(LogPanel, HorizontalScrollBarComesOnlyWithALineWiderThanThePanel) {
+    delete central_log;
+    central_log = new browser_log;
+    central_log->initialize(main_log);
+    const std::string report_line = "   1000       200     1200.0   err=  0.00%    7.56mW   1.51mW";
+    for (int i = 0; i < 40; i++)
+        central_log->add_line(report_line.c_str());
+    settle();
+    EXPECT_TRUE(main_log->scrollbar.visible());
+    EXPECT_FALSE(main_log->hscrollbar.visible()) << "a report line fits the panel";
+
+    const std::string wide = std::string(150, 'w') + " the end";
+    central_log->add_line(wide.c_str());
+    settle();
+    EXPECT_TRUE(main_log->scrollbar.visible());
+    ASSERT_TRUE(main_log->hscrollbar.visible()) << "a line wider than the panel";
+    EXPECT_TRUE(main_log->displayed(central_log->lines())) << "the newest line stays in view";
+    EXPECT_EQ(main_log->position(), toolkit_bottom_position());
+
+    // The bar's right arrow, clicked and held a moment, brings the line's end into view.
+    const int arrow_x = main_log->hscrollbar.x() + main_log->hscrollbar.w() - 3;
+    const int arrow_y = main_log->hscrollbar.y() + main_log->hscrollbar.h() / 2;
+    Fl::e_x = arrow_x;
+    Fl::e_y = arrow_y;
+    Fl::e_x_root = arrow_x + main_window->x();
+    Fl::e_y_root = arrow_y + main_window->y();
+    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+    Fl::e_state = FL_BUTTON1;
+    Fl::handle(FL_PUSH, main_window);
+    for (int i = 0; i < 200 && main_log->hposition() < main_log->hscrollbar.maximum(); i++)
+        Fl::wait(0.05);
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, main_window);
+    EXPECT_GT(main_log->hposition(), 0);
+    EXPECT_EQ(main_log->hposition(), main_log->hscrollbar.maximum()) << "scrolled to the line's end";
+
+    // Once the wide line has left the log, the bar goes again.
+    for (int i = 0; i < browser_log::LINE_MAX; i++)
+        central_log->add_line(report_line.c_str());
+    main_log->hposition(0);
+    settle();
+    EXPECT_FALSE(main_log->hscrollbar.visible());
+    EXPECT_TRUE(main_log->scrollbar.visible());
+}

@@ -1,6 +1,7 @@
 // Getting the log out of the program: "Save Log File" and the copy of selected lines to the
 // clipboard, run through the main window's own button and browser callbacks.
 #include "log_file.h"
+#include "log_folder.h"
 #include "main_window_fixture.h"
 #include "process.h"
 
@@ -12,8 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -114,9 +117,7 @@ std::tm calendar(int year, int month, int day, int hour, int minute, int second)
     return t;
 }
 
-std::time_t utc_instant(std::tm t) {
-    return timegm(&t);
-}
+std::time_t utc_instant(std::tm t) { return timegm(&t); }
 
 std::string file_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -138,9 +139,7 @@ Fl_Widget* save_button() {
     return nullptr;
 }
 
-void press_save() {
-    save_button()->do_callback();
-}
+void press_save() { save_button()->do_callback(); }
 
 void add_lines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
@@ -246,6 +245,65 @@ TEST_F(SaveLog, LaterSaveHoldsTheEarlierSavesReport) {
     }
 }
 
+TEST_F(SaveLog, SaveGoesIntoTheLogFolderUnderItsFullPath) {
+    const scratch_directory working;
+    const fs::path elsewhere = working.path() / "logs";
+    // Nested folders whose path is far longer than any fixed name buffer of old.
+    fs::path deep = elsewhere;
+    for (int level = 0; level < 6; level++)
+        deep /= std::string(100, static_cast<char>('a' + level));
+    fs::create_directories(deep);
+    const struct {
+        const char* name;
+        std::string folder;
+        fs::path file;
+    } cases[] = {
+        {"a folder", elsewhere.string(), elsewhere / "log_07030549510.txt"},
+        {"a folder ending in a separator", elsewhere.string() + "/", elsewhere / "log_07030549510.txt"},
+        {"a path of over 600 characters", deep.string(), deep / "log_07030549510.txt"},
+    };
+    const stopped_clock clock(utc_instant(calendar(2007, 3, 5, 13, 45, 10)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_with_empty_log();
+        set_log_folder(c.folder);
+        press_save();
+        EXPECT_EQ(log_lines(), (std::vector<std::string>{"Log file save name:", c.file.string(), ""}));
+        EXPECT_EQ(file_bytes(c.file), as_file({"Log file save name:"}));
+        EXPECT_TRUE(working.files().empty()) << "nothing lands in the working folder";
+        fs::remove(c.file);
+    }
+
+    // Use Working Folder, in the configuration panel, brings the saves back.
+    Fl_Group* panel = config_window->child(0)->as_group()->child(0)->as_group();
+    Fl_Widget* use_working = nullptr;
+    for (int i = 0; i < panel->children(); i++)
+        if (panel->child(i)->label() && std::string(panel->child(i)->label()) == "Use Working Folder")
+            use_working = panel->child(i);
+    ASSERT_NE(use_working, nullptr);
+    use_working->do_callback();
+    EXPECT_EQ(log_folder(), "");
+    start_with_empty_log();
+    press_save();
+    EXPECT_EQ(log_lines(), (std::vector<std::string>{"Log file save name:", "log_07030549510.txt", ""}));
+    EXPECT_EQ(working.files(), std::vector<std::string>{"log_07030549510.txt"});
+}
+
+TEST_F(SaveLog, LogFolderIsKeptInTheUsersToolkitPreferences) {
+    const fs::path preferences = fs::path(std::getenv("HOME")) / ".fltk" / "rescombo" / "rescombo.prefs";
+    set_log_folder("/srv/logs of the lab");
+    std::ifstream file(preferences);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("log_folder:/srv/logs of the lab"), std::string::npos) << text;
+    EXPECT_EQ(log_folder(), "/srv/logs of the lab");
+    EXPECT_STREQ(log_folder_output->value(), "/srv/logs of the lab") << "the panel shows it";
+
+    set_log_folder("");
+    EXPECT_EQ(log_folder(), "");
+    EXPECT_EQ(std::string(log_folder_output->value()).rfind("Working folder: ", 0), 0u)
+        << log_folder_output->value();
+}
+
 TEST_F(SaveLog, SaveAtTheCapKeepsTenThousandLines) {
     for (int i = 1; i <= browser_log::LINE_MAX; i++)
         central_log->add_line(("line " + std::to_string(i)).c_str());
@@ -297,6 +355,7 @@ private:
 
 enum class obstacle {
     directory_removed,
+    log_folder_removed,
     name_taken_by_a_directory,
     limit_hit_while_writing,
     limit_hit_at_close
@@ -310,11 +369,13 @@ TEST_F(SaveLog, FailedSaveSaysSoAndLeavesNoFile) {
         const char* name;
         obstacle cause;
         int lines;
+        int error;
     } cases[] = {
-        {"the working directory is gone", obstacle::directory_removed, 10},
-        {"a directory has the file's name", obstacle::name_taken_by_a_directory, 10},
-        {"the file grows past the size limit", obstacle::limit_hit_while_writing, 500},
-        {"the last buffered bytes pass the size limit", obstacle::limit_hit_at_close, 20},
+        {"the working directory is gone", obstacle::directory_removed, 10, ENOENT},
+        {"the log folder was removed after it was set", obstacle::log_folder_removed, 10, ENOENT},
+        {"a directory has the file's name", obstacle::name_taken_by_a_directory, 10, EISDIR},
+        {"the file grows past the size limit", obstacle::limit_hit_while_writing, 500, EFBIG},
+        {"the last buffered bytes pass the size limit", obstacle::limit_hit_at_close, 20, EFBIG},
     };
     const std::time_t instant = utc_instant(calendar(2007, 3, 5, 13, 45, 10));
     for (const auto& c : cases) {
@@ -325,6 +386,7 @@ TEST_F(SaveLog, FailedSaveSaysSoAndLeavesNoFile) {
                 ("a line of the log that takes some room in the file, number " + std::to_string(i)).c_str());
         const scratch_directory directory;
         const stopped_clock clock(instant);
+        std::string tried = "log_07030549510.txt";
         switch (c.cause) {
         case obstacle::directory_removed: {
             const fs::path gone = directory.path() / "gone";
@@ -332,6 +394,16 @@ TEST_F(SaveLog, FailedSaveSaysSoAndLeavesNoFile) {
             ASSERT_EQ(chdir(gone.c_str()), 0);
             fs::remove(gone);
             press_save();
+            break;
+        }
+        case obstacle::log_folder_removed: {
+            const fs::path gone = directory.path() / "logs";
+            fs::create_directory(gone);
+            set_log_folder(gone.string());
+            fs::remove(gone);
+            press_save();
+            set_log_folder("");
+            tried = (gone / tried).string();
             break;
         }
         case obstacle::name_taken_by_a_directory:
@@ -352,9 +424,10 @@ TEST_F(SaveLog, FailedSaveSaysSoAndLeavesNoFile) {
         }
         }
         const std::vector<std::string> log = log_lines();
-        ASSERT_EQ(log.size(), static_cast<std::size_t>(c.lines) + 2);
-        EXPECT_EQ(log[log.size() - 2], "Log file save name:");
-        EXPECT_EQ(log[log.size() - 1], "!File write failed.");
+        ASSERT_EQ(log.size(), static_cast<std::size_t>(c.lines) + 3);
+        EXPECT_EQ(log[log.size() - 3], "Log file save name:");
+        EXPECT_EQ(log[log.size() - 2], "!File write failed.");
+        EXPECT_EQ(log[log.size() - 1], tried + ": " + std::strerror(c.error)) << "the path and the reason";
         EXPECT_TRUE(directory.files().empty()) << "no incomplete log is left behind";
     }
 }
@@ -414,9 +487,7 @@ std::string clipboard_read_by_xclip() {
     return status == 0 ? text : "(xclip failed)";
 }
 
-std::string numbered(int i) {
-    return "line " + std::to_string(i);
-}
+std::string numbered(int i) { return "line " + std::to_string(i); }
 
 class CopyLines : public main_window_test {};
 

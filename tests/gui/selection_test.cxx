@@ -2,6 +2,7 @@
 // table it leaves in force and what it does to the other controls.
 #include "main_window_fixture.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -310,4 +311,70 @@ TEST_F(Selection, ClickedLightButtonsActAsAPair) {
         EXPECT_EQ(button_parallel->value(), 1 - c.series_after);
         EXPECT_EQ(Fl::focus(), input_target);
     }
+}
+
+namespace {
+
+void press_key_in_main_window(int key, int state = 0) {
+    const char text[2] = {static_cast<char>(key < 128 ? key : 0), 0};
+    Fl::e_keysym = key;
+    Fl::e_text = const_cast<char*>(text);
+    Fl::e_length = key < 128 ? 1 : 0;
+    Fl::e_state = state;
+    Fl::handle(FL_KEYBOARD, main_window);
+    Fl::e_state = 0;
+}
+
+// Long enough for the toolkit's 0.15 s release of a button pressed from the keyboard.
+void let_a_pressed_key_go() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until)
+        Fl::wait(0.05);
+}
+
+} // namespace
+
+// Space on a focused button does what a click does, and the lights stay as the callback set
+// them; the next lookup reports the connection its table was built for.
+TEST_F(Selection, SpaceOnAConnectionButtonActsAsAClick) {
+    const struct {
+        const char* name;
+        Fl_Light_Button* const* pressed;
+        const char* header_start;
+    } presses[] = {
+        {"PARALLEL while SERIES is lit", &button_parallel, "PARALLEL"},
+        {"PARALLEL while it is lit", &button_parallel, "PARALLEL"},
+        {"SERIES while PARALLEL is lit", &button_series, "SERIES"},
+        {"SERIES while it is lit", &button_series, "SERIES"},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        start_with_empty_log();
+        const bool series = *p.pressed == button_series;
+        (*p.pressed)->take_focus();
+        press_key_in_main_window(' ');
+        EXPECT_EQ(log_lines(), (std::vector<std::string>{E24_MESSAGE, E24_COUNT}));
+        let_a_pressed_key_go();
+        EXPECT_EQ(button_series->value(), series ? 1 : 0);
+        EXPECT_EQ(button_parallel->value(), series ? 0 : 1);
+        EXPECT_EQ(res_current_mode(), series ? 1 : 0);
+        EXPECT_EQ(Fl::focus(), input_target);
+
+        start_with_empty_log();
+        go_button->do_callback();
+        const std::vector<std::string> report = log_lines();
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report[0].rfind(p.header_start, 0), 0u) << report[0];
+        for (const std::string& line : report)
+            EXPECT_EQ(line.find("infmW"), std::string::npos) << line;
+    }
+}
+
+// Whatever the lights show, a report's connection is the one its table was built for.
+TEST_F(Selection, ReportTakesItsConnectionFromTheTableInForce) {
+    button_series->value(0);
+    button_parallel->value(0);
+    go_button->do_callback();
+    ASSERT_FALSE(log_lines().empty());
+    EXPECT_EQ(log_lines()[0].rfind("SERIES", 0), 0u) << log_lines()[0];
 }

@@ -1,9 +1,9 @@
 // A long session in one run: the same file of 10,000 targets imported five times over. The log
 // must stay exactly the newest 10,000 lines, a save must hold them, and memory must not creep up
 // from one import to the next.
+#include "import_action.h"
 #include "log_actions.h"
 #include "lookup_report.h"
-#include "import_action.h"
 #include "main_window_fixture.h"
 
 #include <dirent.h>
@@ -29,9 +29,7 @@
 // resident memory would grow by design. Without the quarantine, freed blocks are reused at once,
 // as the C library's allocator reuses them, and the memory check below means the same in both
 // builds. Options given in ASAN_OPTIONS still apply on top of this.
-extern "C" const char *__asan_default_options() {
-    return "quarantine_size_mb=0";
-}
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=0"; }
 #endif
 
 namespace {
@@ -53,11 +51,11 @@ long resident_kib() {
     return -1;
 }
 
-void collect(const char *line, void *context) {
-    static_cast<std::vector<std::string> *>(context)->push_back(line);
+void collect(const char* line, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
-std::vector<std::string> crlf_lines(const std::string &bytes) {
+std::vector<std::string> crlf_lines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t begin = 0;
     for (std::size_t end; (end = bytes.find("\r\n", begin)) != std::string::npos; begin = end + 2)
@@ -67,10 +65,10 @@ std::vector<std::string> crlf_lines(const std::string &bytes) {
     return lines;
 }
 
-std::vector<std::string> files_in(const std::string &folder) {
+std::vector<std::string> files_in(const std::string& folder) {
     std::vector<std::string> names;
-    if (DIR *d = opendir(folder.c_str())) {
-        while (const dirent *entry = readdir(d))
+    if (DIR* d = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(d))
             if (entry->d_name[0] != '.')
                 names.push_back(entry->d_name);
         closedir(d);
@@ -93,7 +91,7 @@ protected:
     void TearDown() override {
         if (chdir(previous_dir.c_str()) != 0)
             ADD_FAILURE() << "cannot return to " << previous_dir;
-        for (const std::string &name : files_in(folder))
+        for (const std::string& name : files_in(folder))
             std::remove((folder + "/" + name).c_str());
         rmdir(folder.c_str());
     }
@@ -141,7 +139,7 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
     ASSERT_EQ(chdir(folder.c_str()), 0);
     button_save_log_file(nullptr);
     std::vector<std::string> saved_names;
-    for (const std::string &name : files_in(folder))
+    for (const std::string& name : files_in(folder))
         if (name.rfind("log_", 0) == 0)
             saved_names.push_back(name);
     ASSERT_EQ(saved_names.size(), 1u);

@@ -2,10 +2,13 @@
 // them, and the start-up banner.
 #include "banner.h"
 #include "callbacks.h"
+#include "connection_button.h"
+#include "log_browser.h"
 #include "main_window_fixture.h"
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Output.H>
 #include <FL/Fl_Tabs.H>
 
 #include <ctime>
@@ -75,25 +78,27 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
     EXPECT_EQ(main_window->when(), FL_WHEN_NEVER);
     EXPECT_EQ(main_window->callback(), reinterpret_cast<Fl_Callback*>(Fl_Window::default_callback))
         << "closing the window hides it";
-    EXPECT_EQ(main_window->resizable(), nullptr) << "the form keeps its designed size";
+    EXPECT_EQ(main_window->resizable(), main_window->child(9)) << "only the log stretches";
 
     expect_children(
         main_window,
         {{typeid(Fl_Menu_Bar), 0, 0, 580, 25, nullptr, DEFAULT_ALIGN, nullptr},
-         {typeid(Fl_Browser), 15, 215, 550, 405, "Lookup Log", TOP_LEFT, callback_of(cb_main_log)},
+         {typeid(log_browser), 15, 215, 550, 405, "Lookup Log", TOP_LEFT, callback_of(cb_main_log)},
          {typeid(Fl_Button), 440, 145, 115, 30, "Save Log File", DEFAULT_ALIGN, callback_of(cb_Save)},
          {typeid(Fl_Input), 15, 145, 95, 30, "Target Value", TOP_LEFT, nullptr},
          {typeid(Fl_Value_Input), 215, 145, 80, 30, "Tolerance%", TOP_LEFT, nullptr},
          {typeid(Fl_Button), 130, 145, 55, 30, "Go", DEFAULT_ALIGN, callback_of(cb_go_button)},
          {typeid(Fl_Group), 15, 55, 250, 45, "Resistor Connection", TOP_LEFT, nullptr},
          {typeid(Fl_Choice), 390, 65, 160, 30, "Preferred Series Values", TOP_LEFT, nullptr},
-         {typeid(Fl_Value_Input), 335, 145, 75, 30, "Voltage", TOP_LEFT, nullptr}});
+         {typeid(Fl_Value_Input), 335, 145, 75, 30, "Voltage", TOP_LEFT, nullptr},
+         {typeid(Fl_Box), 555, 215, 10, 405, nullptr, DEFAULT_ALIGN, nullptr}});
+    EXPECT_EQ(main_window->child(9)->box(), FL_NO_BOX) << "the stretching box is not seen";
 
     Fl_Group* connection = main_window->child(6)->as_group();
     ASSERT_NE(connection, nullptr);
-    expect_children(connection, {{typeid(Fl_Light_Button), 35, 65, 85, 25, "SERIES", DEFAULT_ALIGN,
+    expect_children(connection, {{typeid(connection_button), 35, 65, 85, 25, "SERIES", DEFAULT_ALIGN,
                                   callback_of(cb_button_series)},
-                                 {typeid(Fl_Light_Button), 130, 65, 95, 25, "PARALLEL", DEFAULT_ALIGN,
+                                 {typeid(connection_button), 130, 65, 95, 25, "PARALLEL", DEFAULT_ALIGN,
                                   callback_of(cb_button_parallel)}});
 
     // The globals that the rest of the program reaches the form through.
@@ -116,6 +121,8 @@ TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
     EXPECT_EQ(main_log->textfont(), FL_SCREEN);
 
     EXPECT_STREQ(main_window->child(2)->tooltip(), "Filename defined in Options");
+    EXPECT_EQ(main_window->child(2)->as_group(), nullptr);
+    EXPECT_EQ(static_cast<Fl_Button*>(main_window->child(2))->shortcut(), FL_CTRL + 's');
 
     EXPECT_EQ(input_target->type(), FL_INT_INPUT);
     EXPECT_EQ(input_target->when(), FL_WHEN_RELEASE) << "Enter must reach the Go button's shortcut";
@@ -223,14 +230,14 @@ void expect_menu(const Fl_Menu_Item* menu, const std::vector<menu_item_expectati
     }
 }
 
-const menu_item_expectation END = {nullptr, nullptr, 0};
+const menu_item_expectation END = {nullptr, nullptr, 0, 0};
 
 } // namespace
 
 TEST_F(Forms, MenuBarOffersFileOptionsToolsAndHelp) {
     expect_menu(menu_, {{"File", nullptr, FL_SUBMENU},
-                        {"Import", callback_of(cb_import_values), 0},
-                        {"Quit", callback_of(cb_Quit), 0},
+                        {"Import", callback_of(cb_import_values), 0, FL_CTRL + 'i'},
+                        {"Quit", callback_of(cb_Quit), 0, FL_CTRL + 'q'},
                         END,
                         {"Options", nullptr, FL_SUBMENU},
                         {"Configure", callback_of(cb_Configure), 0},
@@ -297,7 +304,7 @@ TEST_F(Forms, AboutWindowNamesTheProgramAndItsVersion) {
     EXPECT_EQ(about_close->labelcolor(), FL_GRAY0);
 }
 
-TEST_F(Forms, ConfigurationWindowIsModalWithOneEmptyPanel) {
+TEST_F(Forms, ConfigurationWindowIsModalWithTheLogFolderPanel) {
     EXPECT_EQ(config_window->w(), 542);
     EXPECT_EQ(config_window->h(), 410);
     EXPECT_STREQ(config_window->label(), "Configuration Settings");
@@ -308,10 +315,18 @@ TEST_F(Forms, ConfigurationWindowIsModalWithOneEmptyPanel) {
                                     {typeid(Fl_Button), 390, 360, 125, 25, "Close Panel", DEFAULT_ALIGN,
                                      callback_of(cb_Close)}});
     Fl_Group* tabs = config_window->child(0)->as_group();
-    expect_children(tabs, {{typeid(Fl_Group), 40, 55, 460, 270, "Panel 1", DEFAULT_ALIGN, nullptr}});
+    expect_children(tabs, {{typeid(Fl_Group), 40, 55, 460, 270, "Log File", DEFAULT_ALIGN, nullptr}});
     Fl_Group* panel = tabs->child(0)->as_group();
-    expect_children(panel, {{typeid(Fl_Box), 135, 120, 20, 25, "Future Expansion", DEFAULT_ALIGN, nullptr}});
-    EXPECT_EQ(panel->child(0)->labelfont(), FL_HELVETICA_BOLD);
+    expect_children(
+        panel,
+        {{typeid(Fl_Output), 60, 95, 420, 30, "Save Log File writes into:", TOP_LEFT, nullptr},
+         {typeid(Fl_Button), 60, 140, 150, 30, "Choose Folder...", DEFAULT_ALIGN, callback_of(cb_Choose)},
+         {typeid(Fl_Button), 225, 140, 170, 30, "Use Working Folder", DEFAULT_ALIGN, callback_of(cb_Use)},
+         {typeid(Fl_Box), 60, 190, 420, 60,
+          "Each save writes a new file named log_YYMMDDsssss.txt into this\n"
+          "folder and shows the file's path in the log. Kept for later runs.",
+          DEFAULT_ALIGN, nullptr}});
+    EXPECT_EQ(log_folder_output, panel->child(0));
 }
 
 namespace {
@@ -338,4 +353,31 @@ TEST_F(Forms, BannerIsSixLinesWithTheLocalTime) {
     EXPECT_EQ(lines[4], "GPL Version 2.0");
     EXPECT_EQ(lines[5], rule);
     EXPECT_EQ(central_log->lines(), 6);
+}
+
+// The window opens at its designed size; made larger, it gives all the extra room to the log,
+// and every control keeps its size and place.
+TEST_F(Forms, ResizedWindowGivesTheLogAllExtraRoom) {
+    struct geometry {
+        int x, y, w, h;
+        bool operator==(const geometry& o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
+    };
+    auto geometry_of = [](const Fl_Widget* w) { return geometry{w->x(), w->y(), w->w(), w->h()}; };
+    std::vector<Fl_Widget*> controls = {
+        main_window->child(2), input_target,    tolerance,       go_button, main_window->child(6),
+        button_series,         button_parallel, series_choice(), v_app};
+    std::vector<geometry> designed;
+    for (Fl_Widget* c : controls)
+        designed.push_back(geometry_of(c));
+
+    const struct { int w, h; } sizes[] = {{800, 637}, {580, 900}, {1024, 768}, {580, 637}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.w << " by " << size.h);
+        main_window->size(size.w, size.h);
+        settle();
+        EXPECT_EQ(geometry_of(main_log), (geometry{15, 215, 550 + size.w - 580, 405 + size.h - 637}));
+        EXPECT_EQ(geometry_of(main_window->child(0)), (geometry{0, 0, size.w, 25})) << "the menu bar";
+        for (std::size_t i = 0; i < controls.size(); i++)
+            EXPECT_EQ(geometry_of(controls[i]), designed[i]) << controls[i]->label();
+    }
 }

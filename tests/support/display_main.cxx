@@ -1,9 +1,11 @@
 // Test main for the programs whose tests need a display: each run gets a private X server.
+#include "private_home.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -14,5 +16,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", server.error().c_str());
         return 1;
     }
-    return RUN_ALL_TESTS();
+    // The program's settings, and the file chooser's, go to a home of this run's own.
+    const std::string home = use_fresh_home();
+    if (home.empty()) {
+        std::fprintf(stderr, "cannot make a home folder for the tests\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return result;
 }

@@ -26,9 +26,7 @@ template <typename T> T* first_child_of_class(Fl_Group* group) {
 }
 
 // The "Preferred Series Values" choice, which has no global of its own.
-inline Fl_Choice* series_choice() {
-    return first_child_of_class<Fl_Choice>(main_window);
-}
+inline Fl_Choice* series_choice() { return first_child_of_class<Fl_Choice>(main_window); }
 
 // Types text into a value field and leaves it, as the user does before pressing Go.
 inline void type_into(Fl_Value_Input* field, const char* text) {

@@ -1,0 +1,33 @@
+#include "settings.h"
+
+#include <FL/Fl_Preferences.H>
+
+#include <cstdlib>
+
+const char SETTING_LOG_FOLDER[] = "log_folder";
+
+namespace {
+
+const char VENDOR[] = "rescombo";
+const char APPLICATION[] = "rescombo";
+
+} // namespace
+
+std::string read_setting(const char* key) {
+    Fl_Preferences preferences(Fl_Preferences::USER, VENDOR, APPLICATION);
+    // This form of get allocates the text, so a value of any length is read whole.
+    char* text = nullptr;
+    preferences.get(key, text, "");
+    std::string value = text ? text : "";
+    std::free(text);
+    return value;
+}
+
+void write_setting(const char* key, const std::string& value) {
+    Fl_Preferences preferences(Fl_Preferences::USER, VENDOR, APPLICATION);
+    if (value.empty())
+        preferences.deleteEntry(key);
+    else
+        preferences.set(key, value.c_str());
+    preferences.flush();
+}
