@@ -2,6 +2,7 @@
 
 #include "combination_table.h"
 #include "lookup_report.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ const std::vector<std::string> UNION_SELECTED = {"Setting to E96 and E24  Values
 
 const std::vector<std::string> BANNER_WITHOUT_TIME = {"-----------------------------------",
                                                       "Resistor Combination Values Program",
-                                                      "Version 0.1.1.296",
+                                                      std::string("Version ") + VERSION_TEXT,
                                                       "",
                                                       "GPL Version 2.0",
                                                       "-----------------------------------"};

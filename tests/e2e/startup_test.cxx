@@ -1,5 +1,6 @@
 // Start-up and the main window, on the real program.
 #include "program_session.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(StartUp, LogHoldsExactlyTheSixBannerLines) {
     ASSERT_EQ(lines.size(), 7u) << log.bytes;
     EXPECT_EQ(lines[0], RULE);
     EXPECT_EQ(lines[1], "Resistor Combination Values Program");
-    EXPECT_EQ(lines[2], "Version 0.1.1.296");
+    EXPECT_EQ(lines[2], std::string("Version ") + VERSION_TEXT);
     // asctime's layout: the day of the month right-aligned in two columns, no line end.
     EXPECT_TRUE(
         std::regex_match(lines[3], std::regex("Time: (Mon|Tue|Wed|Thu|Fri|Sat|Sun) "

@@ -5,6 +5,7 @@
 #include "connection_button.h"
 #include "log_browser.h"
 #include "main_window_fixture.h"
+#include "version.h"
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Menu_Bar.H>
@@ -277,7 +278,7 @@ TEST_F(Forms, AboutWindowNamesTheProgramAndItsVersion) {
         {{typeid(Fl_Box), 25, 10, 190, 25, "Two Resistor Combos", DEFAULT_ALIGN, nullptr}, 14},
         {{typeid(Fl_Box), 25, 35, 190, 25, nullptr, DEFAULT_ALIGN, nullptr}, 14},
         {{typeid(Fl_Box), 25, 60, 190, 25, nullptr, DEFAULT_ALIGN, nullptr}, 14},
-        {{typeid(Fl_Box), 25, 85, 190, 25, "0.1.1.296", DEFAULT_ALIGN, nullptr}, 14},
+        {{typeid(Fl_Box), 25, 85, 190, 25, VERSION_TEXT, DEFAULT_ALIGN, nullptr}, 14},
         {{typeid(Fl_Button), 25, 215, 190, 25, "CLOSE", DEFAULT_ALIGN, callback_of(cb_about_close)}, 14},
         {{typeid(Fl_Box), 30, 245, 185, 25, nullptr, DEFAULT_ALIGN, nullptr}, 12},
         {{typeid(Fl_Box), 25, 150, 190, 25, "Uses:", DEFAULT_ALIGN, nullptr}, 14},
@@ -348,7 +349,7 @@ TEST_F(Forms, BannerIsSixLinesWithTheLocalTime) {
     const std::string rule(35, '-');
     EXPECT_EQ(lines[0], rule);
     EXPECT_EQ(lines[1], "Resistor Combination Values Program");
-    EXPECT_EQ(lines[2], "Version 0.1.1.296");
+    EXPECT_EQ(lines[2], std::string("Version ") + VERSION_TEXT);
     EXPECT_TRUE(lines[3] == "Time: " + before || lines[3] == "Time: " + after) << lines[3];
     EXPECT_EQ(lines[4], "GPL Version 2.0");
     EXPECT_EQ(lines[5], rule);
