@@ -137,7 +137,8 @@ divider_figures figures_of(const divider_query& query, divider_pair pair) {
     const double current = query.vin / (r1 + r2);
     const double p = query.part_tolerance_percent / 100;
     divider_figures f;
-    f.out = query.vin * ratio;
+    // An exact pair's output is Vout itself: rounding in the ratio must not show it as -0.00 %.
+    f.out = pair.exact ? query.vout : query.vin * ratio;
     f.error_percent = (f.out - query.vout) / query.vout * 100;
     f.current_ua = current * 1e6;
     f.p1_mw = current * current * r1 * 1e3;

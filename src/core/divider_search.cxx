@@ -259,6 +259,6 @@ divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t*
     divider_pairs pairs;
     pairs.within = found.total();
     for (const candidate& c : found.take_in_order())
-        pairs.closest.push_back({c.r1, c.r2});
+        pairs.closest.push_back({c.r1, c.r2, approximate(c.distance) == 0});
     return pairs;
 }

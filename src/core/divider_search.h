@@ -42,6 +42,7 @@ const char* read_divider_query(double vin, double vout, double tolerance_percent
 struct divider_pair {
     std::int32_t r1;
     std::int32_t r2;
+    bool exact; // the output is Vout exactly
 };
 
 struct divider_pairs {

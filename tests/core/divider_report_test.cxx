@@ -117,6 +117,14 @@ std::vector<pair_found> brute_force(const typed& t, const std::vector<std::int32
     return found;
 }
 
+// Whether a pair's output is Vout exactly, on the typed decimals.
+bool gives_vout_exactly(const typed& t, std::int32_t r1, std::int32_t r2) {
+    const decimal vin = parse_decimal(t.vin), vout = parse_decimal(t.vout);
+    const int scale = std::max(vin.scale, vout.scale);
+    return vin.digits * power_of_ten(scale - vin.scale) * r2 ==
+           vout.digits * power_of_ten(scale - vout.scale) * (std::int64_t{r1} + r2);
+}
+
 // The members of a result line, in tenths, read back from their columns.
 std::int32_t member_at(const std::string& line, std::size_t column) {
     return static_cast<std::int32_t>(std::lround(std::stod(line.substr(column, 7)) * 10));
@@ -136,6 +144,18 @@ TEST(DividerReport, WorkedExampleLineAndHeader) {
                         "   5100     10000      3.3113 V   err=  0.34%     331.13 uA    0.56mW   1.10mW   "
                         "3.2888..3.3336 V"),
               lines.end());
+}
+
+// 0.8 / 3.3 is 24 / 99 exactly, yet 3.3 * 24 / 99 in double falls a hair below 0.8.
+TEST(DividerReport, ExactPairsShowVoutWithNoError) {
+    const auto lines = report({"3.3", "0.8", "1", "1k", "1M", "1"}, member_list("E24"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(
+        lines[1],
+        "   7500      2400      0.8000 V   err=  0.00%     333.33 uA    0.83mW   0.27mW   0.7879..0.8122 V");
+    EXPECT_EQ(
+        lines[2],
+        "  75000     24000      0.8000 V   err=  0.00%      33.33 uA    0.08mW   0.03mW   0.7879..0.8122 V");
 }
 
 TEST(DividerReport, MembersBelowAWholeOhmShowOneDecimal) {
@@ -220,8 +240,9 @@ TEST(DividerReport, WorstCaseIsTheExtremeOfTheFourCorners) {
         double vin;
         double part_percent;
         divider_pair pair;
-    } cases[] = {{5, 1, {51000, 100000}}, {12, 5, {100, 9100000}}, {3.3, 0.1, {9100000, 100}},
-                 {24, 20, {4700, 4700}},  {1, 0, {1200, 3300}},    {5, 99.9, {10000, 20000}}};
+    } cases[] = {{5, 1, {51000, 100000, false}},    {12, 5, {100, 9100000, false}},
+                 {3.3, 0.1, {9100000, 100, false}}, {24, 20, {4700, 4700, false}},
+                 {1, 0, {1200, 3300, false}},       {5, 99.9, {10000, 20000, false}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pair.r1 << "/" << c.pair.r2 << " at " << c.part_percent << " %");
         const divider_query query = {c.vin, c.vin / 2, 1, 1, 100000000, c.part_percent};
@@ -351,7 +372,8 @@ TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
         write_divider_report(query, members.data(), static_cast<int>(members.size()), 3000, collect, &lines);
         ASSERT_GT(lines.size(), 2000u);
         for (std::size_t i = 1; i < lines.size() && lines[i][0] != '.'; i++) {
-            const divider_pair pair = {member_at(lines[i], 0), member_at(lines[i], 10)};
+            const std::int32_t r1 = member_at(lines[i], 0), r2 = member_at(lines[i], 10);
+            const divider_pair pair = {r1, r2, gives_vout_exactly(c, r1, r2)};
             const divider_figures f = figures_of(query, pair);
             char expected[256];
             std::snprintf(expected, sizeof expected,
