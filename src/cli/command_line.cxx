@@ -111,8 +111,8 @@ struct divider_arguments {
 };
 
 CLI::App* add_divider(CLI::App& app, divider_arguments& divider) {
-    CLI::App* command = app.add_subcommand("divider", DIVIDER_DESCRIPTION);
-    command->footer(DIVIDER_FOOTER);
+    CLI::App* command = app.add_subcommand("divider", "the pairs that divide a voltage down to another");
+    command->footer(std::string(DIVIDER_DESCRIPTION) + "\n\n" + DIVIDER_FOOTER);
     // The set, the limit and the format are the program's options: given after the word, they
     // are read as if given before it.
     command->fallthrough();
