@@ -2,6 +2,8 @@
 // that a usage error writes nothing to standard output.
 #pragma once
 
+#include "closest_first.h"
+#include "divider_search.h"
 #include "preferred_values.h"
 
 #include <string>
@@ -12,14 +14,23 @@ enum class output_format { text, csv };
 struct lookup_request {
     bool series = true;
     int series_code = SERIES_E24;
+    // A parts file to use as the set in place of a series (series_code is then unused).
+    bool parts = false;
+    std::string parts_path;
     double tolerance_percent = 1;
     double voltage = 3.3;
+    int resistors = 2;
+    // How many networks or divider pairs a report lists at most; 0 lists all.
+    int limit = DEFAULT_RESULT_LIMIT;
     output_format format = output_format::text;
     // Target Value texts in the order given, each the whole ohms in decimal ("4700").
     std::vector<std::string> target_texts;
     // Whether the targets come from an import file instead, and its path ("-": standard input).
     bool import = false;
     std::string import_path;
+    // Whether the run is one divider query instead of lookups, and the query, checked.
+    bool divider = false;
+    divider_query divider_inputs = {};
 };
 
 enum class command_line_outcome {

@@ -5,7 +5,14 @@
 const char CSV_HEADER[] =
     "connection,label,target,tolerance,voltage,r1,r2,combined,error_percent,p1_mw,p2_mw";
 
+const char NETWORK_CSV_HEADER[] =
+    "connection,label,target,tolerance,voltage,form,r1,r2,r3,combined,error_percent,"
+    "p1_mw,p2_mw,p3_mw";
+
 namespace {
+
+// The start of the line that counts the networks not listed.
+const char MORE_LINE_START[] = "...";
 
 const char SERIES_WORD[] = "SERIES";
 const char PARALLEL_WORD[] = "PARALLEL";
@@ -77,16 +84,20 @@ bool csv_rows::take(const char* line, std::string& row) {
         header_fields_.append(field_at(fields_, target + 4)).push_back(',');
         return false;
     }
-    // R1 R2 COMBINED err=ERROR% P1mW P2mW; a wide error joins its "err=".
-    const bool error_apart = field_at(fields_, 3) == "err=";
-    const std::size_t power = error_apart ? 5 : 4;
+    if (std::strncmp(line, MORE_LINE_START, sizeof MORE_LINE_START - 1) == 0)
+        return false;
+    // [FORM] R1 R2 [R3] COMBINED err=ERROR% P1mW P2mW [P3mW]; a wide error joins its "err=".
+    std::size_t field = 0;
     row = header_fields_;
-    row.append(field_at(fields_, 0)).push_back(',');
-    row.append(field_at(fields_, 1)).push_back(',');
-    row.append(field_at(fields_, 2)).push_back(',');
-    row.append(without_suffix(without_prefix(field_at(fields_, error_apart ? 4 : 3), "err="), "%"))
-        .push_back(',');
-    row.append(without_suffix(field_at(fields_, power), "mW")).push_back(',');
-    row.append(without_suffix(field_at(fields_, power + 1), "mW"));
+    if (resistors_ == 3)
+        row.append(field_at(fields_, field++)).push_back(',');
+    for (int member = 0; member <= resistors_; member++) // the members, then the combined value
+        row.append(field_at(fields_, field++)).push_back(',');
+    const bool error_apart = field_at(fields_, field) == "err=";
+    if (error_apart)
+        field++;
+    row.append(without_suffix(without_prefix(field_at(fields_, field++), "err="), "%"));
+    for (int member = 0; member < resistors_; member++)
+        row.append(",").append(without_suffix(field_at(fields_, field++), "mW"));
     return true;
 }

@@ -1,6 +1,7 @@
-// CSV output: one row for each result line of a report, with the fields of its header line in
-// front. Every field is taken from the text of the lines, so a number reads exactly as the text
-// report shows it, without its padding.
+// CSV output: one row for each result line of a report (a pair or a network of three), with the
+// fields of its header line in front; the line that counts networks not listed has no row. Every field is
+// taken from the text of the lines, so a number reads exactly as the text report shows it, without its
+// padding.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 extern const char CSV_HEADER[];
+extern const char NETWORK_CSV_HEADER[];
 
 // Appends text as one field, quoted as RFC 4180 says where it holds a comma, a quote or a line
 // end.
@@ -16,11 +18,15 @@ void append_csv_field(std::string& row, std::string_view text);
 // Reads the lines of reports in the order they are written.
 class csv_rows {
 public:
+    // Rows of pair reports, or of three-resistor reports for resistors 3.
+    explicit csv_rows(int resistors = 2) : resistors_(resistors) {}
+
     // Takes one report line. Returns true, with row set, for a result line; a header line only
     // sets the fields of the rows that follow it.
     bool take(const char* line, std::string& row);
 
 private:
+    int resistors_;
     std::vector<std::string_view> fields_;
     std::string header_fields_; // connection to voltage, each followed by a comma
 };

@@ -4,11 +4,17 @@
 #include "csv_rows.h"
 #include "import_file.h"
 #include "lookup_report.h"
+#include "network_report.h"
 #include "standard_output.h"
+#include "target_text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -16,6 +22,7 @@ struct report_output {
     const lookup_request& request;
     csv_rows rows;
     std::string row;
+    std::vector<std::int32_t> members; // the set's, for networks of three
 };
 
 void write_report_line(const char* line, void* context) {
@@ -26,13 +33,41 @@ void write_report_line(const char* line, void* context) {
         write_output_line(output.row.data(), output.row.size());
 }
 
+// Ends the run before a report that would list more networks than memory should hold.
+void check_networks_listed(const char* target_text, const report_output& output) {
+    const lookup_request& request = output.request;
+    if (request.limit > 0 && request.limit <= NETWORKS_LISTED_MAX)
+        return;
+    const std::int64_t within =
+        find_networks(output.members.data(), static_cast<int>(output.members.size()), request.series,
+                      scan_target(target_text), request.tolerance_percent, -1)
+            .total;
+    const std::int64_t listed = request.limit == 0 ? within : std::min<std::int64_t>(within, request.limit);
+    if (listed <= NETWORKS_LISTED_MAX)
+        return;
+    flush_standard_output();
+    std::fprintf(stderr,
+                 "%s: target %d: %lld networks lie within tolerance; a report lists at most %lld: "
+                 "give a smaller --limit or --tolerance\n",
+                 PROGRAM_NAME, scan_target(target_text), static_cast<long long>(within), NETWORKS_LISTED_MAX);
+    std::exit(1);
+}
+
 void look_up(const char* target_text, void* context) {
-    const lookup_request& request = static_cast<report_output*>(context)->request;
+    report_output& output = *static_cast<report_output*>(context);
+    const lookup_request& request = output.request;
     // Writing may touch errno (the C library probes whether standard output is a terminal); a
     // failed read of the import file must still find its own reason there.
     const int read_errno = errno;
-    write_lookup_report(target_text, request.tolerance_percent, request.voltage, request.series,
-                        write_report_line, context);
+    if (request.resistors == 3) {
+        check_networks_listed(target_text, output);
+        write_network_report(output.members.data(), static_cast<int>(output.members.size()), request.series,
+                             target_text, request.tolerance_percent, request.voltage, request.limit,
+                             write_report_line, context);
+    } else {
+        write_lookup_report(target_text, request.tolerance_percent, request.voltage, request.series,
+                            write_report_line, context);
+    }
     errno = read_errno;
 }
 
@@ -46,11 +81,15 @@ int import_failure(const char* name, int reason) {
 } // namespace
 
 int run_lookups(const lookup_request& request) {
-    res_create_set(request.series_code);
-    res_create_current_combos(request.series ? 1 : 0);
-    report_output output{request, {}, {}};
-    if (request.format == output_format::csv)
-        write_output_line(CSV_HEADER, std::strlen(CSV_HEADER));
+    report_output output{request, csv_rows(request.resistors), {}, {}};
+    if (request.resistors == 3)
+        output.members = res_set_members();
+    else
+        res_create_current_combos(request.series ? 1 : 0);
+    if (request.format == output_format::csv) {
+        const char* header = request.resistors == 3 ? NETWORK_CSV_HEADER : CSV_HEADER;
+        write_output_line(header, std::strlen(header));
+    }
 
     if (!request.import) {
         for (const std::string& target_text : request.target_texts)

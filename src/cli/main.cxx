@@ -1,7 +1,9 @@
 // rescombo-cli: the lookups of the window program for scripts, one report after another on
 // standard output.
 #include "command_line.h"
+#include "divider_run.h"
 #include "lookup_run.h"
+#include "set_in_force.h"
 #include "standard_output.h"
 
 #include <cstdio>
@@ -23,5 +25,7 @@ int main(int argc, char** argv) {
     case command_line_outcome::run:
         break;
     }
-    return run_lookups(request);
+    if (!use_requested_set(request))
+        return 1;
+    return request.divider ? run_divider(request) : run_lookups(request);
 }

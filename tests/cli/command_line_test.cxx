@@ -2,6 +2,7 @@
 // option, the usage errors and their exit status. Its reports are checked against the same
 // lookups written in process by the core's report writer, which writes the window's log.
 #include "cli_run.h"
+#include "divider_search.h"
 #include "expected_output.h"
 #include "known_reports.h"
 #include "preferred_values.h"
@@ -17,6 +18,8 @@ namespace {
 
 const bool SERIES = true;
 const bool PARALLEL = false;
+const int THREE = 3;
+const std::string SAMPLE_KIT = SAMPLES_DIR "/e12_kit.txt";
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -105,6 +108,53 @@ INSTANTIATE_TEST_SUITE_P(
                     {SERIES_E24_E96, PARALLEL, 0.1, 3.3},
                     {"4700"}},
         option_case{"E24Named", {"--eseries", "e24", "1200"}, {SERIES_E24, SERIES, 1, 3.3}, {"1200"}},
+        // Each further set at the tolerance the window's choice sets with it, where its own
+        // members show (tenths of an ohm in the three-digit sets).
+        option_case{"E6", {"--eseries", "E6", "3300"}, {SERIES_E6, SERIES, 1, 3.3}, {"3300"}},
+        option_case{"E12", {"--eseries", "E12", "1200"}, {SERIES_E12, SERIES, 1, 3.3}, {"1200"}},
+        option_case{"E48", {"--eseries", "E48", "27"}, {SERIES_E48, SERIES, 0.1, 3.3}, {"27"}},
+        option_case{"E96Parallel",
+                    {"--eseries", "e96", "--connection", "parallel", "22"},
+                    {SERIES_E96, PARALLEL, 0.1, 3.3},
+                    {"22"}},
+        option_case{
+            "E192", {"--eseries", "E192", "1000", "20"}, {SERIES_E192, SERIES, 0.1, 3.3}, {"1000", "20"}},
+        // Networks of three, closest first, cut at the limit with a line that counts the rest.
+        option_case{"ThreeResistors",
+                    {"--resistors", "3", "--tolerance", "0.1", "1234"},
+                    {SERIES_E24, SERIES, 0.1, 3.3, THREE},
+                    {"1234"}},
+        option_case{"ThreeResistorsParallel",
+                    {"-r", "3", "-c", "parallel", "--voltage", "5", "4k7", "10"},
+                    {SERIES_E24, PARALLEL, 1, 5, THREE},
+                    {"4700", "10"}},
+        option_case{"ThreeResistorsLimit",
+                    {"-r", "3", "--limit", "5", "1k"},
+                    {SERIES_E24, SERIES, 1, 3.3, THREE, 5},
+                    {"1000"}},
+        option_case{"ThreeResistorsLimitZeroListsAll",
+                    {"-r", "3", "--limit", "0", "--tolerance", "0.5", "1k"},
+                    {SERIES_E24, SERIES, 0.5, 3.3, THREE, 0},
+                    {"1000"}},
+        option_case{"ThreeResistorsLimitAboveTheCount",
+                    {"-r", "3", "-l", "5000000", "-t", "0.1", "1k"},
+                    {SERIES_E24, SERIES, 0.1, 3.3, THREE, 5000000},
+                    {"1000"}},
+        option_case{"ThreeResistorsE192",
+                    {"-r", "3", "-e", "E192", "-c", "parallel", "12345"},
+                    {SERIES_E192, PARALLEL, 0.1, 3.3, THREE},
+                    {"12345"}},
+        option_case{
+            "TwoResistorsNamed", {"--resistors", "2", "1200"}, {SERIES_E24, SERIES, 1, 3.3}, {"1200"}},
+        // A parts file's values as the set, at 1 % unless told.
+        option_case{"Parts",
+                    {"--parts", SAMPLE_KIT, "1200", "4k7"},
+                    {SERIES_E24, SERIES, 1, 3.3, 2, DEFAULT_RESULT_LIMIT, SAMPLE_KIT},
+                    {"1200", "4700"}},
+        option_case{"PartsParallelThree",
+                    {"-p", SAMPLE_KIT, "-r", "3", "-c", "parallel", "-t", "0.5", "330"},
+                    {SERIES_E24, PARALLEL, 0.5, 3.3, THREE, DEFAULT_RESULT_LIMIT, SAMPLE_KIT},
+                    {"330"}},
         option_case{"Tolerance", {"--tolerance", "5", "1200"}, {SERIES_E24, SERIES, 5, 3.3}, {"1200"}},
         option_case{"ToleranceOverTheUnions",
                     {"--tolerance", "0.5", "--eseries", "E24+E96", "1200"},
@@ -134,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliOutput, HelpNamesEveryOptionOnStandardOutput) {
     const cli_result result = run_cli({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* option : {"--connection", "--eseries", "--tolerance", "--voltage", "--format",
-                               "--import", "--version", "TARGET"})
+    for (const char* option :
+         {"--connection", "--eseries", "--parts", "--tolerance", "--voltage", "--resistors", "--limit",
+          "--format", "--import", "--version", "TARGET", "divider"})
         EXPECT_NE(result.out.find(option), std::string::npos) << option;
     EXPECT_EQ(result.err, "");
 }
@@ -176,7 +227,16 @@ INSTANTIATE_TEST_SUITE_P(
         usage_error_case{"NoTarget", {}, "no target"},
         usage_error_case{"OnlyOptions", {"--connection", "parallel"}, "no target"},
         usage_error_case{"TargetsAndImport", {"1200", "--import", "-"}, "--import"},
-        usage_error_case{"UnknownOption", {"--limit", "3", "1200"}, "--limit"},
+        usage_error_case{"UnknownOption", {"--width", "3", "1200"}, "--width"},
+        // Pairs come out in value order and are never cut.
+        usage_error_case{"LimitWithPairs", {"--limit", "3", "1200"}, "--limit"},
+        usage_error_case{"LimitWithPairsNamed", {"--resistors", "2", "--limit", "0", "1200"}, "--limit"},
+        usage_error_case{"FourResistors", {"--resistors", "4", "1200"}, "4"},
+        usage_error_case{"NegativeLimit", {"-r", "3", "--limit", "-1", "1200"}, "-1"},
+        usage_error_case{"LimitNotAWholeNumber", {"-r", "3", "--limit", "2.5", "1200"}, "2.5"},
+        usage_error_case{"LimitBeyondAnInt", {"-r", "3", "--limit", "99999999999", "1200"}, "99999999999"},
+        usage_error_case{"PartsAndSeries", {"--parts", "kit.txt", "--eseries", "E12", "1200"}, "--parts"},
+        usage_error_case{"PartsWithoutFile", {"1200", "--parts"}, "--parts"},
         usage_error_case{"UnknownConnection", {"--connection", "both", "1200"}, "both"},
         usage_error_case{"ConnectionInCapitals", {"--connection", "SERIES", "1200"}, "SERIES"},
         usage_error_case{"MissingValue", {"1200", "--connection"}, "--connection"},
@@ -209,7 +269,63 @@ INSTANTIATE_TEST_SUITE_P(
         usage_error_case{"TargetAboveTheLargest", {"11M"}, "11M"},
         usage_error_case{"TargetHuge", {"99999999999999999999999"}, "99999999999999999999999"},
         // Every target is checked before the first lookup: nothing is written for the good ones.
-        usage_error_case{"OneBadTargetAmongGoodOnes", {"1200", "4k7", "4k7x", "330"}, "4k7x"}),
+        usage_error_case{"OneBadTargetAmongGoodOnes", {"1200", "4k7", "4k7x", "330"}, "4k7x"},
+        // The divider: its inputs refused as the window refuses them, the first that applies.
+        usage_error_case{"DividerVoutAboveVin", {"divider", "--vin", "3.3", "--vout", "5"}, DIVIDER_BAD_VOUT},
+        usage_error_case{"DividerVoutEqualToVin", {"divider", "--vin", "5", "--vout", "5"}, DIVIDER_BAD_VOUT},
+        usage_error_case{"DividerVoutZero", {"divider", "--vin", "5", "--vout", "0"}, DIVIDER_BAD_VOUT},
+        usage_error_case{"DividerNegativeVin", {"divider", "--vin", "-5", "--vout", "3.3"}, DIVIDER_BAD_VOUT},
+        usage_error_case{
+            "DividerInfiniteVin", {"divider", "--vin", "inf", "--vout", "3.3"}, DIVIDER_BAD_VOUT},
+        usage_error_case{"DividerTotalNotAResistance",
+                         {"divider", "--vin", "5", "--vout", "3.3", "--total-min", "4k7x"},
+                         DIVIDER_BAD_TOTALS},
+        usage_error_case{
+            "DividerTotalsReversed",
+            {"divider", "--vin", "5", "--vout", "3.3", "--total-min", "10k", "--total-max", "1k"},
+            DIVIDER_BAD_TOTALS},
+        usage_error_case{"DividerTotalAbove100M",
+                         {"divider", "--vin", "5", "--vout", "3.3", "--total-max", "101M"},
+                         DIVIDER_BAD_TOTALS},
+        usage_error_case{"DividerTotalInTenths",
+                         {"divider", "--vin", "5", "--vout", "3.3", "--total-min", "4R7"},
+                         DIVIDER_BAD_TOTALS},
+        usage_error_case{"DividerNegativeTolerance",
+                         {"divider", "--vin", "5", "--vout", "3.3", "--tolerance", "-1"},
+                         DIVIDER_BAD_TOLERANCE},
+        usage_error_case{"DividerPartToleranceOf100",
+                         {"divider", "--vin", "5", "--vout", "3.3", "--part-tolerance", "100"},
+                         DIVIDER_BAD_TOLERANCE},
+        // Bad Vout comes first, whatever else is wrong.
+        usage_error_case{"DividerFirstFaultFirst",
+                         {"divider", "--vin", "1", "--vout", "2", "--total-min", "x", "--tolerance", "-1"},
+                         DIVIDER_BAD_VOUT},
+        usage_error_case{"DividerWithoutVin", {"divider", "--vout", "3.3"}, "--vin"},
+        usage_error_case{"DividerWithoutVout", {"divider", "--vin", "5"}, "--vout"},
+        usage_error_case{"DividerVinNotANumber", {"divider", "--vin", "5V", "--vout", "3.3"}, "5V"},
+        usage_error_case{
+            "DividerUnknownOption", {"divider", "--vin", "5", "--vout", "3.3", "--width", "3"}, "--width"},
+        usage_error_case{
+            "DividerUnknownSeries", {"divider", "--vin", "5", "--vout", "3.3", "-e", "E13"}, "E13"},
+        usage_error_case{"DividerPartsAndSeries",
+                         {"--parts", "kit.txt", "divider", "--vin", "5", "--vout", "3.3", "--eseries", "E12"},
+                         "--parts"},
+        // The lookup's own options and targets have no meaning for a divider.
+        usage_error_case{"DividerWithConnection",
+                         {"divider", "--vin", "5", "--vout", "3.3", "--connection", "parallel"},
+                         "--connection"},
+        usage_error_case{
+            "DividerWithVoltage", {"--voltage", "5", "divider", "--vin", "5", "--vout", "3.3"}, "--voltage"},
+        usage_error_case{
+            "DividerWithResistors", {"divider", "--vin", "5", "--vout", "3.3", "-r", "3"}, "--resistors"},
+        usage_error_case{
+            "DividerWithImport", {"divider", "--vin", "5", "--vout", "3.3", "--import", "-"}, "--import"},
+        usage_error_case{"DividerWithTarget", {"divider", "--vin", "5", "--vout", "3.3", "1200"}, "targets"},
+        usage_error_case{
+            "TargetBeforeDivider", {"1200", "divider", "--vin", "5", "--vout", "3.3"}, "targets"},
+        usage_error_case{"LookupToleranceBeforeDivider",
+                         {"--tolerance", "2", "divider", "--vin", "5", "--vout", "3.3"},
+                         "--tolerance"}),
     [](const ::testing::TestParamInfo<usage_error_case>& info) { return info.param.name; });
 
 } // namespace

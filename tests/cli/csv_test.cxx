@@ -56,6 +56,14 @@ TEST(CliCsv, RowsFollowTheTextReportLineByLine) {
     EXPECT_EQ(rows, expected);
 }
 
+// The line that counts the networks not listed is no network.
+TEST(CliCsv, CountLineOfNetworksHasNoRow) {
+    csv_rows rows(3);
+    std::string row;
+    EXPECT_FALSE(rows.take("SERIES                 1234    +/-  0.10%  Vapp= 3.30 Volts  3 resistors", row));
+    EXPECT_FALSE(rows.take("...and 127 more within tolerance.", row));
+}
+
 TEST(CliCsv, TargetWithoutResultsHasNoRow) {
     const cli_result result = run_cli({"--format", "csv", "1", "2"});
     EXPECT_EQ(result.status, 0);
@@ -94,12 +102,13 @@ struct line_case {
     const char* header;
     const char* line;
     const char* row;
+    int resistors = 2;
 };
 
 class CliCsvRow : public ::testing::TestWithParam<line_case> {};
 
 TEST_P(CliCsvRow, TakesEachFieldWhateverItsWidth) {
-    csv_rows rows;
+    csv_rows rows(GetParam().resistors);
     std::string row;
     EXPECT_FALSE(rows.take(GetParam().header, row));
     ASSERT_TRUE(rows.take(GetParam().line, row));
@@ -128,7 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "series,+/-,1200,1.00,3.30,1200,0,1200.0,0.00,9.07,0.00"},
         line_case{"NotANumber", "SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts",
                   "     10         0       10.0   err=   inf%    1.09mW   0.00mW",
-                  "series,,0,1.00,3.30,10,0,10.0,inf,1.09,0.00"}),
+                  "series,,0,1.00,3.30,10,0,10.0,inf,1.09,0.00"},
+        line_case{"Network", "SERIES                 1234    +/-  0.10%  Vapp= 3.30 Volts  3 resistors",
+                  "R1+R2+R3       820     390      24     1234.0   err=  0.00%    5.86mW   2.79mW   0.17mW",
+                  "series,,1234,0.10,3.30,R1+R2+R3,820,390,24,1234.0,0.00,5.86,2.79,0.17", 3},
+        line_case{
+            "NetworkLabelledWithTenths",
+            "PARALLEL         R17       20    +/-  0.10%  Vapp= 3.30 Volts  3 resistors",
+            "R1|(R2+R3)     40.2      10.2      10.2       20.1   err=  0.50%  270.90mW 266.91mW 266.91mW",
+            "parallel,R17,20,0.10,3.30,R1|(R2+R3),40.2,10.2,10.2,20.1,0.50,270.90,266.91,266.91", 3},
+        line_case{"NetworkWideNumbers",
+                  "SERIES                    5    +/- 150.00%  Vapp= 1000.00 Volts  3 resistors",
+                  "R1|R2|R3        10        10      10        3.3   err=-33.33%  100000.00mW 100000.00mW "
+                  "100000.00mW",
+                  "series,,5,150.00,1000.00,R1|R2|R3,10,10,10,3.3,-33.33,100000.00,100000.00,100000.00", 3}),
     [](const ::testing::TestParamInfo<line_case>& info) { return info.param.name; });
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "expected_output.h"
 
 #include "combination_table.h"
+#include "divider_report.h"
 #include "import_file.h"
 #include "lookup_report.h"
+#include "network_report.h"
+#include "parts_file.h"
 #include "preferred_values.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -17,18 +21,39 @@ void append_line(const char* line, void* context) {
 
 struct report_context {
     const lookup_settings& settings;
+    std::vector<std::int32_t> members;
     std::string text;
 };
 
 void append_report(const char* target_text, void* context) {
     report_context& report = *static_cast<report_context*>(context);
-    write_lookup_report(target_text, report.settings.tolerance, report.settings.voltage,
-                        report.settings.series, append_line, &report.text);
+    const lookup_settings& s = report.settings;
+    if (s.resistors == 3)
+        write_network_report(report.members.data(), static_cast<int>(report.members.size()), s.series,
+                             target_text, s.tolerance, s.voltage, s.limit, append_line, &report.text);
+    else
+        write_lookup_report(target_text, s.tolerance, s.voltage, s.series, append_line, &report.text);
 }
 
-void use_table(const lookup_settings& settings) {
-    res_create_set(settings.series_code);
+// Makes the series, or the parts file's values, the set in force; returns its members.
+std::vector<std::int32_t> use_set(int series_code, const std::string& parts_file) {
+    if (parts_file.empty()) {
+        res_create_set(series_code);
+    } else {
+        std::vector<std::int32_t> tenths;
+        std::string error;
+        if (!read_parts_file(parts_file.c_str(), tenths, error))
+            return {};
+        res_hold_parts(tenths.data(), static_cast<int>(tenths.size()));
+        res_create_set(SERIES_PARTS);
+    }
+    return res_set_members();
+}
+
+report_context start_report(const lookup_settings& settings) {
+    report_context report{settings, use_set(settings.series_code, settings.parts_file), ""};
     res_create_current_combos(settings.series ? 1 : 0);
+    return report;
 }
 
 } // namespace
@@ -36,20 +61,32 @@ void use_table(const lookup_settings& settings) {
 const lookup_settings WINDOW_START_UP = {SERIES_E24, true, 1, 3.3};
 
 std::string expected_text(const lookup_settings& settings, const std::vector<std::string>& target_texts) {
-    use_table(settings);
-    report_context report{settings, ""};
+    report_context report = start_report(settings);
     for (const std::string& target_text : target_texts)
         append_report(target_text.c_str(), &report);
     return report.text;
 }
 
 std::string expected_import_text(const lookup_settings& settings, const std::string& path) {
-    use_table(settings);
-    report_context report{settings, ""};
+    report_context report = start_report(settings);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return "cannot open " + path;
     read_import_file(file, append_report, &report);
     std::fclose(file);
     return report.text;
+}
+
+std::string expected_divider(const divider_query& query, int series_code, const std::string& parts_file,
+                             int limit, divider_output output) {
+    const std::vector<std::int32_t> members = use_set(series_code, parts_file);
+    const int count = static_cast<int>(members.size());
+    std::string text;
+    if (output == divider_output::csv) {
+        append_line(DIVIDER_CSV_HEADER, &text);
+        write_divider_csv_rows(query, members.data(), count, limit, append_line, &text);
+    } else {
+        write_divider_report(query, members.data(), count, limit, append_line, &text);
+    }
+    return text;
 }

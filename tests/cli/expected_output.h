@@ -1,6 +1,9 @@
-// What rescombo-cli should write, worked out in process by the core's own report writer: the
-// lines the window writes into its log for the same lookups.
+// What rescombo-cli should write, worked out in process by the core's own report writers: the
+// lines the window writes into its log for the same lookups and divider queries.
 #pragma once
+
+#include "closest_first.h"
+#include "divider_search.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +13,9 @@ struct lookup_settings {
     bool series;
     double tolerance;
     double voltage;
+    int resistors = 2;
+    int limit = DEFAULT_RESULT_LIMIT; // for networks of three
+    std::string parts_file = "";      // its values as the set, in place of series_code
 };
 
 // The start-up settings of the window: E24, series, 1 %, 3.3 V.
@@ -20,3 +26,9 @@ std::string expected_text(const lookup_settings& settings, const std::vector<std
 
 // The reports of the targets of an import file, read as File / Import reads it.
 std::string expected_import_text(const lookup_settings& settings, const std::string& path);
+
+enum class divider_output { text, csv };
+
+// The divider's report, or its CSV header and rows, over a series or a parts file's values.
+std::string expected_divider(const divider_query& query, int series_code, const std::string& parts_file,
+                             int limit, divider_output output);

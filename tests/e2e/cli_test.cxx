@@ -1,5 +1,6 @@
 // rescombo-cli against the real window: the lines the window saves in its log for a session of
-// lookups and an import equal what rescombo-cli writes for the same lookups.
+// lookups and an import, and for lookups in E192 picked with the mouse, equal what rescombo-cli
+// writes for the same lookups.
 #include "expected_log.h"
 #include "process.h"
 #include "program_session.h"
@@ -74,6 +75,24 @@ TEST_F(CliMatchesWindow, SavedLogOfLookupsAndAnImportIsTheCliOutput) {
         concat({cli_lines({"1200"}), E24_SELECTED,
                 cli_lines({"--connection", "parallel", "--tolerance", "2.5", "--voltage", "5", "4k7"}),
                 UNION_SELECTED, cli_lines(concat({union_parallel, {"1k"}})), cli_lines(import_arguments)}));
+}
+
+// The series choice's last item picked with the mouse sets 0.10 %, as --eseries E192 does by
+// default; the lookups of both connections are the command line's lines.
+TEST_F(CliMatchesWindow, E192PickedWithTheMouseGivesTheLinesOfEseriesE192) {
+    const std::vector<std::string> selected = {"Setting to E192  Values...", "...462241 combinations."};
+    program.choose_series("E192 Series Values");
+    program.type("1000");
+    program.key("Return");
+    retype(main_form::target_value, "20");
+    program.key("Return");
+    program.click(main_form::parallel);
+    retype(main_form::target_value, "4990");
+    program.key("Return");
+
+    EXPECT_EQ(lines_after_banner(program.save_log()),
+              concat({selected, cli_lines({"--eseries", "E192", "1000", "20"}), selected,
+                      cli_lines({"--eseries", "E192", "--connection", "parallel", "4990"})}));
 }
 
 } // namespace
