@@ -1,8 +1,9 @@
 // Measures the real program from the outside, on private X servers:
 //  - start-up: from the exec of the program to the map of its main window, over several runs;
 //  - memory: the peak resident size after File / Import of a file of 10,000 targets, looked up in
-//    the union set and, in a second run, in E192, at 0.1 % in parallel connection, driven through
-//    the program's own menus, file chooser and buttons with xdotool.
+//    the union set, in a second run in E192, and in a third in the union set as networks of three
+//    resistors, at 0.1 % in parallel connection, driven through the program's own menus, file
+//    chooser and buttons with xdotool.
 // Writes the figures as JSON into the output file.
 //
 //   startup_probe PROGRAM OUTPUT [RUNS]
@@ -41,6 +42,7 @@ const int IMPORT_ATTEMPTS = 3;
 // Main window coordinates of the controls the import run uses (they are fixed forms).
 const char* const PARALLEL_BUTTON[] = {"177", "77"};
 const char* const SERIES_CHOICE[] = {"470", "80"};
+const char* const RESISTORS_CHOICE[] = {"320", "80"};
 const char* const FILE_MENU[] = {"20", "12"};
 const char* const IMPORT_ITEM[] = {"30", "35"};
 const char* const SAVE_BUTTON[] = {"497", "160"};
@@ -209,14 +211,18 @@ std::string wait_for_saved_log(const std::string& folder, clock_type::time_point
 }
 
 // A set as the import run picks it: the items below the one shown at start-up (E24) that the
-// keyboard moves down in the open series choice.
+// keyboard moves down in the open series choice; and whether the Resistors choice is moved from
+// 2 to 3, which its reports' headers then end with.
 struct import_set {
     const char* name;
     const char* keys_down;
+    bool three_resistors;
 };
 
-const import_set UNION_SET = {"union", "Down"};
-const import_set E192_SET = {"E192", "Down Down Down Down Down Down"};
+const import_set UNION_SET = {"union", "Down", false};
+const import_set E192_SET = {"E192", "Down Down Down Down Down Down", false};
+const import_set UNION_THREE_SET = {"union, 3 resistors", "Down", true};
+const char THREE_RESISTORS_HEADER_END[] = "  3 resistors";
 
 struct import_figures {
     double seconds = 0;
@@ -227,7 +233,8 @@ struct import_figures {
 
 // The saved log must show an import in parallel at 0.1 % (the tolerance that only the three-digit
 // sets' menu items set) that went through to the file's last target.
-bool check_log(const std::string& content, import_figures& figures, std::string& error) {
+bool check_log(const std::string& content, bool three_resistors, import_figures& figures,
+               std::string& error) {
     long lines = 0;
     bool last_target_seen = false;
     std::istringstream text(content);
@@ -238,6 +245,10 @@ bool check_log(const std::string& content, import_figures& figures, std::string&
         if (line.compare(0, 8, "PARALLEL") == 0) {
             if (line.find("+/-  0.10%") == std::string::npos) {
                 error = "the import did not run at 0.1 %: " + line;
+                return false;
+            }
+            if ((line.find(THREE_RESISTORS_HEADER_END) != std::string::npos) != three_resistors) {
+                error = "the import did not run with the resistors chosen: " + line;
                 return false;
             }
             figures.headers++;
@@ -279,6 +290,10 @@ bool drive_import(const std::string& program, const std::string& folder, const i
     }
     keys.push_back("Return");
     step(xdotool(keys), "pick the set");
+    if (set.three_resistors) {
+        step(click(window, RESISTORS_CHOICE), "open the Resistors choice");
+        step(xdotool({"key", "Down", "Return"}), "pick 3 resistors");
+    }
     // File / Import, then the file's name typed into the chooser, relative to the folder it opens in.
     step(click(window, FILE_MENU), "open the File menu");
     step(click(window, IMPORT_ITEM), "pick Import");
@@ -305,7 +320,7 @@ bool drive_import(const std::string& program, const std::string& folder, const i
         error = std::string("driving the import through the program's windows: ") + failed;
         return false;
     }
-    return check_log(log, figures, error);
+    return check_log(log, set.three_resistors, figures, error);
 }
 
 bool measure_import(const std::string& program, const std::string& folder, const import_set& set,
@@ -364,10 +379,12 @@ int main(int argc, char** argv) {
     startup_figures startup;
     import_figures import;
     import_figures import_e192;
+    import_figures import_three;
     std::string error;
     const bool ok = measure_startup(program, runs, folder, startup, error) &&
                     measure_import(program, folder, UNION_SET, import, error) &&
-                    measure_import(program, folder, E192_SET, import_e192, error);
+                    measure_import(program, folder, E192_SET, import_e192, error) &&
+                    measure_import(program, folder, UNION_THREE_SET, import_three, error);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     if (!ok) {
@@ -392,11 +409,17 @@ int main(int argc, char** argv) {
         "  \"import_e192\": {\"targets\": %i, \"set\": \"E192\", \"connection\": \"parallel\", "
         "\"tolerance_percent\": 0.1, \"reports_in_saved_log\": %li, \"seconds_to_saved_log\": %.2f},\n"
         "  \"peak_resident_kb_after_import_e192\": %li,\n"
-        "  \"resident_kb_after_import_e192\": %li\n"
+        "  \"resident_kb_after_import_e192\": %li,\n"
+        "  \"import_three_resistors\": {\"targets\": %i, \"set\": \"union\", \"resistors\": 3, "
+        "\"connection\": \"parallel\", \"tolerance_percent\": 0.1, \"reports_in_saved_log\": %li, "
+        "\"seconds_to_saved_log\": %.2f},\n"
+        "  \"peak_resident_kb_after_import_three_resistors\": %li,\n"
+        "  \"resident_kb_after_import_three_resistors\": %li\n"
         "}\n",
         program.c_str(), median(startup.milliseconds), json_list(startup.milliseconds).c_str(),
         median(startup.resident_kb), IMPORT_TARGETS, import.headers, import.seconds, import.peak_kb,
         import.resident_kb, IMPORT_TARGETS, import_e192.headers, import_e192.seconds, import_e192.peak_kb,
-        import_e192.resident_kb);
+        import_e192.resident_kb, IMPORT_TARGETS, import_three.headers, import_three.seconds,
+        import_three.peak_kb, import_three.resident_kb);
     return std::fclose(output) == 0 ? 0 : 1;
 }

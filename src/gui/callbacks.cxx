@@ -6,6 +6,8 @@
 #include "log_actions.h"
 #include "log_folder.h"
 #include "lookup_action.h"
+#include "parts_file_action.h"
+#include "resistors_selection.h"
 #include "series_selection.h"
 #include "widgets.h"
 
@@ -68,6 +70,24 @@ void cb_E48(Fl_Menu_*, void*) { pick_series(SERIES_E48); }
 void cb_E96(Fl_Menu_*, void*) { pick_series(SERIES_E96); }
 
 void cb_E192(Fl_Menu_*, void*) { pick_series(SERIES_E192); }
+
+// Parts keep the tolerance the user has set: no series says what they are made to.
+void cb_Parts(Fl_Menu_*, void*) {
+    if (choose_parts_file())
+        focus_empty_target();
+    else
+        focus_target();
+}
+
+void cb_2(Fl_Menu_*, void*) {
+    select_resistors(2);
+    focus_target();
+}
+
+void cb_3(Fl_Menu_*, void*) {
+    select_resistors(3);
+    focus_target();
+}
 
 void cb_import_values(Fl_Menu_*, void*) {
     fc_callback(fl_file_chooser("Import File", "text (*.txt)\t", nullptr, 0));

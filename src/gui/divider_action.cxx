@@ -6,8 +6,6 @@
 #include "divider_window.h"
 #include "series_selection.h"
 
-#include <cstdio>
-
 namespace {
 
 void append_to_central_log(const char* line, void*) { central_log->add_line(line); }
@@ -17,9 +15,7 @@ void append_to_central_log(const char* line, void*) { central_log->add_line(line
 void show_divider_set() {
     if (!divider_window)
         return;
-    char label[64];
-    std::snprintf(label, sizeof label, "Set: %s", series_name(last_selected_series));
-    divider_set->copy_label(label);
+    divider_set->copy_label(("Set: " + set_in_force_name()).c_str());
 }
 
 void show_divider_window() {

@@ -25,6 +25,8 @@ Fl_Double_Window* about_window;
 Fl_Double_Window* config_window;
 Fl_Button* about_close;
 Fl_Output* log_folder_output;
+Fl_Choice* choice_resistors;
+Fl_Choice* choice_series;
 
 // ---- Menu tables ----
 
@@ -53,7 +55,12 @@ Fl_Menu_Item menu_Preferred[] = {
     {"E48 Series Values", 0, (Fl_Callback*)cb_E48, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {"E96 Series Values", 0, (Fl_Callback*)cb_E96, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {"E192 Series Values", 0, (Fl_Callback*)cb_E192, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Parts File...", 0, (Fl_Callback*)cb_Parts, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+
+Fl_Menu_Item menu_Resistors[] = {{"2", 0, (Fl_Callback*)cb_2, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+                                 {"3", 0, (Fl_Callback*)cb_3, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+                                 {0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 // ---- Forms ----
 
@@ -115,7 +122,14 @@ Fl_Double_Window* make_window() {
         o->end();
     }
     {
-        Fl_Choice* o = new Fl_Choice(390, 65, 160, 30, "Preferred Series Values");
+        Fl_Choice* o = choice_resistors = new Fl_Choice(290, 65, 60, 30, "Resistors");
+        o->down_box(FL_BORDER_BOX);
+        o->align(FL_ALIGN_TOP_LEFT);
+        o->when(FL_WHEN_RELEASE_ALWAYS);
+        o->menu(menu_Resistors);
+    }
+    {
+        Fl_Choice* o = choice_series = new Fl_Choice(390, 65, 160, 30, "Preferred Series Values");
         o->down_box(FL_BORDER_BOX);
         o->align(FL_ALIGN_TOP_LEFT);
         o->when(FL_WHEN_RELEASE_ALWAYS);

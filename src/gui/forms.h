@@ -7,6 +7,7 @@
 
 extern Fl_Menu_Item menu_[];
 extern Fl_Menu_Item menu_Preferred[];
+extern Fl_Menu_Item menu_Resistors[];
 
 Fl_Double_Window* make_window();
 Fl_Double_Window* make_about_window();

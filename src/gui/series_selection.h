@@ -1,13 +1,29 @@
-// The choice of preferred-value series and of connection: each rebuilds the combination table.
+// The choice of preferred-value series or parts on hand, and of connection: each rebuilds the
+// combination table.
 #pragma once
 
 #include "preferred_values.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 extern int last_selected_series;
 
-// Selects a series (a code of preferred_values.h; other codes are ignored) and rebuilds the table for the
-// connection shown, logging both.
+// Selects a series (a code of preferred_values.h, or SERIES_PARTS for the parts held; other codes are
+// ignored) and rebuilds the table for the connection shown, logging both.
 void select_eseries(int code);
 
-// Rebuilds the table for the connection now shown, from the series in force.
+// Holds parts read from the file at path (ascending, distinct tenths of an ohm) and selects them as
+// the set, named by the file's name without its folder. Returns false, with nothing changed, when
+// the engine refuses them.
+bool select_parts(const std::vector<std::int32_t>& tenths, const char* path);
+
+// Rebuilds the table for the connection now shown, from the set in force.
 void change_mode();
+
+// The set in force as the program names it: "E24", "E96+E24", or the parts file's name.
+std::string set_in_force_name();
+
+// Puts the series choice back on the item of the set in force.
+void show_set_in_force();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 const char SETTING_LOG_FOLDER[] = "log_folder";
+const char SETTING_PARTS_FILE[] = "parts_file";
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 // The folder Save Log File writes into; empty: the working folder.
 extern const char SETTING_LOG_FOLDER[];
+// The parts file last read, where the parts file chooser starts.
+extern const char SETTING_PARTS_FILE[];
 
 std::string read_setting(const char* key);
 

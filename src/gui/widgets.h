@@ -3,6 +3,7 @@
 
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Light_Button.H>
@@ -22,3 +23,6 @@ extern Fl_Double_Window* config_window;
 extern Fl_Button* about_close;
 // The configuration panel's display of the log folder.
 extern Fl_Output* log_folder_output;
+// The number of resistors a lookup combines, and the set a lookup combines them from.
+extern Fl_Choice* choice_resistors;
+extern Fl_Choice* choice_series;

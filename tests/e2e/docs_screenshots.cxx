@@ -32,6 +32,22 @@ TEST_F(Screenshot, Lookup) {
     take(program.main_window(), "lookup.png");
 }
 
+// Networks of three E24 resistors for 1234 ohms at 0.1 %, in a window widened to the report's lines.
+TEST_F(Screenshot, ThreeResistorReport) {
+    ASSERT_TRUE(program.resize_window(program.main_window(), 760, 637));
+    program.choose_resistors("3");
+    program.click(main_form::tolerance);
+    program.key("ctrl+a BackSpace");
+    program.type("0.1");
+    program.click(main_form::target_value);
+    program.key("ctrl+a BackSpace");
+    program.type("1234");
+    const std::string before = program.pixels(program.main_window());
+    program.key("Return");
+    ASSERT_TRUE(program.wait_for_change(program.main_window(), before));
+    take(program.main_window(), "three-resistors.png");
+}
+
 TEST_F(Screenshot, AboutWindow) {
     program.choose_menu("Help", "About");
     const window_id about = program.wait_for_window(ABOUT_TITLE);

@@ -2,6 +2,8 @@
 
 #include "combination_table.h"
 #include "lookup_report.h"
+#include "network_report.h"
+#include "parts_file.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,23 @@ std::vector<std::string> expected_report(int series_code, bool series, const std
     std::vector<std::string> lines;
     write_lookup_report(target_text.c_str(), tolerance, voltage, series, collect, &lines);
     return lines;
+}
+
+std::vector<std::string> expected_network_report(int series_code, bool series, const std::string& target_text,
+                                                 double tolerance, double voltage) {
+    res_create_set(series_code);
+    const std::vector<std::int32_t> members = res_set_members();
+    std::vector<std::string> lines;
+    write_network_report(members.data(), static_cast<int>(members.size()), series, target_text.c_str(),
+                         tolerance, voltage, DEFAULT_RESULT_LIMIT, collect, &lines);
+    return lines;
+}
+
+bool hold_parts_file(const std::string& path) {
+    std::vector<std::int32_t> tenths;
+    std::string error;
+    return read_parts_file(path.c_str(), tenths, error) &&
+           res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) == 0;
 }
 
 std::vector<std::string> start_up_report(const std::string& target_text) {

@@ -14,6 +14,14 @@
 std::vector<std::string> expected_report(int series_code, bool series, const std::string& target_text,
                                          double tolerance, double voltage);
 
+// The same report of networks of three resistors, with series the outer connection.
+std::vector<std::string> expected_network_report(int series_code, bool series, const std::string& target_text,
+                                                 double tolerance, double voltage);
+
+// Holds the values of the parts file at path as the set that the code SERIES_PARTS gives the
+// reports above; false when the file is refused.
+bool hold_parts_file(const std::string& path);
+
 // The lookup of target_text with the start-up settings: E24, series, 1 %, 3.3 V.
 std::vector<std::string> start_up_report(const std::string& target_text);
 

@@ -28,9 +28,10 @@ const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
 const char FOLDER_CHOOSER_TITLE[] = "Log Folder";
-const char* const main_form::SERIES_ITEMS[7] = {
-    "E24 Series Values", "E24 and E96 Series Values", "E6 Series Values",  "E12 Series Values",
-    "E48 Series Values", "E96 Series Values",         "E192 Series Values"};
+const char* const main_form::SERIES_ITEMS[8] = {
+    "E24 Series Values", "E24 and E96 Series Values", "E6 Series Values",   "E12 Series Values",
+    "E48 Series Values", "E96 Series Values",         "E192 Series Values", "Parts File..."};
+const char* const main_form::RESISTORS_ITEMS[2] = {"2", "3"};
 
 namespace {
 
@@ -488,18 +489,40 @@ void program_session::open_menu(const std::string& menu) {
     ADD_FAILURE() << "the menu bar has no menu " << menu;
 }
 
-void program_session::choose_series(const std::string& item) {
-    const auto end = std::end(main_form::SERIES_ITEMS);
-    const auto found = std::find(std::begin(main_form::SERIES_ITEMS), end, item);
-    if (found == end) {
-        ADD_FAILURE() << "the series choice has no item " << item;
+namespace {
+
+// The index of item among items, or -1.
+template <std::size_t N> int index_of(const char* const (&items)[N], const std::string& item) {
+    const auto found = std::find(std::begin(items), std::end(items), item);
+    return found == std::end(items) ? -1 : static_cast<int>(found - std::begin(items));
+}
+
+} // namespace
+
+void program_session::pick_from_choice(spot choice, int index, int& shown) {
+    send_click(main_window_, choice, "", false);
+    click({choice.x, choice.y + (index - shown) * CHOICE_ITEM_HEIGHT});
+    shown = index;
+}
+
+void program_session::choose_series(const std::string& item, const std::string& shown_after) {
+    const int index = index_of(main_form::SERIES_ITEMS, item);
+    const int after = shown_after.empty() ? index : index_of(main_form::SERIES_ITEMS, shown_after);
+    if (index < 0 || after < 0) {
+        ADD_FAILURE() << "the series choice has no item " << item << " or " << shown_after;
         return;
     }
-    const int index = static_cast<int>(found - std::begin(main_form::SERIES_ITEMS));
-    send_click(main_window_, main_form::series_choice, "", false);
-    click({main_form::series_choice.x,
-           main_form::series_choice.y + (index - shown_series_) * CHOICE_ITEM_HEIGHT});
-    shown_series_ = index;
+    pick_from_choice(main_form::series_choice, index, shown_series_);
+    shown_series_ = after;
+}
+
+void program_session::choose_resistors(const std::string& item) {
+    const int index = index_of(main_form::RESISTORS_ITEMS, item);
+    if (index < 0) {
+        ADD_FAILURE() << "the Resistors choice has no item " << item;
+        return;
+    }
+    pick_from_choice(main_form::resistors_choice, index, shown_resistors_);
 }
 
 void program_session::scroll_log_to_top() {

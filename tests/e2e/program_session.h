@@ -24,6 +24,7 @@ struct spot {
 namespace main_form {
 constexpr spot series{77, 77};
 constexpr spot parallel{177, 77};
+constexpr spot resistors_choice{320, 80};
 constexpr spot series_choice{470, 80};
 constexpr spot target_value{62, 160};
 constexpr spot go{157, 160};
@@ -38,7 +39,9 @@ constexpr spot series_light{43, 77};
 constexpr spot parallel_light{138, 77};
 constexpr long LIGHT_LIT = 0xFFFF00;
 // The series choice's items, from the top.
-extern const char* const SERIES_ITEMS[7];
+extern const char* const SERIES_ITEMS[8];
+// The Resistors choice's items, from the top.
+extern const char* const RESISTORS_ITEMS[2];
 // The middle of a log line, the first one 2 pixels below the browser's top edge. The lines are
 // as far apart as the fixed-width face is high, which depends on the fonts installed, so the
 // height is measured on the session's X server. Valid for the lines in view when the log is
@@ -153,8 +156,11 @@ public:
     // Opens a menu of the main window's menu bar and picks an item: ("File", "Quit").
     void choose_menu(const std::string& menu, const std::string& item);
     // Opens the series choice with a click and picks one of main_form::SERIES_ITEMS with a
-    // second click, also the item it shows already.
-    void choose_series(const std::string& item);
+    // second click, also the item it shows already. The choice then shows the item picked, or
+    // shown_after when given (an item whose work was cancelled or refused shows the one before).
+    void choose_series(const std::string& item, const std::string& shown_after = "");
+    // The same for the Resistors choice and main_form::RESISTORS_ITEMS.
+    void choose_resistors(const std::string& item);
     // Drags the log's scroll bar thumb from the bottom, where every new line leaves it, to the
     // top, so that main_form::log_line holds again. For a log longer than the panel.
     void scroll_log_to_top();
@@ -191,6 +197,8 @@ private:
     // until_delivered false: for a click that leaves the pointer grabbed (one that opens a menu).
     void send_click(window_id window, spot at, const std::string& modifiers, bool until_delivered);
     bool wait_until_pointer_delivered();
+    // Opens a choice with a click and clicks the item at index, shown the item it showed before.
+    void pick_from_choice(spot choice, int index, int& shown);
 
     xvfb_server server_;
     _XDisplay* display_ = nullptr;
@@ -201,7 +209,8 @@ private:
     std::string home_;
     bool own_home_ = true;
     int file_events_ = -1;
-    int shown_series_ = 0; // the item the series choice shows, as this session has picked
+    int shown_series_ = 0;    // the item the series choice shows, as this session has picked
+    int shown_resistors_ = 0; // the same for the Resistors choice
 };
 
 // A fixture whose tests start with the program running, its main window focused.

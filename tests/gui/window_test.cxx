@@ -79,7 +79,7 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
     EXPECT_EQ(main_window->when(), FL_WHEN_NEVER);
     EXPECT_EQ(main_window->callback(), reinterpret_cast<Fl_Callback*>(Fl_Window::default_callback))
         << "closing the window hides it";
-    EXPECT_EQ(main_window->resizable(), main_window->child(9)) << "only the log stretches";
+    EXPECT_EQ(main_window->resizable(), main_window->child(10)) << "only the log stretches";
 
     expect_children(
         main_window,
@@ -90,10 +90,11 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
          {typeid(Fl_Value_Input), 215, 145, 80, 30, "Tolerance%", TOP_LEFT, nullptr},
          {typeid(Fl_Button), 130, 145, 55, 30, "Go", DEFAULT_ALIGN, callback_of(cb_go_button)},
          {typeid(Fl_Group), 15, 55, 250, 45, "Resistor Connection", TOP_LEFT, nullptr},
+         {typeid(Fl_Choice), 290, 65, 60, 30, "Resistors", TOP_LEFT, nullptr},
          {typeid(Fl_Choice), 390, 65, 160, 30, "Preferred Series Values", TOP_LEFT, nullptr},
          {typeid(Fl_Value_Input), 335, 145, 75, 30, "Voltage", TOP_LEFT, nullptr},
          {typeid(Fl_Box), 555, 215, 10, 405, nullptr, DEFAULT_ALIGN, nullptr}});
-    EXPECT_EQ(main_window->child(9)->box(), FL_NO_BOX) << "the stretching box is not seen";
+    EXPECT_EQ(main_window->child(10)->box(), FL_NO_BOX) << "the stretching box is not seen";
 
     Fl_Group* connection = main_window->child(6)->as_group();
     ASSERT_NE(connection, nullptr);
@@ -109,7 +110,9 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
     EXPECT_EQ(go_button, main_window->child(5));
     EXPECT_EQ(button_series, connection->child(0));
     EXPECT_EQ(button_parallel, connection->child(1));
-    EXPECT_EQ(v_app, main_window->child(8));
+    EXPECT_EQ(choice_resistors, main_window->child(7));
+    EXPECT_EQ(choice_series, main_window->child(8));
+    EXPECT_EQ(v_app, main_window->child(9));
 }
 
 TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
@@ -139,10 +142,16 @@ TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
     for (Fl_Light_Button* b : {button_series, button_parallel})
         EXPECT_EQ(b->type(), FL_NORMAL_BUTTON) << b->label();
 
-    Fl_Choice* choice = series_choice();
-    EXPECT_EQ(choice->down_box(), FL_BORDER_BOX);
-    EXPECT_EQ(choice->when(), FL_WHEN_RELEASE_ALWAYS) << "picking the shown item runs it again";
-    EXPECT_EQ(choice->menu(), menu_Preferred);
+    const struct {
+        Fl_Choice* choice;
+        const Fl_Menu_Item* menu;
+    } choices[] = {{choice_resistors, menu_Resistors}, {series_choice(), menu_Preferred}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.choice->label());
+        EXPECT_EQ(c.choice->down_box(), FL_BORDER_BOX);
+        EXPECT_EQ(c.choice->when(), FL_WHEN_RELEASE_ALWAYS) << "picking the shown item runs it again";
+        EXPECT_EQ(c.choice->menu(), c.menu);
+    }
 }
 
 namespace {
@@ -157,6 +166,8 @@ struct main_window_globals {
     Fl_Light_Button* series = button_series;
     Fl_Light_Button* parallel = button_parallel;
     Fl_Value_Input* voltage = v_app;
+    Fl_Choice* resistors = choice_resistors;
+    Fl_Choice* series_set = choice_series;
 
     ~main_window_globals() {
         main_window = window;
@@ -167,6 +178,8 @@ struct main_window_globals {
         button_series = series;
         button_parallel = parallel;
         v_app = voltage;
+        choice_resistors = resistors;
+        choice_series = series_set;
     }
 };
 
@@ -196,9 +209,11 @@ TEST_F(Forms, MainWindowStartsWithTheDefaults) {
     }
     EXPECT_EQ(button_series->value(), 1);
     EXPECT_EQ(button_parallel->value(), 0);
-    Fl_Choice* choice = first_child_of_class<Fl_Choice>(fresh.get());
-    EXPECT_EQ(choice->value(), 0);
-    EXPECT_STREQ(choice->text(), "E24 Series Values");
+    EXPECT_EQ(choice_series->window(), fresh.get());
+    EXPECT_EQ(choice_series->value(), 0);
+    EXPECT_STREQ(choice_series->text(), "E24 Series Values");
+    EXPECT_EQ(choice_resistors->value(), 0);
+    EXPECT_STREQ(choice_resistors->text(), "2");
 }
 
 namespace {
@@ -260,7 +275,12 @@ TEST_F(Forms, SeriesChoiceOffersEverySeries) {
                                  {"E48 Series Values", callback_of(cb_E48), 0},
                                  {"E96 Series Values", callback_of(cb_E96), 0},
                                  {"E192 Series Values", callback_of(cb_E192), 0},
+                                 {"Parts File...", callback_of(cb_Parts), 0},
                                  END});
+}
+
+TEST_F(Forms, ResistorsChoiceOffersTwoAndThree) {
+    expect_menu(menu_Resistors, {{"2", callback_of(cb_2), 0}, {"3", callback_of(cb_3), 0}, END});
 }
 
 TEST_F(Forms, AboutWindowNamesTheProgramAndItsVersion) {
@@ -365,8 +385,8 @@ TEST_F(Forms, ResizedWindowGivesTheLogAllExtraRoom) {
     };
     auto geometry_of = [](const Fl_Widget* w) { return geometry{w->x(), w->y(), w->w(), w->h()}; };
     std::vector<Fl_Widget*> controls = {
-        main_window->child(2), input_target,    tolerance,       go_button, main_window->child(6),
-        button_series,         button_parallel, series_choice(), v_app};
+        main_window->child(2), input_target,    tolerance,        go_button,       main_window->child(6),
+        button_series,         button_parallel, choice_resistors, series_choice(), v_app};
     std::vector<geometry> designed;
     for (Fl_Widget* c : controls)
         designed.push_back(geometry_of(c));

@@ -7,6 +7,7 @@
 #include "combination_table.h"
 #include "forms.h"
 #include "program_window.h"
+#include "resistors_selection.h"
 #include "series_selection.h"
 
 #include <FL/Fl.H>
@@ -25,8 +26,8 @@ template <typename T> T* first_child_of_class(Fl_Group* group) {
     return nullptr;
 }
 
-// The "Preferred Series Values" choice, which has no global of its own.
-inline Fl_Choice* series_choice() { return first_child_of_class<Fl_Choice>(main_window); }
+// The "Preferred Series Values" choice.
+inline Fl_Choice* series_choice() { return choice_series; }
 
 // Types text into a value field and leaves it, as the user does before pressing Go.
 inline void type_into(Fl_Value_Input* field, const char* text) {
@@ -74,6 +75,8 @@ protected:
         button_series->value(1);
         button_parallel->value(0);
         series_choice()->value(0);
+        choice_resistors->value(0);
+        resistors_in_lookup = 2;
         last_selected_series = SERIES_E24;
         res_create_set(SERIES_E24);
         res_create_current_combos(1);
