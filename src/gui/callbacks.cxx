@@ -20,6 +20,13 @@ namespace {
 // Callbacks of the lookup controls leave the keyboard in Target Value, ready for the next entry.
 void focus_target() { input_target->take_focus(); }
 
+// After a change of resistor count the next target is typed anew: the old one is selected, so
+// that typing replaces it rather than adding digits to it.
+void focus_selected_target() {
+    input_target->take_focus();
+    input_target->position(input_target->size(), 0);
+}
+
 void focus_empty_target() {
     input_target->take_focus();
     input_target->value("");
@@ -81,12 +88,12 @@ void cb_Parts(Fl_Menu_*, void*) {
 
 void cb_2(Fl_Menu_*, void*) {
     select_resistors(2);
-    focus_target();
+    focus_selected_target();
 }
 
 void cb_3(Fl_Menu_*, void*) {
     select_resistors(3);
-    focus_target();
+    focus_selected_target();
 }
 
 void cb_import_values(Fl_Menu_*, void*) {

@@ -57,6 +57,8 @@ TEST_F(Resistors, PickingAnItemLogsItAndLeavesTheKeyboardInTargetValue) {
         EXPECT_EQ(resistors_in_lookup, c.lookup_count);
         EXPECT_EQ(Fl::focus(), input_target);
         EXPECT_STREQ(input_target->value(), "1200") << "the target stays";
+        EXPECT_EQ(input_target->mark(), 0) << "selected, so that the next target replaces it";
+        EXPECT_EQ(input_target->position(), 4);
     }
 }
 
