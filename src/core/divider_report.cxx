@@ -1,6 +1,7 @@
 #include "divider_report.h"
 
 #include "closest_first.h"
+#include "fixed_digits.h"
 #include "result_line.h"
 
 #include <cmath>
@@ -40,31 +41,7 @@ char* put_fixed(char* p, double value, int width, int decimals) {
     if (std::fabs(fraction - 0.5) < HALFWAY_MARGIN)
         return nullptr;
     units += fraction > 0.5;
-    char digits[32];
-    int n = 0;
-    for (int i = 0; i < decimals; i++) {
-        digits[n++] = static_cast<char>('0' + units % 10);
-        units /= 10;
-    }
-    if (decimals > 0)
-        digits[n++] = '.';
-    do {
-        digits[n++] = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units);
-    if (std::signbit(value))
-        digits[n++] = '-';
-    for (int pad = width - n; pad > 0; pad--)
-        *p++ = ' ';
-    while (n)
-        *p++ = digits[--n];
-    return p;
-}
-
-char* put_text(char* p, const char* text) {
-    const std::size_t length = std::strlen(text);
-    std::memcpy(p, text, length);
-    return p + length;
+    return put_units(p, units, decimals, std::signbit(value), width);
 }
 
 // Writes the pair line of DIVIDER_LINE with the members already formatted, or returns false.

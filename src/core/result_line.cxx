@@ -1,5 +1,7 @@
 #include "result_line.h"
 
+#include "fixed_digits.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,21 +18,9 @@ const int MEMBER_WIDTH = 7;
 
 // Writes value as "%<width>i" does.
 char* put_int(char* p, int value, int width) {
-    char digits[12];
-    int n = 0;
-    std::uint32_t magnitude =
+    const std::uint32_t magnitude =
         value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-    do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    if (value < 0)
-        digits[n++] = '-';
-    for (int pad = width - n; pad > 0; pad--)
-        *p++ = ' ';
-    while (n)
-        *p++ = digits[--n];
-    return p;
+    return put_units(p, magnitude, 0, value < 0, width);
 }
 
 // Below this magnitude a value is written here; it keeps every line far inside the line buffer.
@@ -45,31 +35,8 @@ char* put_fixed(char* p, float value, int width, int decimals) {
     if (!(std::fabs(value) < FIXED_POINT_LIMIT))
         return nullptr;
     const double scaled = static_cast<double>(value) * (decimals == 1 ? 10 : 100);
-    std::uint64_t units = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
-    char digits[24];
-    int n = 0;
-    for (int i = 0; i < decimals; i++) {
-        digits[n++] = static_cast<char>('0' + units % 10);
-        units /= 10;
-    }
-    digits[n++] = '.';
-    do {
-        digits[n++] = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units);
-    if (std::signbit(value))
-        digits[n++] = '-';
-    for (int pad = width - n; pad > 0; pad--)
-        *p++ = ' ';
-    while (n)
-        *p++ = digits[--n];
-    return p;
-}
-
-char* put_text(char* p, const char* text) {
-    while (*text)
-        *p++ = *text++;
-    return p;
+    const std::uint64_t units = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
+    return put_units(p, units, decimals, std::signbit(value), width);
 }
 
 } // namespace
