@@ -26,9 +26,8 @@ std::string read_setting(const char* key) {
 
 void write_setting(const char* key, const std::string& value) {
     Fl_Preferences preferences(Fl_Preferences::USER, VENDOR, APPLICATION);
-    if (value.empty())
-        preferences.deleteEntry(key);
-    else
-        preferences.set(key, value.c_str());
+    // An empty value stands for an unset one. The toolkit's deleteEntry would do as well, but in
+    // FLTK 1.3 it drops the entry without freeing its texts.
+    preferences.set(key, value.c_str());
     preferences.flush();
 }
