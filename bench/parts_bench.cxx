@@ -1,6 +1,7 @@
 // Benchmarks of reading a parts file: the largest one accepted (960 different values), written
 // as people write them (4k7, 10.2, 470R, a package after the value, a comment now and then),
 // from the file and from memory. No display needed.
+#include "combination_table.h"
 #include "parts_file.h"
 
 #include <benchmark/benchmark.h>
@@ -83,7 +84,23 @@ void BM_ReadPartsText(benchmark::State& state) {
     }
 }
 
+// What choosing the file costs: reading it, holding its values as the set and rebuilding the table
+// for the connection (mode 1 series, 0 parallel).
+void BM_ReadPartsAndRebuild(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        std::vector<std::int32_t> tenths;
+        std::string error;
+        const bool accepted = read_parts_file(parts_path.c_str(), tenths, error);
+        check(state, accepted, tenths, error);
+        res_hold_parts(tenths.data(), static_cast<int>(tenths.size()));
+        res_create_set(SERIES_PARTS);
+        benchmark::DoNotOptimize(res_create_current_combos(mode));
+    }
+}
+
 BENCHMARK(BM_ReadPartsFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadPartsAndRebuild)->ArgName("series")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPartsText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
