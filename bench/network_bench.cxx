@@ -1,6 +1,7 @@
 // Benchmarks of the search for networks of three resistors: one lookup over a set's networks, for
 // targets spread over the five decades, with the set's sorted pair tables already built (they are
 // built once for each set); and the building of those tables.
+#include "combination_table.h"
 #include "network_report.h"
 
 #include <benchmark/benchmark.h>
@@ -12,29 +13,10 @@
 
 namespace {
 
-std::vector<std::int32_t> five_decades(const std::vector<int>& decade_in_hundredths) {
-    std::vector<std::int32_t> members;
-    for (std::int32_t multiplier = 1; multiplier <= 10000; multiplier *= 10)
-        for (int value : decade_in_hundredths)
-            members.push_back(value *
-                              multiplier); // hundredths of the decade's value are tenths of an ohm at 10 ohms
-    return members;
-}
-
-std::vector<std::int32_t> e24() {
-    return five_decades({100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
-                         330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910});
-}
-
-// Three significant digits of 10^(i/192), rounded half up, except 9.20 where the rule gives 9.19.
-std::vector<std::int32_t> e192() {
-    std::vector<int> decade;
-    for (int i = 0; i < 192; i++)
-        decade.push_back(static_cast<int>(std::floor(std::pow(10.0, i / 192.0) * 100 + 0.5)));
-    for (int& value : decade)
-        if (value == 919)
-            value = 920;
-    return five_decades(decade);
+// The members of a preferred-value set as the program builds it.
+std::vector<std::int32_t> members_of(int series_code) {
+    res_create_set(series_code);
+    return res_set_members();
 }
 
 // Targets log-uniform from 10 ohms to 1 megohm, from a fixed seed.
@@ -88,27 +70,29 @@ void tables3(benchmark::State& state, std::vector<std::int32_t> members) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(lookup3, E24 / series / 1, e24(), true, 1)
+BENCHMARK_CAPTURE(lookup3, E24 / series / 1, members_of(SERIES_E24), true, 1)
     ->Name("BM_Lookup3/E24/series/1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lookup3, E24 / parallel / 1, e24(), false, 1)
+BENCHMARK_CAPTURE(lookup3, E24 / parallel / 1, members_of(SERIES_E24), false, 1)
     ->Name("BM_Lookup3/E24/parallel/1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lookup3, E192 / series / 1, e192(), true, 1)
+BENCHMARK_CAPTURE(lookup3, E192 / series / 1, members_of(SERIES_E192), true, 1)
     ->Name("BM_Lookup3/E192/series/1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lookup3, E192 / parallel / 1, e192(), false, 1)
+BENCHMARK_CAPTURE(lookup3, E192 / parallel / 1, members_of(SERIES_E192), false, 1)
     ->Name("BM_Lookup3/E192/parallel/1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lookup3, E192 / series / 0.1, e192(), true, 0.1)
+BENCHMARK_CAPTURE(lookup3, E192 / series / 0.1, members_of(SERIES_E192), true, 0.1)
     ->Name("BM_Lookup3/E192/series/0.1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lookup3, E192 / parallel / 0.1, e192(), false, 0.1)
+BENCHMARK_CAPTURE(lookup3, E192 / parallel / 0.1, members_of(SERIES_E192), false, 0.1)
     ->Name("BM_Lookup3/E192/parallel/0.1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(report3, E192 / series / 1, e192(), true, 1)
+BENCHMARK_CAPTURE(report3, E192 / series / 1, members_of(SERIES_E192), true, 1)
     ->Name("BM_Report3/E192/series/1")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tables3, E192, e192())->Name("BM_Lookup3Tables/E192")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tables3, E192, members_of(SERIES_E192))
+    ->Name("BM_Lookup3Tables/E192")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "divider_report.h"
 #include "member_lists.h"
+#include "typed_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -41,26 +42,6 @@ std::vector<std::string> report(const typed& t, const std::vector<std::int32_t>&
     if (!refused)
         write_divider_report(query, members.data(), static_cast<int>(members.size()), limit, collect, &lines);
     return lines;
-}
-
-// A typed decimal as digits / 10^scale, read from its text, not from a double.
-struct decimal {
-    __int128 digits;
-    int scale;
-};
-
-decimal parse_decimal(const std::string& text) {
-    decimal d = {0, 0};
-    bool after_point = false;
-    for (char c : text) {
-        if (c == '.')
-            after_point = true;
-        else {
-            d.digits = d.digits * 10 + (c - '0');
-            d.scale += after_point;
-        }
-    }
-    return d;
 }
 
 __int128 power_of_ten(int n) {

@@ -2,6 +2,7 @@
 // series' members: the same lines, in ascending order of combined value, members shown exactly.
 #include "combination_table.h"
 #include "lookup_report.h"
+#include "typed_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -45,27 +46,6 @@ std::string member_text(std::int64_t tenths) {
         std::snprintf(text, sizeof text, "%lld.%lld", static_cast<long long>(tenths / 10),
                       static_cast<long long>(tenths % 10));
     return text;
-}
-
-// A tolerance written as a decimal, digits / 10^scale percent, so that the window is judged
-// exactly: 0.1 % means one tenth, not the binary fraction next to it.
-struct decimal {
-    long long digits;
-    int scale;
-};
-
-decimal parse_decimal(const std::string& text) {
-    decimal d = {0, 0};
-    bool after_point = false;
-    for (char c : text) {
-        if (c == '.') {
-            after_point = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + (c - '0');
-        d.scale += after_point;
-    }
-    return d;
 }
 
 struct expected_line {

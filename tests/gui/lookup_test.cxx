@@ -2,6 +2,7 @@
 // report read back from the log.
 #include "known_reports.h"
 #include "main_window_fixture.h"
+#include "typed_decimal.h"
 
 #include <cmath>
 #include <string>
@@ -40,27 +41,6 @@ std::vector<std::pair<int, int>> listed_members(const std::vector<std::string>& 
     for (std::size_t i = 1; i < report.size(); i++)
         members.emplace_back(tenths_of(report[i].substr(0, 7)), tenths_of(report[i].substr(10, 7)));
     return members;
-}
-
-// A tolerance written as a decimal, digits / 10^scale percent, so that the window can be judged
-// exactly: 0.7 % means seven tenths, not the binary fraction next to it.
-struct decimal {
-    long long digits;
-    int scale;
-};
-
-decimal parse_decimal(const std::string& text) {
-    decimal d = {0, 0};
-    bool after_point = false;
-    for (char c : text) {
-        if (c == '.') {
-            after_point = true;
-            continue;
-        }
-        d.digits = d.digits * 10 + (c - '0');
-        d.scale += after_point;
-    }
-    return d;
 }
 
 // Every combination of the table in force whose combined value c satisfies
