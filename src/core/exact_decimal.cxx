@@ -1,5 +1,6 @@
 #include "exact_decimal.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,4 +42,11 @@ void shortest_decimal(double value, std::uint64_t& digits, int& exponent) {
             return;
         }
     }
+}
+
+typed_decimal decimal_as_typed(double value) {
+    typed_decimal typed = {std::signbit(value), std::isinf(value), std::isnan(value), 0, 0};
+    if (std::isfinite(value) && value != 0)
+        shortest_decimal(std::fabs(value), typed.digits, typed.exponent);
+    return typed;
 }

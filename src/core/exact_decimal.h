@@ -22,3 +22,14 @@ wide times_power_of_ten(wide value, int power);
 // Shortest decimal that reads back as the same double, as digits times ten to the exponent:
 // 0.7 gives 7 and -1, not the binary fraction just below it.
 void shortest_decimal(double value, std::uint64_t& digits, int& exponent);
+
+// A number as the user typed it: (-1)^negative * digits * 10^exponent when finite.
+struct typed_decimal {
+    bool negative;
+    bool infinite;
+    bool not_a_number;
+    std::uint64_t digits;
+    int exponent;
+};
+
+typed_decimal decimal_as_typed(double value);

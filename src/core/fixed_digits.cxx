@@ -1,5 +1,39 @@
 #include "fixed_digits.h"
 
+#include <cmath>
+
+namespace {
+
+// Lays out digits (most significant first, at least decimals + 1 of them) as put_units does.
+char* put_digits(char* p, const char* digits, int count, int decimals, bool negative, int width) {
+    const int length = count + (decimals > 0) + negative;
+    for (int pad = width - length; pad > 0; pad--)
+        *p++ = ' ';
+    if (negative)
+        *p++ = '-';
+    for (int i = 0; i < count; i++) {
+        if (i == count - decimals)
+            *p++ = '.';
+        *p++ = digits[i];
+    }
+    return p;
+}
+
+char* put_wide_units(char* p, wide_uint units, int decimals, bool negative, int width) {
+    if (fits_64(units))
+        return put_units(p, low_64(units), decimals, negative, width);
+    char reversed[EXACT_TEXT_MAX];
+    int count = 0;
+    while (!is_zero(units) || count <= decimals)
+        reversed[count++] = static_cast<char>('0' + divide_small(units, 10));
+    char digits[EXACT_TEXT_MAX];
+    for (int i = 0; i < count; i++)
+        digits[i] = reversed[count - 1 - i];
+    return put_digits(p, digits, count, decimals, negative, width);
+}
+
+} // namespace
+
 char* put_units(char* p, std::uint64_t units, int decimals, bool negative, int width) {
     char digits[32];
     int n = 0;
@@ -20,6 +54,61 @@ char* put_units(char* p, std::uint64_t units, int decimals, bool negative, int w
     while (n)
         *p++ = digits[--n];
     return p;
+}
+
+char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominator, int decimals,
+                bool negative, int width) {
+    const wide_uint scaled = times_power_of_ten(numerator, decimals);
+    wide_uint units, rest;
+    divide(scaled, denominator, units, rest);
+    const int halves = compare(rest + rest, denominator);
+    if (halves > 0 || (halves == 0 && (units.limb[0] & 1)))
+        units = units + wide_uint(1);
+    return put_wide_units(p, units, decimals, negative, width);
+}
+
+char* put_double(char* p, double value, int decimals, int width) {
+    const int SIGNIFICAND_BITS = 53;
+    const int LIMIT_BITS = 160;
+    if (!(std::fabs(value) < std::ldexp(1.0, LIMIT_BITS)))
+        return nullptr;
+    int exponent;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const wide_uint significand(static_cast<std::uint64_t>(std::ldexp(fraction, SIGNIFICAND_BITS)));
+    const int shift = exponent - SIGNIFICAND_BITS; // |value| = significand * 2^shift
+    const bool negative = std::signbit(value);
+    if (shift >= 0)
+        return put_exact(p, shifted_left(significand, shift), wide_uint(1), decimals, negative, width);
+    return put_exact(p, significand, shifted_left(wide_uint(1), -shift), decimals, negative, width);
+}
+
+char* put_typed(char* p, const typed_decimal& value, int min_decimals, int max_decimals, int width) {
+    if (value.infinite || value.not_a_number) {
+        const char* text = value.not_a_number ? "nan" : value.negative ? "-inf" : "inf";
+        for (int pad = width - static_cast<int>(value.not_a_number ? 3 : 3 + value.negative); pad > 0; pad--)
+            *p++ = ' ';
+        return put_text(p, text);
+    }
+    const bool negative = value.negative;
+    // Up to here 10^exponent keeps the digits far inside a wide_uint; beyond it the number is
+    // written as its digits and zeros.
+    const int LARGEST_SCALED_EXPONENT = 40;
+    if (value.exponent > LARGEST_SCALED_EXPONENT) {
+        p = put_units(p, value.digits, 0, negative, 0);
+        for (int i = 0; i < value.exponent; i++)
+            *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < min_decimals; i++)
+            *p++ = '0';
+        return p;
+    }
+    int decimals = value.exponent < 0 ? -value.exponent : 0;
+    decimals = decimals < min_decimals ? min_decimals : decimals > max_decimals ? max_decimals : decimals;
+    const wide_uint digits(value.digits);
+    if (value.exponent >= 0)
+        return put_exact(p, times_power_of_ten(digits, value.exponent), wide_uint(1), decimals, negative,
+                         width);
+    return put_exact(p, digits, times_power_of_ten(wide_uint(1), -value.exponent), decimals, negative, width);
 }
 
 char* put_text(char* p, const char* text) {

@@ -1,0 +1,79 @@
+#include "exact_window.h"
+
+#include "exact_decimal.h"
+
+namespace {
+
+std::uint64_t key_of_floor(const wide_uint& floor, bool inexact) {
+    if (bit_length(floor) > 62)
+        return UINT64_MAX;
+    return low_64(floor) * 2 + inexact;
+}
+
+// The edges' keys from the half-width in key units, floor q plus a fraction when inexact.
+void set_edge_keys(exact_window& window) {
+    const wide_uint target_units = shifted_left(
+        wide_uint(static_cast<std::uint64_t>(window.target < 0 ? -window.target : window.target)),
+        ORDER_KEY_FRACTION_BITS);
+    wide_uint q, rest;
+    divide(shifted_left(window.half_width, ORDER_KEY_FRACTION_BITS), window.scale, q, rest);
+    const bool inexact = !is_zero(rest);
+    if (window.target >= 0) {
+        window.high_key = key_of_floor(target_units + q, inexact);
+        const bool low_below_zero = q > target_units || (q == target_units && inexact);
+        window.low_key =
+            low_below_zero
+                ? 0
+                : key_of_floor(difference(difference(target_units, q), wide_uint(inexact)), inexact);
+        return;
+    }
+    window.low_key = 0;
+    window.high_key = q < target_units ? 0 : key_of_floor(difference(q, target_units), inexact);
+}
+
+bool outside(const exact_value& value, const exact_window& window) {
+    return distance_numerator(value, window.target) * window.scale > window.half_width * value.denominator;
+}
+
+int side_of_target(const exact_value& value, milliohms target) {
+    if (target < 0)
+        return 1;
+    return compare(value.numerator, wide_uint(static_cast<std::uint64_t>(target)) * value.denominator);
+}
+
+} // namespace
+
+exact_window make_exact_window(milliohms target, double tolerance_percent) {
+    exact_window window = {target, false, false, wide_uint(1), wide_uint(), 0, 0};
+    if (!(tolerance_percent >= 0)) {
+        window.admits_nothing = true;
+        return window;
+    }
+    const typed_decimal tolerance = decimal_as_typed(tolerance_percent);
+    if (tolerance.infinite) {
+        window.unbounded = true;
+        window.high_key = UINT64_MAX;
+        return window;
+    }
+    // tolerance / 100 = digits * 10^(exponent - 2)
+    const int power = tolerance.exponent - 2;
+    const wide_uint magnitude(static_cast<std::uint64_t>(target < 0 ? -target : target));
+    window.half_width = times_power_of_ten(magnitude * wide_uint(tolerance.digits), power > 0 ? power : 0);
+    window.scale = times_power_of_ten(wide_uint(1), power < 0 ? -power : 0);
+    set_edge_keys(window);
+    return window;
+}
+
+bool below_window(const exact_value& value, const exact_window& window) {
+    if (window.admits_nothing || window.unbounded)
+        return false;
+    return side_of_target(value, window.target) < 0 && outside(value, window);
+}
+
+bool above_window(const exact_value& value, const exact_window& window) {
+    if (window.admits_nothing)
+        return true;
+    if (window.unbounded)
+        return false;
+    return side_of_target(value, window.target) > 0 && outside(value, window);
+}
