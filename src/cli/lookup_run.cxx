@@ -1,12 +1,11 @@
 #include "lookup_run.h"
 
 #include "combination_table.h"
-#include "csv_rows.h"
 #include "import_file.h"
+#include "lookup_query.h"
 #include "lookup_report.h"
 #include "network_report.h"
 #include "standard_output.h"
-#include "target_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,28 +19,19 @@ namespace {
 
 struct report_output {
     const lookup_request& request;
-    csv_rows rows;
-    std::string row;
     std::vector<std::int32_t> members; // the set's, for networks of three
 };
 
-void write_report_line(const char* line, void* context) {
-    report_output& output = *static_cast<report_output*>(context);
-    if (output.request.format == output_format::text)
-        write_output_line(line, std::strlen(line));
-    else if (output.rows.take(line, output.row))
-        write_output_line(output.row.data(), output.row.size());
-}
+void write_report_line(const char* line, void*) { write_output_line(line, std::strlen(line)); }
 
 // Ends the run before a report that would list more networks than memory should hold.
-void check_networks_listed(const char* target_text, const report_output& output) {
+void check_networks_listed(const lookup_query& query, const report_output& output) {
     const lookup_request& request = output.request;
     if (request.limit > 0 && request.limit <= NETWORKS_LISTED_MAX)
         return;
-    const std::int64_t within =
-        find_networks(output.members.data(), static_cast<int>(output.members.size()), request.series,
-                      scan_target(target_text), request.tolerance_percent, -1)
-            .total;
+    const std::int64_t within = find_networks(output.members.data(), static_cast<int>(output.members.size()),
+                                              request.series, query.target, request.tolerance_percent, -1)
+                                    .total;
     const std::int64_t listed = request.limit == 0 ? within : std::min<std::int64_t>(within, request.limit);
     if (listed <= NETWORKS_LISTED_MAX)
         return;
@@ -49,7 +39,7 @@ void check_networks_listed(const char* target_text, const report_output& output)
     std::fprintf(stderr,
                  "%s: target %d: %lld networks lie within tolerance; a report lists at most %lld: "
                  "give a smaller --limit or --tolerance\n",
-                 PROGRAM_NAME, scan_target(target_text), static_cast<long long>(within), NETWORKS_LISTED_MAX);
+                 PROGRAM_NAME, query.target, static_cast<long long>(within), NETWORKS_LISTED_MAX);
     std::exit(1);
 }
 
@@ -59,14 +49,21 @@ void look_up(const char* target_text, void* context) {
     // Writing may touch errno (the C library probes whether standard output is a terminal); a
     // failed read of the import file must still find its own reason there.
     const int read_errno = errno;
+    const lookup_query query =
+        query_from_text(target_text, request.tolerance_percent, request.voltage, request.series);
+    const bool csv = request.format == output_format::csv;
     if (request.resistors == 3) {
-        check_networks_listed(target_text, output);
-        write_network_report(output.members.data(), static_cast<int>(output.members.size()), request.series,
-                             target_text, request.tolerance_percent, request.voltage, request.limit,
-                             write_report_line, context);
+        check_networks_listed(query, output);
+        const int count = static_cast<int>(output.members.size());
+        if (csv)
+            write_network_csv(output.members.data(), count, query, request.limit, write_report_line, nullptr);
+        else
+            write_network_report(output.members.data(), count, query, request.limit, write_report_line,
+                                 nullptr);
+    } else if (csv) {
+        write_lookup_csv(query, write_report_line, nullptr);
     } else {
-        write_lookup_report(target_text, request.tolerance_percent, request.voltage, request.series,
-                            write_report_line, context);
+        write_lookup_report(query, write_report_line, nullptr);
     }
     errno = read_errno;
 }
@@ -81,7 +78,7 @@ int import_failure(const char* name, int reason) {
 } // namespace
 
 int run_lookups(const lookup_request& request) {
-    report_output output{request, csv_rows(request.resistors), {}, {}};
+    report_output output{request, {}};
     if (request.resistors == 3)
         output.members = res_set_members();
     else

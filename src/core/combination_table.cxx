@@ -13,38 +13,66 @@ const std::int32_t FIRST_MULTIPLIER = 1;
 const int SET_CAPACITY = 961;
 const int TABLE_CAPACITY = SET_CAPACITY * (SET_CAPACITY + 1) / 2;
 
-// One combination: its combined value and the set entries its two members come from. The sort
-// spends its time moving combinations and waiting for memory; with 16-bit entry numbers (the set
-// holds at most SET_CAPACITY values) a combination takes 8 bytes instead of 12, and the members
-// are looked up in table_tenths when the table is read.
-struct combination {
-    float current;
-    std::uint16_t r1_entry;
-    std::uint16_t r2_entry;
-};
-static_assert(SET_CAPACITY <= UINT16_MAX + 1, "a set entry number must fit a combination");
+// One combination in 8 bytes: the order key of its value (exact_value.h) above the set entries of
+// its two members. The sort spends its time moving combinations and waiting for memory; the key
+// decides almost every comparison alone, and only keys that tie inexactly look at the members.
+typedef std::uint64_t combination;
+const int ENTRY_BITS = 10;
+const std::uint64_t ENTRY_MASK = (1u << ENTRY_BITS) - 1;
+const int KEY_SHIFT = 2 * ENTRY_BITS;
+const std::uint64_t KEY_MAX = (std::uint64_t{1} << (64 - KEY_SHIFT)) - 1; // odd: ties compared exactly
+static_assert(SET_CAPACITY <= 1 << ENTRY_BITS, "a set entry number must fit a combination");
 
-// Members are held in tenths of an ohm: every preferred value has three significant digits at
-// most, so from 10 ohms up each is a whole number of tenths, and none is ever rounded.
+std::uint64_t key_of(combination c) { return c >> KEY_SHIFT; }
+int r1_entry(combination c) { return static_cast<int>(c >> ENTRY_BITS & ENTRY_MASK); }
+int r2_entry(combination c) { return static_cast<int>(c & ENTRY_MASK); }
+
+// Members are held in tenths of an ohm as the set is built (every preferred value has three
+// significant digits at most, so from 10 ohms up each is a whole number of tenths), and in
+// milliohms as the table computes with them.
 std::int32_t set_tenths[SET_CAPACITY];
 int table_current_size;
 combination table[TABLE_CAPACITY];
 int current_set_size;
 int current_mode = 1;
 // The members of each set entry, as the table in force was built from them.
-std::int32_t table_tenths[SET_CAPACITY];
+milliohms table_milliohms[SET_CAPACITY];
 static_assert(PARTS_MAX + 1 <= SET_CAPACITY, "the parts on hand must fit a set");
 std::int32_t parts_tenths[PARTS_MAX];
 int parts_count;
 
-// The combined value from the exact members, in double precision, rounded to single once. Whole
-// members give the same floats as whole-ohm arithmetic did: their doubles are exact.
-float combined_value(double r1, double r2, bool series) {
-    if (series)
-        return static_cast<float>(r1 + r2);
-    if (r2 >= PARALLEL_EMPTY_POSITION)
-        return static_cast<float>(r1);
-    return static_cast<float>(r1 * r2 / (r1 + r2));
+// The combined value of two set entries, larger >= smaller. In a parallel table entry 0 is an
+// open position: with a member it leaves that member, with itself it stands for its own value.
+exact_value combined_value(int larger, int smaller) {
+    const exact_value r1 = exact_member(table_milliohms[larger]);
+    if (current_mode == 1)
+        return in_series(r1, exact_member(table_milliohms[smaller]));
+    if (smaller == 0)
+        return r1;
+    return in_parallel(r1, exact_member(table_milliohms[smaller]));
+}
+
+exact_value combined_value(combination c) { return combined_value(r1_entry(c), r2_entry(c)); }
+
+// Most pairs' value fits 64-bit arithmetic: their key is computed without wide products.
+std::uint64_t combined_key(int larger, int smaller) {
+    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms[larger]);
+    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms[smaller]);
+    std::uint64_t key;
+    if (current_mode == 1)
+        key = order_key_of(r1 + r2, 1);
+    else if (smaller == 0)
+        key = order_key_of(r1, 1);
+    else if (r2 == 0 || r1 <= UINT64_MAX / r2)
+        key = order_key_of(r1 * r2, r1 + r2);
+    else
+        key = order_key(combined_value(larger, smaller));
+    return key < KEY_MAX ? key : KEY_MAX;
+}
+
+combination make_combination(int larger, int smaller) {
+    return combined_key(larger, smaller) << KEY_SHIFT | static_cast<std::uint64_t>(larger) << ENTRY_BITS |
+           static_cast<std::uint64_t>(smaller);
 }
 
 } // namespace
@@ -89,18 +117,12 @@ int res_create_current_combos(int mode) {
     current_mode = series ? 1 : 0;
     set_tenths[0] = series ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
     const int n = table_current_size;
-    double ohms[SET_CAPACITY];
-    for (int i = 0; i < n; i++) {
-        table_tenths[i] = set_tenths[i];
-        ohms[i] = set_tenths[i] / 10.0;
-    }
+    for (int i = 0; i < n; i++)
+        table_milliohms[i] = set_tenths[i] * MILLIOHMS_PER_TENTH;
     int count = 0;
-    for (int j = 0; j < n; j++) {
-        const double r2 = ohms[j];
+    for (int j = 0; j < n; j++)
         for (int k = j; k < n; k++)
-            table[count++] = {combined_value(ohms[k], r2, series), static_cast<std::uint16_t>(k),
-                              static_cast<std::uint16_t>(j)};
-    }
+            table[count++] = make_combination(k, j);
     current_set_size = count;
     res_sort();
     return count;
@@ -110,14 +132,11 @@ int res_current_mode() { return current_mode; }
 
 namespace {
 
-// The sort compares combined values through their bit patterns read as unsigned integers. Combined
-// values are never negative (nor not-a-number), and such floats order exactly as their bit
-// patterns do; an integer comparison shortens the chain of dependent steps that each level of the
-// heap waits on.
-std::uint32_t sort_key(const combination& c) {
-    std::uint32_t key;
-    std::memcpy(&key, &c.current, sizeof key);
-    return key;
+bool value_greater(combination a, combination b) { return compare(combined_value(a), combined_value(b)) > 0; }
+
+// Whether a's value is above b's: the keys decide unless they tie inexactly, which is rare.
+inline bool greater(combination a, combination b) {
+    return key_of(a) > key_of(b) || (key_of(a) == key_of(b) && (key_of(a) & 1) && value_greater(a, b));
 }
 
 // Puts held into the heap below p, whose two subtrees are heaps. The classic sift-down walks down
@@ -129,11 +148,10 @@ std::uint32_t sort_key(const combination& c) {
 // short; the walk down compares children only, without a branch that depends on held. The table
 // comes out entry for entry as the classic steps leave it.
 void sift_down(int p, int heap_size, combination held) {
-    const std::uint32_t held_key = sort_key(held);
     int hole = p;
     int right;
     while ((right = 2 * hole + 2) < heap_size) {
-        const int larger = right - 1 + (sort_key(table[right]) > sort_key(table[right - 1]));
+        const int larger = right - 1 + greater(table[right], table[right - 1]);
         table[hole] = table[larger];
         hole = larger;
     }
@@ -143,7 +161,7 @@ void sift_down(int p, int heap_size, combination held) {
     }
     while (hole > p) {
         const int parent = (hole - 1) / 2;
-        if (sort_key(table[parent]) > held_key)
+        if (greater(table[parent], held))
             break;
         table[hole] = table[parent];
         hole = parent;
@@ -172,11 +190,28 @@ void res_sort() {
 }
 
 int res_current_set_count() { return current_set_size; }
-int res_get_r1(int index) { return table_tenths[table[index].r1_entry] / 10; }
-int res_get_r2(int index) { return table_tenths[table[index].r2_entry] / 10; }
-std::int32_t res_get_r1_tenths(int index) { return table_tenths[table[index].r1_entry]; }
-std::int32_t res_get_r2_tenths(int index) { return table_tenths[table[index].r2_entry]; }
-float res_get_current(int index) { return table[index].current; }
+int res_get_r1(int index) {
+    return static_cast<int>(table_milliohms[r1_entry(table[index])] / MILLIOHMS_PER_OHM);
+}
+int res_get_r2(int index) {
+    return static_cast<int>(table_milliohms[r2_entry(table[index])] / MILLIOHMS_PER_OHM);
+}
+std::int32_t res_get_r1_tenths(int index) {
+    return static_cast<std::int32_t>(table_milliohms[r1_entry(table[index])] / MILLIOHMS_PER_TENTH);
+}
+std::int32_t res_get_r2_tenths(int index) {
+    return static_cast<std::int32_t>(table_milliohms[r2_entry(table[index])] / MILLIOHMS_PER_TENTH);
+}
+milliohms res_get_r1_milliohms(int index) { return table_milliohms[r1_entry(table[index])]; }
+milliohms res_get_r2_milliohms(int index) { return table_milliohms[r2_entry(table[index])]; }
+exact_value res_get_value(int index) { return combined_value(table[index]); }
+int res_get_r1_entry(int index) { return r1_entry(table[index]); }
+int res_get_r2_entry(int index) { return r2_entry(table[index]); }
+std::uint64_t res_get_order_key(int index) {
+    const std::uint64_t key = key_of(table[index]);
+    return key == KEY_MAX ? UINT64_MAX : key;
+}
+double res_get_current(int index) { return nearest_ohms(res_get_value(index)); }
 
 int res_set_size() { return table_current_size; }
 std::int32_t res_set_tenths(int index) { return set_tenths[index]; }

@@ -2,6 +2,7 @@
 // combination of it for one connection, sorted ascending by combined resistance.
 #pragma once
 
+#include "exact_value.h"
 #include "parts_file.h"
 #include "preferred_values.h"
 
@@ -30,7 +31,7 @@ int res_create_current_combos(int mode);
 // The connection the table in force was built for: 1 series, 0 parallel.
 int res_current_mode();
 
-// Heap sort of the table, ascending by combined value; the order of equal values is part of
+// Heap sort of the table, ascending by exact combined value; the order of equal values is part of
 // the program's output.
 void res_sort();
 
@@ -41,7 +42,18 @@ int res_get_r2(int index);
 // The members of a combination exactly, in tenths of an ohm.
 std::int32_t res_get_r1_tenths(int index);
 std::int32_t res_get_r2_tenths(int index);
-float res_get_current(int index);
+// The members in milliohms, and the combined value exactly; in a parallel table the empty
+// position is an open one, and a member with it is that member alone.
+milliohms res_get_r1_milliohms(int index);
+milliohms res_get_r2_milliohms(int index);
+exact_value res_get_value(int index);
+// The set entries of the members: entry 0 is the empty position.
+int res_get_r1_entry(int index);
+int res_get_r2_entry(int index);
+// The order key of the combined value (exact_value.h): ascending over the table.
+std::uint64_t res_get_order_key(int index);
+// The combined value as the double nearest it.
+double res_get_current(int index);
 
 // The set in force, in tenths of an ohm: entry 0 is the empty position, as the table in force was
 // built with it (0 after res_create_set); the members follow, ascending.

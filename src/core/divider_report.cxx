@@ -76,8 +76,8 @@ typedef void (*pair_writer)(const divider_query& query, divider_pair pair, line_
 
 void write_pair_line(const divider_query& query, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
-    format_member(r1, pair.r1);
-    format_member(r2, pair.r2);
+    format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
+    format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
     const divider_figures f = figures_of(query, pair);
     char line[DIVIDER_LINE_SIZE];
     if (!put_pair_line(line, r1, r2, f))
@@ -88,8 +88,8 @@ void write_pair_line(const divider_query& query, divider_pair pair, line_sink si
 
 void write_pair_row(const divider_query& query, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
-    format_member(r1, pair.r1);
-    format_member(r2, pair.r2);
+    format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
+    format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
     const divider_figures f = figures_of(query, pair);
     char line[DIVIDER_LINE_SIZE];
     std::snprintf(line, sizeof line, DIVIDER_CSV_ROW, query.vin, query.vout, query.tolerance_percent,

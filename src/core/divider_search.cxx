@@ -3,110 +3,23 @@
 #include "closest_first.h"
 #include "exact_decimal.h"
 #include "resistance_text.h"
+#include "wide_integer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Unsigned 256-bit numbers in 32-bit limbs, lowest first: the products of the exact comparisons
-// (a typed voltage's digits, a member, a total and the tolerance's digits) stay far below 2^256.
-// A product that would not fit saturates at the largest value, as `wide` does.
-const int LIMBS = 8;
-
-struct number {
-    std::uint32_t limb[LIMBS];
-};
-
-number from(std::uint64_t value) {
-    number n = {};
-    n.limb[0] = static_cast<std::uint32_t>(value);
-    n.limb[1] = static_cast<std::uint32_t>(value >> 32);
-    return n;
-}
-
-number saturated() {
-    number n;
-    std::fill(n.limb, n.limb + LIMBS, UINT32_MAX);
-    return n;
-}
-
-bool less(const number& a, const number& b) {
-    for (int i = LIMBS - 1; i >= 0; i--)
-        if (a.limb[i] != b.limb[i])
-            return a.limb[i] < b.limb[i];
-    return false;
-}
-
-number times(const number& a, std::uint32_t b) {
-    number product;
-    std::uint64_t carry = 0;
-    for (int i = 0; i < LIMBS; i++) {
-        const std::uint64_t digit = std::uint64_t{a.limb[i]} * b + carry;
-        product.limb[i] = static_cast<std::uint32_t>(digit);
-        carry = digit >> 32;
-    }
-    return carry ? saturated() : product;
-}
-
-number times(const number& a, const number& b) {
-    std::uint64_t sum[2 * LIMBS] = {};
-    for (int i = 0; i < LIMBS; i++) {
-        std::uint64_t carry = 0;
-        for (int j = 0; j < LIMBS; j++) {
-            const std::uint64_t digit = std::uint64_t{a.limb[i]} * b.limb[j] + sum[i + j] + carry;
-            sum[i + j] = static_cast<std::uint32_t>(digit);
-            carry = digit >> 32;
-        }
-        sum[i + LIMBS] = carry;
-    }
-    for (int i = LIMBS; i < 2 * LIMBS; i++)
-        if (sum[i])
-            return saturated();
-    number product;
-    for (int i = 0; i < LIMBS; i++)
-        product.limb[i] = static_cast<std::uint32_t>(sum[i]);
-    return product;
-}
-
-number plus(const number& a, const number& b) {
-    number total;
-    std::uint64_t carry = 0;
-    for (int i = 0; i < LIMBS; i++) {
-        const std::uint64_t digit = std::uint64_t{a.limb[i]} + b.limb[i] + carry;
-        total.limb[i] = static_cast<std::uint32_t>(digit);
-        carry = digit >> 32;
-    }
-    return carry ? saturated() : total;
-}
-
-// a - b for a not below b.
-number minus(const number& a, const number& b) {
-    number difference;
-    std::int64_t borrow = 0;
-    for (int i = 0; i < LIMBS; i++) {
-        std::int64_t digit = std::int64_t{a.limb[i]} - b.limb[i] - borrow;
-        borrow = digit < 0;
-        difference.limb[i] = static_cast<std::uint32_t>(digit + (borrow << 32));
-    }
-    return difference;
-}
+typedef wide_uint number;
 
 double approximate(const number& n) {
     double value = 0;
-    for (int i = LIMBS - 1; i >= 0; i--)
+    for (int i = wide_uint::LIMBS - 1; i >= 0; i--)
         value = value * 4294967296.0 + n.limb[i];
     return value;
 }
 
-number distance(const number& a, const number& b) { return less(a, b) ? minus(b, a) : minus(a, b); }
-
-number power_of_ten(int power) {
-    number n = from(1);
-    for (int i = 0; i < power; i++)
-        n = times(n, 10u);
-    return n;
-}
+number power_of_ten(int power) { return times_power_of_ten(wide_uint(1), power); }
 
 // The query as whole numbers. With Vin = A * 10^E and Vout = B * 10^E, and the tolerance
 // tol = Q / P percent * 100 (so that tol / 100 = Q / P), a pair with total s = r1 + r2 is within
@@ -134,20 +47,20 @@ exact_divider make_exact(const divider_query& query) {
     shortest_decimal(query.vin, vin_digits, vin_exponent);
     shortest_decimal(query.vout, vout_digits, vout_exponent);
     const int common = std::min(vin_exponent, vout_exponent);
-    exact.a = times(from(vin_digits), power_of_ten(vin_exponent - common));
-    exact.b = times(from(vout_digits), power_of_ten(vout_exponent - common));
+    exact.a = wide_uint(vin_digits) * power_of_ten(vin_exponent - common);
+    exact.b = wide_uint(vout_digits) * power_of_ten(vout_exponent - common);
     if (std::isinf(query.tolerance_percent)) {
         exact.unbounded = true;
         return exact;
     }
     shortest_decimal(query.tolerance_percent, tolerance_digits, tolerance_exponent);
-    const number p = times(from(100), power_of_ten(std::max(0, -tolerance_exponent)));
-    const number q = times(from(tolerance_digits), power_of_ten(std::max(0, tolerance_exponent)));
-    exact.ap = times(exact.a, p);
-    exact.b_p_plus_q = times(exact.b, plus(p, q));
-    exact.no_low_edge = !less(q, p);
+    const number p = wide_uint(100) * power_of_ten(std::max(0, -tolerance_exponent));
+    const number q = wide_uint(tolerance_digits) * power_of_ten(std::max(0, tolerance_exponent));
+    exact.ap = exact.a * p;
+    exact.b_p_plus_q = exact.b * (p + q);
+    exact.no_low_edge = !(q < p);
     if (!exact.no_low_edge)
-        exact.b_p_minus_q = times(exact.b, minus(p, q));
+        exact.b_p_minus_q = exact.b * difference(p, q);
     exact.approximate_ap = approximate(exact.ap);
     exact.approximate_b_p_plus_q = approximate(exact.b_p_plus_q);
     exact.approximate_b_p_minus_q = approximate(exact.b_p_minus_q);
@@ -173,7 +86,7 @@ bool product_below(const number& x, double approximate_x, std::uint32_t m, const
     const int clear = clearly(approximate_x * m, approximate_y * n);
     if (clear != 0)
         return clear < 0;
-    return less(times(x, m), times(y, n));
+    return x * wide_uint(m) < y * wide_uint(n);
 }
 
 struct candidate {
@@ -190,10 +103,10 @@ struct closer {
         const int clear = clearly(x.approximate_key, y.approximate_key);
         if (clear != 0)
             return clear < 0;
-        const number left = times(x.distance, static_cast<std::uint32_t>(y.total));
-        const number right = times(y.distance, static_cast<std::uint32_t>(x.total));
-        if (less(left, right) || less(right, left))
-            return less(left, right);
+        const number left = x.distance * wide_uint(static_cast<std::uint64_t>(y.total));
+        const number right = y.distance * wide_uint(static_cast<std::uint64_t>(x.total));
+        if (!(left == right))
+            return left < right;
         if (x.total != y.total)
             return x.total < y.total;
         return x.r1 < y.r1;
@@ -249,10 +162,10 @@ divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t*
                                           exact.approximate_b_p_minus_q, static_cast<std::uint32_t>(r1 + r2));
                 });
         }
-        const number ar2 = times(exact.a, static_cast<std::uint32_t>(r2));
+        const number ar2 = exact.a * wide_uint(static_cast<std::uint64_t>(r2));
         for (const std::int32_t* r1 = first; r1 < last; r1++) {
             const std::int32_t total = *r1 + r2;
-            const number d = distance(ar2, times(exact.b, static_cast<std::uint32_t>(total)));
+            const number d = difference(ar2, exact.b * wide_uint(static_cast<std::uint64_t>(total)));
             found.offer({d, approximate(d) / total, total, *r1, r2});
         }
     }

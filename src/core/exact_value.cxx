@@ -40,10 +40,20 @@ std::uint64_t order_key_of(const wide_uint& numerator, const wide_uint& denomina
     return low_64(whole) * 2 + !is_zero(rest);
 }
 
+std::uint64_t order_key_of(std::uint64_t numerator, std::uint64_t denominator) {
+    const std::uint64_t whole = numerator / denominator;
+    if (whole >> (62 - ORDER_KEY_FRACTION_BITS))
+        return UINT64_MAX;
+    const std::uint64_t rest = (numerator % denominator) << ORDER_KEY_FRACTION_BITS;
+    const std::uint64_t fraction = rest / denominator;
+    return ((whole << ORDER_KEY_FRACTION_BITS | fraction) << 1) + (rest % denominator != 0);
+}
+
 std::uint64_t order_key(const exact_value& value) {
-    if (value.denominator == wide_uint(1) && fits_64(value.numerator) &&
-        low_64(value.numerator) < std::uint64_t{1} << (62 - ORDER_KEY_FRACTION_BITS))
-        return low_64(value.numerator) << (ORDER_KEY_FRACTION_BITS + 1);
+    const std::uint64_t FAST_DENOMINATOR_LIMIT = std::uint64_t{1} << 48;
+    if (fits_64(value.numerator) && fits_64(value.denominator) &&
+        low_64(value.denominator) < FAST_DENOMINATOR_LIMIT)
+        return order_key_of(low_64(value.numerator), low_64(value.denominator));
     return order_key_of(value.numerator, value.denominator);
 }
 

@@ -43,10 +43,12 @@ wide_uint distance_numerator(const exact_value& value, milliohms target);
 // with the lowest bit clear mean equal values; with it set, only an exact comparison tells. It is
 // floor(value * 2^ORDER_KEY_FRACTION_BITS) * 2 plus 1 when that floor was not exact, and
 // UINT64_MAX from 2^(62 - ORDER_KEY_FRACTION_BITS) milliohms up.
-const int ORDER_KEY_FRACTION_BITS = 24;
+const int ORDER_KEY_FRACTION_BITS = 8;
 std::uint64_t order_key(const exact_value& value);
-// The key of numerator / denominator in milliohms, for window edges and such.
+// The key of numerator / denominator in milliohms, for window edges and such; the second without
+// any wide arithmetic, for a denominator below 2^48.
 std::uint64_t order_key_of(const wide_uint& numerator, const wide_uint& denominator);
+std::uint64_t order_key_of(std::uint64_t numerator, std::uint64_t denominator);
 
 // The double nearest the value in ohms, halves to even.
 double nearest_ohms(const exact_value& value);

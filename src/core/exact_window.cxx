@@ -50,6 +50,11 @@ exact_window make_exact_window(milliohms target, double tolerance_percent) {
         return window;
     }
     const typed_decimal tolerance = decimal_as_typed(tolerance_percent);
+    // Around a target of 0 every window has no width: an infinite tolerance takes 0 alone too.
+    if (target == 0) {
+        set_edge_keys(window);
+        return window;
+    }
     if (tolerance.infinite) {
         window.unbounded = true;
         window.high_key = UINT64_MAX;

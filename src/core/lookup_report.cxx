@@ -1,88 +1,108 @@
 #include "lookup_report.h"
 
-#include "combination_table.h"
-#include "result_line.h"
-#include "target_text.h"
-#include "tolerance_window.h"
+#include "exact_decimal.h"
+#include "fixed_digits.h"
+#include "pair_search.h"
 
-#include <cstdint>
 #include <cstdio>
+#include <vector>
+
+const char CSV_HEADER[] =
+    "connection,label,target,tolerance,voltage,r1,r2,combined,error_percent,p1_mw,p2_mw";
 
 namespace {
 
 // The trailing %s takes what a report adds after the voltage (nothing, for pairs).
-const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %4.2f%%  Vapp= %4.2f Volts%s";
-const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %4.2f%%  Vapp= %4.2f Volts%s";
+const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %s%%  Vapp= %4.2f Volts%s";
+const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %s%%  Vapp= %4.2f Volts%s";
 
-float power_in(std::int32_t tenths, double voltage, float combined, bool series) {
-    const long double resistor = tenths / 10.0L;
-    if (series) {
-        const float current = static_cast<float>(voltage / static_cast<long double>(combined));
-        return static_cast<float>(static_cast<long double>(current) * current * resistor * 1000);
-    }
-    // An open position dissipates nothing.
-    if (tenths == PARALLEL_EMPTY_POSITION_TENTHS)
-        return 0;
-    return static_cast<float>(static_cast<long double>(voltage) * voltage / resistor * 1000);
+const int TOLERANCE_MIN_DECIMALS = 2;
+const int TOLERANCE_MAX_DECIMALS = 6;
+const int TOLERANCE_WIDTH = 4;
+
+std::string tolerance_text(double tolerance_percent, int width) {
+    char text[TYPED_TEXT_MAX + TOLERANCE_WIDTH + 1];
+    *put_typed(text, decimal_as_typed(tolerance_percent), TOLERANCE_MIN_DECIMALS, TOLERANCE_MAX_DECIMALS,
+               width) = '\0';
+    return text;
 }
 
-// The empty position paired with itself: in a parallel table, no resistor at all.
-bool is_open_circuit(std::int32_t r1_tenths, std::int32_t r2_tenths) {
-    return r1_tenths == PARALLEL_EMPTY_POSITION_TENTHS && r2_tenths == PARALLEL_EMPTY_POSITION_TENTHS;
-}
-
-void write_result_line(int index, int target, double voltage, bool series, line_sink sink, void* context) {
-    const std::int32_t r1 = res_get_r1_tenths(index);
-    const std::int32_t r2 = res_get_r2_tenths(index);
-    if (is_open_circuit(r1, r2))
-        return;
-    const float combined = res_get_current(index);
-    const float error = static_cast<float>((static_cast<long double>(combined) - target) / target * 100);
-    char line[LINE_BUFFER_SIZE];
-    format_result_line_tenths(line, r1, r2, combined, unsigned_nan(error),
-                              unsigned_nan(power_in(r1, voltage, combined, series)),
-                              unsigned_nan(power_in(r2, voltage, combined, series)));
-    sink(line, context);
-}
-
-// First index of the sorted table that is not below the window.
-int first_not_below(const tolerance_window& window) {
-    int low = 0;
-    int high = res_current_set_count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (below(res_get_current(middle), window))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
+// The pairs of a lookup, kept between lookups so that an import of many targets allocates once.
+std::vector<pair_result>& found_pairs(const lookup_query& query) {
+    static std::vector<pair_result> pairs;
+    find_pairs(query, pairs);
+    return pairs;
 }
 
 } // namespace
 
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
                           double tolerance_percent, double voltage, const char* trailer) {
-    const float shown_tolerance = static_cast<float>(tolerance_percent);
     std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
-                  static_cast<double>(target), static_cast<double>(shown_tolerance), voltage, trailer);
+                  static_cast<double>(target), tolerance_text(tolerance_percent, TOLERANCE_WIDTH).c_str(),
+                  voltage, trailer);
 }
 
-void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
-                         line_sink sink, void* context) {
-    char label[LABEL_MAX + 1];
-    scan_label(target_text, label, LABEL_MAX);
-    const int target = scan_target(target_text);
-
+void write_lookup_report(const lookup_query& query, line_sink sink, void* context) {
     char line[LINE_BUFFER_SIZE];
-    format_lookup_header(line, series, label, target, tolerance_percent, voltage, "");
+    format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
+                         query.voltage, "");
     sink(line, context);
+    for (const pair_result& pair : found_pairs(query)) {
+        format_pair_line(line, pair, query.target);
+        sink(line, context);
+    }
+}
 
-    // A negative or not-a-number tolerance admits nothing.
-    if (!(tolerance_percent >= 0))
+void append_csv_field(std::string& row, const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        row.append(text);
         return;
-    const tolerance_window window = make_tolerance_window(target, tolerance_percent);
-    const int count = res_current_set_count();
-    for (int i = first_not_below(window); i < count && !above(res_get_current(i), window); i++)
-        write_result_line(i, target, voltage, series, sink, context);
+    }
+    row.push_back('"');
+    for (char c : text) {
+        if (c == '"')
+            row.push_back('"');
+        row.push_back(c);
+    }
+    row.push_back('"');
+}
+
+std::string csv_query_fields(bool series, const std::string& label, int target, double tolerance_percent,
+                             double voltage) {
+    std::string row = series ? "series," : "parallel,";
+    append_csv_field(row, label);
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, ",%d,", target);
+    row.append(numbers).append(tolerance_text(tolerance_percent, 0));
+    std::string voltage_text(POWER_TEXT_MAX + 1, '\0');
+    voltage_text.resize(
+        static_cast<std::size_t>(std::snprintf(&voltage_text[0], voltage_text.size(), "%.2f", voltage)));
+    row.append(",").append(voltage_text).append(",");
+    return row;
+}
+
+void write_lookup_csv(const lookup_query& query, line_sink sink, void* context) {
+    const std::string fields =
+        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.voltage);
+    std::string row;
+    for (const pair_result& pair : found_pairs(query)) {
+        char text[2 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 2 * POWER_TEXT_MAX + 16];
+        char member[MEMBER_TEXT_SIZE];
+        format_member(member, pair.r1);
+        char* p = put_text(put_text(text, member), ",");
+        if (!pair.single) {
+            format_member(member, pair.r2);
+            p = put_text(p, member);
+        }
+        p = put_combined_ohms(put_text(p, ","), pair.value, 0);
+        p = put_error_percent(put_text(p, ","), pair.value, query.target, 0);
+        p = put_power(put_text(p, ","), pair.power1_mw, 0);
+        p = put_text(p, ",");
+        if (!pair.single)
+            p = put_power(p, pair.power2_mw, 0);
+        *p = '\0';
+        row.assign(fields).append(text);
+        sink(row.c_str(), context);
+    }
 }

@@ -1,22 +1,31 @@
-// The report of one lookup over the combination table in force.
+// The report of one lookup over the combination table in force, as text lines or as CSV rows, both
+// written from the same result values.
 #pragma once
 
+#include "lookup_query.h"
 #include "result_line.h"
-
-#include <cstddef>
-
-const std::size_t LABEL_MAX = 100;
 
 // Receives each line of a report.
 typedef void (*line_sink)(const char* line, void* context);
 
-// The first line of a report: the connection, the label, the target, the tolerance as the field
-// shows it and the applied voltage, followed by trailer.
+// The first line of a report: the connection, the label, the target, the tolerance as typed (two
+// to six decimals) and the applied voltage, followed by trailer.
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
                           double tolerance_percent, double voltage, const char* trailer);
 
-// Writes the report of one lookup over the combination table in force: a header and one line
-// for each combination whose combined value lies within tolerance_percent of the target. The
-// empty position paired with itself in a parallel table is an open circuit and never listed.
-void write_lookup_report(const char* target_text, double tolerance_percent, double voltage, bool series,
-                         line_sink sink, void* context);
+// Writes the report of one lookup over the combination table in force: a header and one line for
+// each pair whose combined value lies within the tolerance of the target.
+void write_lookup_report(const lookup_query& query, line_sink sink, void* context);
+
+// The same pairs as CSV rows (CSV_HEADER's fields), no header row: a single resistor has empty r2
+// and p2_mw fields.
+extern const char CSV_HEADER[];
+void write_lookup_csv(const lookup_query& query, line_sink sink, void* context);
+
+// The fields every CSV row of a lookup starts with: connection, label, target, tolerance and
+// voltage, each followed by a comma.
+std::string csv_query_fields(bool series, const std::string& label, int target, double tolerance_percent,
+                             double voltage);
+
+// Appends text as one field, quoted as RFC 4180 says where it holds a comma, a quote or a line end.
+void append_csv_field(std::string& row, const std::string& text);

@@ -1,26 +1,40 @@
 #include "network_report.h"
 
 #include "closest_first.h"
-#include "target_text.h"
+#include "fixed_digits.h"
 
-#include <cmath>
 #include <cstdio>
+#include <cstring>
+
+const char NETWORK_CSV_HEADER[] =
+    "connection,label,target,tolerance,voltage,form,r1,r2,r3,combined,error_percent,"
+    "p1_mw,p2_mw,p3_mw";
 
 namespace {
 
-const char NETWORK_LINE[] = "%-10s %7s %7s %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW %6.2fmW";
+const int FORM_WIDTH = 10;
+const int MEMBER_WIDTH = 7;
 
-// As unsigned_nan, for the powers that stay in double.
-double nan_without_sign(double value) { return std::isnan(value) ? std::fabs(value) : value; }
+char* put_padded(char* p, const char* text, int width, bool left) {
+    const int pad = width - static_cast<int>(std::strlen(text));
+    if (!left)
+        for (int i = 0; i < pad; i++)
+            *p++ = ' ';
+    p = put_text(p, text);
+    if (left)
+        for (int i = 0; i < pad; i++)
+            *p++ = ' ';
+    return p;
+}
+
+const int TEXT_SIZE = FORM_WIDTH + 3 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 3 * POWER_TEXT_MAX + 64;
 
 } // namespace
 
-network_line describe_network(const network& net, int target, double voltage) {
-    network_line d = {net, 0, {0, 0, 0}};
-    d.error = static_cast<float>((static_cast<long double>(net.combined) - target) / target * 100);
-    const double r1 = net.r1 / 10.0;
-    const double r2 = net.r2 / 10.0;
-    const double r3 = net.r3 / 10.0;
+network_powers powers_of(const network& net, double voltage) {
+    const double r1 = static_cast<double>(net.r1) / MILLIOHMS_PER_OHM;
+    const double r2 = static_cast<double>(net.r2) / MILLIOHMS_PER_OHM;
+    const double r3 = static_cast<double>(net.r3) / MILLIOHMS_PER_OHM;
     double p1, p2, p3;
     switch (net.form) {
     case SERIES_OF_THREE: {
@@ -52,45 +66,68 @@ network_line describe_network(const network& net, int target, double voltage) {
         break;
     }
     }
-    d.power_mw[0] = p1 * 1000;
-    d.power_mw[1] = p2 * 1000;
-    d.power_mw[2] = p3 * 1000;
-    return d;
+    return {{p1 * 1000, p2 * 1000, p3 * 1000}};
 }
 
-void format_network_line(char (&line)[LINE_BUFFER_SIZE], const network_line& d) {
-    char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE], r3[MEMBER_TEXT_SIZE];
-    format_member(r1, d.net.r1);
-    format_member(r2, d.net.r2);
-    format_member(r3, d.net.r3);
-    // Powers so large that their digits fill the line are cut at the end of the buffer.
-    const int length = std::snprintf(
-        line, sizeof line, NETWORK_LINE, network_form_text(d.net.form), r1, r2, r3,
-        static_cast<double>(d.net.combined), static_cast<double>(unsigned_nan(d.error)),
-        nan_without_sign(d.power_mw[0]), nan_without_sign(d.power_mw[1]), nan_without_sign(d.power_mw[2]));
-    if (length < 0)
-        line[0] = '\0';
+void format_network_line(char (&line)[LINE_BUFFER_SIZE], const network& net, int target, double voltage) {
+    char text[TEXT_SIZE];
+    char member[MEMBER_TEXT_SIZE];
+    char* p = put_padded(text, network_form_text(net.form), FORM_WIDTH, true);
+    for (milliohms r : {net.r1, net.r2, net.r3}) {
+        format_member(member, r);
+        p = put_padded(put_text(p, " "), member, MEMBER_WIDTH, false);
+    }
+    p = put_combined_ohms(put_text(p, "   "), net.value, 8);
+    p = put_error_percent(put_text(p, "   err="), net.value, target, 6);
+    const network_powers powers = powers_of(net, voltage);
+    p = put_text(p, "% ");
+    for (double mw : powers.mw)
+        p = put_text(put_power(put_text(p, " "), mw, 6), "mW");
+    *p = '\0';
+    copy_line(line, text);
 }
 
-void write_network_report(const std::int32_t* tenths, int count, bool series, const char* target_text,
-                          double tolerance_percent, double voltage, int limit, line_sink sink,
-                          void* context) {
-    char label[LABEL_MAX + 1];
-    scan_label(target_text, label, LABEL_MAX);
-    const int target = scan_target(target_text);
-
+void write_network_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+                          line_sink sink, void* context) {
     char line[LINE_BUFFER_SIZE];
-    format_lookup_header(line, series, label, target, tolerance_percent, voltage, NETWORK_HEADER_TRAILER);
+    format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
+                         query.voltage, NETWORK_HEADER_TRAILER);
     sink(line, context);
 
-    const network_list found = find_networks(tenths, count, series, target, tolerance_percent, limit);
+    const network_list found =
+        find_networks(tenths, count, query.series, query.target, query.tolerance_percent, limit);
     for (const network& net : found.closest) {
-        format_network_line(line, describe_network(net, target, voltage));
+        format_network_line(line, net, query.target, query.voltage);
         sink(line, context);
     }
     const std::int64_t more = found.total - static_cast<std::int64_t>(found.closest.size());
     if (more > 0) {
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
         sink(line, context);
+    }
+}
+
+void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+                       line_sink sink, void* context) {
+    const std::string fields =
+        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.voltage);
+    const network_list found =
+        find_networks(tenths, count, query.series, query.target, query.tolerance_percent, limit);
+    std::string row;
+    for (const network& net : found.closest) {
+        char text[TEXT_SIZE];
+        char member[MEMBER_TEXT_SIZE];
+        char* p = put_text(text, network_form_text(net.form));
+        for (milliohms r : {net.r1, net.r2, net.r3}) {
+            format_member(member, r);
+            p = put_text(put_text(p, ","), member);
+        }
+        p = put_combined_ohms(put_text(p, ","), net.value, 0);
+        p = put_error_percent(put_text(p, ","), net.value, query.target, 0);
+        for (double mw : powers_of(net, query.voltage).mw)
+            p = put_power(put_text(p, ","), mw, 0);
+        *p = '\0';
+        row.assign(fields).append(text);
+        sink(row.c_str(), context);
     }
 }

@@ -1,7 +1,7 @@
 #include "network_search.h"
 
 #include "closest_first.h"
-#include "tolerance_window.h"
+#include "exact_window.h"
 
 #include <algorithm>
 #include <bitset>
@@ -22,8 +22,8 @@ const double INFINITE = std::numeric_limits<double>::infinity();
 // More members than any series holds: the pair tables stay a few megabytes.
 const int MEMBERS_MAX = 2000;
 
-// A value estimated from a pair's value, rather than computed from its members in the network's own
-// expression and rounded to float, is off by far less than this share of it, plus a hair.
+// A value estimated in double from a pair's value is off from the exact value by far less than this
+// share of it, plus a hair: the estimates choose what to look at, exact values decide.
 const double ESTIMATE_SHARE = 1e-6;
 const double ESTIMATE_HAIR = 1e-6;
 
@@ -167,6 +167,7 @@ struct pair_table {
 struct search_tables {
     std::vector<std::int32_t> tenths;
     std::vector<double> ohms;
+    std::vector<milliohms> exact;
     pair_table in_series;
     pair_table in_parallel;
 };
@@ -181,24 +182,28 @@ search_tables& tables_for(const std::int32_t* tenths, int count) {
     if (!std::equal(tenths, tenths + count, tables.tenths.begin(), tables.tenths.end())) {
         tables.tenths.assign(tenths, tenths + count);
         tables.ohms.resize(count);
-        for (int i = 0; i < count; i++)
+        tables.exact.resize(count);
+        for (int i = 0; i < count; i++) {
             tables.ohms[i] = tenths[i] / 10.0;
+            tables.exact[i] = tenths[i] * MILLIOHMS_PER_TENTH;
+        }
         tables.in_series.build(tables.ohms, true);
         tables.in_parallel.build(tables.ohms, false);
     }
     return tables;
 }
 
-double ohms_value(network_form form, double r1, double r2, double r3) {
+exact_value exact_network(int form, milliohms r1, milliohms r2, milliohms r3) {
+    const exact_value a = exact_member(r1), b = exact_member(r2), c = exact_member(r3);
     switch (form) {
     case SERIES_OF_THREE:
-        return r1 + r2 + r3;
+        return in_series(in_series(a, b), c);
     case SERIES_WITH_PARALLEL_PAIR:
-        return r1 + r2 * r3 / (r2 + r3);
+        return in_series(a, in_parallel(b, c));
     case PARALLEL_OF_THREE:
-        return r1 * r2 * r3 / (r1 * r2 + r1 * r3 + r2 * r3);
+        return in_parallel(in_parallel(a, b), c);
     default:
-        return r1 * (r2 + r3) / (r1 + r2 + r3);
+        return in_parallel(a, in_series(b, c));
     }
 }
 
@@ -220,18 +225,38 @@ double pair_for(bool r1_in_series, double r1, double c) {
 }
 
 struct candidate {
-    double distance; // |c - target|, exact
-    float combined;
+    double distance; // |c - target| estimated, or for a probe a bound below it
+    bool probe;      // a place the walk may still look at, not a network
     int form;
     int r1, r2, r3; // member indexes
 };
 
+// Closest first by exact |c - target|, then c, form and members. Estimates decide where they are
+// far enough apart; the exact values of the rare near ties are computed here.
 struct closer {
+    const std::vector<milliohms>* members;
+    milliohms target;
+
+    exact_value value(const candidate& c) const {
+        return exact_network(c.form, (*members)[c.r1], (*members)[c.r2], (*members)[c.r3]);
+    }
+
     bool operator()(const candidate& a, const candidate& b) const {
-        if (a.distance != b.distance)
-            return a.distance < b.distance;
-        if (a.combined != b.combined)
-            return a.combined < b.combined;
+        const double slack =
+            estimate_margin(a.distance) + estimate_margin(static_cast<double>(target) / 1000);
+        if (a.distance < b.distance - slack)
+            return true;
+        if (b.distance < a.distance - slack)
+            return false;
+        if (a.probe)
+            return true;
+        const exact_value va = value(a), vb = value(b);
+        const int by_distance = compare_distance(va, vb, target);
+        if (by_distance != 0)
+            return by_distance < 0;
+        const int by_value = compare(va, vb);
+        if (by_value != 0)
+            return by_value < 0;
         if (a.form != b.form)
             return a.form < b.form;
         if (a.r1 != b.r1)
@@ -247,21 +272,21 @@ struct value_bounds {
     double outer_low, inner_low, inner_high, outer_high;
 };
 
-value_bounds bounds_of(const tolerance_window& window, double half_width) {
+value_bounds bounds_of(const exact_window& window, double half_width) {
     if (window.unbounded || !std::isfinite(half_width))
         return {-INFINITE, -INFINITE, INFINITE, INFINITE};
-    const double low = window.target - half_width;
-    const double high = window.target + half_width;
+    const double target = static_cast<double>(window.target) / MILLIOHMS_PER_OHM;
+    const double low = target - half_width;
+    const double high = target + half_width;
     return {low - estimate_margin(low), low + estimate_margin(low), high - estimate_margin(high),
             high + estimate_margin(high)};
 }
 
 class search {
 public:
-    search(const search_tables& tables, int target, const tolerance_window& window, double half_width,
-           int limit)
+    search(const search_tables& tables, int target, const exact_window& window, double half_width, int limit)
         : tables(tables), target(target), window(window), bounds(bounds_of(window, half_width)),
-          listing(limit >= 0), kept(limit < 0 ? 0 : limit, closer()) {}
+          listing(limit >= 0), kept(limit < 0 ? 0 : limit, closer{&tables.exact, window.target}) {}
 
     void run(int form) {
         const form_rule& rule = FORMS[form];
@@ -274,9 +299,11 @@ public:
     network_list result() {
         network_list list;
         list.total = total;
-        for (const candidate& c : kept.take_in_order())
-            list.closest.push_back({static_cast<network_form>(c.form), tables.tenths[c.r1],
-                                    tables.tenths[c.r2], tables.tenths[c.r3], c.combined});
+        for (const candidate& c : kept.take_in_order()) {
+            const milliohms r1 = tables.exact[c.r1], r2 = tables.exact[c.r2], r3 = tables.exact[c.r3];
+            list.closest.push_back(
+                {static_cast<network_form>(c.form), r1, r2, r3, exact_network(c.form, r1, r2, r3)});
+        }
         return list;
     }
 
@@ -301,27 +328,23 @@ private:
         total +=
             rule.ordered ? pairs.larger.count_at_most(inner_begin, inner_end, i) : inner_end - inner_begin;
         for (std::size_t x = outer_begin; x < inner_begin; x++)
-            total += evaluate(form, rule, pairs, i, x).distance >= 0;
+            total += inside(rule, pairs, form, i, x);
         for (std::size_t x = inner_end; x < outer_end; x++)
-            total += evaluate(form, rule, pairs, i, x).distance >= 0;
+            total += inside(rule, pairs, form, i, x);
 
         if (!listing)
             return;
         const std::size_t start = std::min(std::max(first_at_least(target), outer_begin), outer_end);
         const auto keep = [&](std::size_t x) {
             const double estimate = joined(rule.r1_in_series, r1, pairs.values[x]);
-            candidate probe = {std::fabs(estimate - target) - estimate_margin(estimate),
-                               -std::numeric_limits<float>::infinity(),
-                               0,
-                               0,
-                               0,
-                               0};
-            if (!kept.keeps(probe))
+            const double distance = std::fabs(estimate - target);
+            if (!kept.keeps({distance - estimate_margin(estimate), true, 0, 0, 0, 0}))
                 return false;
-            const bool inside = x >= inner_begin && x < inner_end;
-            const candidate found = evaluate(form, rule, pairs, i, x, inside);
-            if (found.distance >= 0)
-                kept.offer(found);
+            const bool surely_inside = x >= inner_begin && x < inner_end;
+            if (surely_inside ? !in_form(rule, i, x, pairs) : !inside(rule, pairs, form, i, x))
+                return true;
+            kept.offer({distance, false, form, i, static_cast<int>(pairs.members[x] >> 16),
+                        static_cast<int>(pairs.members[x] & 0xffff)});
             return true;
         };
         for (std::size_t x = start; x > outer_begin && keep(x - 1); x--) {
@@ -330,25 +353,24 @@ private:
         }
     }
 
-    // The network of R1 = member i and the pair at position x; its distance is negative when it
-    // is not a network of this form or lies outside the window.
-    candidate evaluate(int form, const form_rule& rule, const pair_table& pairs, int i, std::size_t x,
-                       bool surely_inside = false) const {
+    // Whether R1 = member i and the pair at position x make a network of the form: the ordered forms
+    // take each set of members once, with R1 the largest.
+    static bool in_form(const form_rule& rule, int i, std::size_t x, const pair_table& pairs) {
+        return !rule.ordered || static_cast<int>(pairs.members[x] >> 16) <= i;
+    }
+
+    // Whether that network lies in the window, exactly.
+    bool inside(const form_rule& rule, const pair_table& pairs, int form, int i, std::size_t x) const {
+        if (!in_form(rule, i, x, pairs))
+            return false;
         const int j = static_cast<int>(pairs.members[x] >> 16);
         const int k = static_cast<int>(pairs.members[x] & 0xffff);
-        candidate c = {-1, 0, form, i, j, k};
-        if (rule.ordered && j > i)
-            return c;
-        c.combined = static_cast<float>(
-            ohms_value(static_cast<network_form>(form), tables.ohms[i], tables.ohms[j], tables.ohms[k]));
-        if (surely_inside || (!below(c.combined, window) && !above(c.combined, window)))
-            c.distance = std::fabs(static_cast<double>(c.combined) - target);
-        return c;
+        return within_window(exact_network(form, tables.exact[i], tables.exact[j], tables.exact[k]), window);
     }
 
     const search_tables& tables;
     const int target;
-    const tolerance_window window;
+    const exact_window window;
     const value_bounds bounds;
     const bool listing;
     closest_first<candidate, closer> kept;
@@ -359,9 +381,8 @@ private:
 
 const char* network_form_text(network_form form) { return FORMS[form].text; }
 
-float network_value(network_form form, std::int32_t r1_tenths, std::int32_t r2_tenths,
-                    std::int32_t r3_tenths) {
-    return static_cast<float>(ohms_value(form, r1_tenths / 10.0, r2_tenths / 10.0, r3_tenths / 10.0));
+exact_value network_value(network_form form, milliohms r1, milliohms r2, milliohms r3) {
+    return exact_network(form, r1, r2, r3);
 }
 
 network_list find_networks(const std::int32_t* tenths, int count, bool series, int target,
@@ -369,7 +390,7 @@ network_list find_networks(const std::int32_t* tenths, int count, bool series, i
     // A window of no width around 0 holds no network: every one has a value above 0.
     if (!(tolerance_percent >= 0) || count <= 0 || count > MEMBERS_MAX || target == 0)
         return {{}, 0};
-    const tolerance_window window = make_tolerance_window(target, tolerance_percent);
+    const exact_window window = make_exact_window(target * MILLIOHMS_PER_OHM, tolerance_percent);
     const double half_width = std::fabs(static_cast<double>(target)) * tolerance_percent / 100;
     search s(tables_for(tenths, count), target, window, half_width, limit);
     const network_form first = series ? SERIES_OF_THREE : PARALLEL_OF_THREE;
@@ -381,5 +402,6 @@ network_list find_networks(const std::int32_t* tenths, int count, bool series, i
 std::size_t network_search_memory() {
     const search_tables& tables = cached_tables();
     return tables.tenths.capacity() * sizeof(std::int32_t) + tables.ohms.capacity() * sizeof(double) +
-           tables.in_series.memory() + tables.in_parallel.memory();
+           tables.exact.capacity() * sizeof(milliohms) + tables.in_series.memory() +
+           tables.in_parallel.memory();
 }

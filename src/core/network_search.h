@@ -2,6 +2,8 @@
 // window of a target, counted, and the closest of them listed.
 #pragma once
 
+#include "exact_value.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -17,30 +19,27 @@ enum network_form {
 // The form as reports write it: "R1+R2+R3", "R1+(R2|R3)", "R1|R2|R3" or "R1|(R2+R3)".
 const char* network_form_text(network_form form);
 
-// One network: its members in tenths of an ohm, R1 >= R2 >= R3 in the all-series and
-// all-parallel forms and R2 >= R3 in the mixed ones.
+// One network: its members, R1 >= R2 >= R3 in the all-series and all-parallel forms and R2 >= R3
+// in the mixed ones, and its value exactly.
 struct network {
     network_form form;
-    std::int32_t r1;
-    std::int32_t r2;
-    std::int32_t r3;
-    float combined;
+    milliohms r1;
+    milliohms r2;
+    milliohms r3;
+    exact_value value;
 };
 
-// The value of a network, computed in double from the members in ohms in the form's own written
-// expression and then rounded to float, so that every build gives the same float.
-float network_value(network_form form, std::int32_t r1_tenths, std::int32_t r2_tenths,
-                    std::int32_t r3_tenths);
+exact_value network_value(network_form form, milliohms r1, milliohms r2, milliohms r3);
 
 struct network_list {
     std::vector<network> closest; // closest first
     std::int64_t total;           // every network within the window, listed or not
 };
 
-// Every network of the members (ascending, in tenths of an ohm, combined values between 1 ohm and
-// 2^31 ohms) whose value c satisfies |c - target| <= |target| * tolerance / 100, counted; the
-// closest `limit` of them listed (0 lists all, a negative limit none) by ascending |c - target|,
-// then c, then form, then R1, R2 and R3. A negative or not-a-number tolerance admits nothing.
+// Every network of the members (ascending, in tenths of an ohm) whose value c satisfies
+// |c - target| <= |target| * tolerance / 100 exactly, the tolerance as typed, counted; the closest
+// `limit` of them listed (0 lists all, a negative limit none) by ascending exact |c - target|, then
+// c, then form, then R1, R2 and R3. A negative or not-a-number tolerance admits nothing.
 network_list find_networks(const std::int32_t* tenths, int count, bool series, int target,
                            double tolerance_percent, int limit);
 

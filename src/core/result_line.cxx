@@ -2,105 +2,77 @@
 
 #include "fixed_digits.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const char RESULT_LINE[] = "%7s   %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW";
 const int MEMBER_WIDTH = 7;
 
-// A batch import writes over a million result lines, and the C library's general number
-// formatting took most of its time. Numbers of the size a report shows are written here digit by
-// digit, to the same text; anything else is left to the C library.
-
-// Writes value as "%<width>i" does.
-char* put_int(char* p, int value, int width) {
-    const std::uint32_t magnitude =
-        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-    return put_units(p, magnitude, 0, value < 0, width);
-}
-
-// Below this magnitude a value is written here; it keeps every line far inside the line buffer.
-const float FIXED_POINT_LIMIT = 1e12f;
-
-// Writes value as "%<width>.<decimals>f" does (decimals 1 or 2), or returns null for a value that
-// is not finite or not below FIXED_POINT_LIMIT. A float's 24-bit significand times 10 or 100 is
-// exact in a double, so rounding that product to a whole number in the current rounding mode
-// (ties to even by default) rounds just as the C library rounds the exact decimal expansion; a
-// negative value that rounds to zero keeps its sign, as there.
-char* put_fixed(char* p, float value, int width, int decimals) {
-    if (!(std::fabs(value) < FIXED_POINT_LIMIT))
-        return nullptr;
-    const double scaled = static_cast<double>(value) * (decimals == 1 ? 10 : 100);
-    const std::uint64_t units = static_cast<std::uint64_t>(std::fabs(std::nearbyint(scaled)));
-    return put_units(p, units, decimals, std::signbit(value), width);
+char* put_member(char* p, milliohms member) {
+    char text[MEMBER_TEXT_SIZE];
+    format_member(text, member);
+    for (std::size_t pad = std::strlen(text); pad < MEMBER_WIDTH; pad++)
+        *p++ = ' ';
+    return put_text(p, text);
 }
 
 } // namespace
 
-void format_member(char (&text)[MEMBER_TEXT_SIZE], long tenths) {
-    if (tenths % 10 == 0)
-        std::snprintf(text, sizeof text, "%ld", tenths / 10);
-    else
-        std::snprintf(text, sizeof text, "%ld.%ld", tenths / 10,
-                      tenths % 10 < 0 ? -(tenths % 10) : tenths % 10);
+void copy_line(char (&line)[LINE_BUFFER_SIZE], const char* text) {
+    const std::size_t length = std::min(std::strlen(text), sizeof line - 1);
+    std::memcpy(line, text, length);
+    line[length] = '\0';
 }
 
-float unsigned_nan(float value) { return std::isnan(value) ? std::fabs(value) : value; }
-
-namespace {
-
-// Writes the line from the members' texts; they have at most MEMBER_TEXT_SIZE - 1 characters.
-void format_line(char (&line)[LINE_BUFFER_SIZE], const char* r1, const char* r2, float combined, float error,
-                 float power1, float power2) {
-    char* p = line;
-    for (std::size_t pad = std::strlen(r1); pad < MEMBER_WIDTH; pad++)
-        *p++ = ' ';
-    p = put_text(put_text(p, r1), "   ");
-    for (std::size_t pad = std::strlen(r2); pad < MEMBER_WIDTH; pad++)
-        *p++ = ' ';
-    p = put_fixed(put_text(put_text(p, r2), "   "), combined, 8, 1);
-    if (p)
-        p = put_fixed(put_text(p, "   err="), error, 6, 2);
-    if (p)
-        p = put_fixed(put_text(p, "%  "), power1, 6, 2);
-    if (p)
-        p = put_fixed(put_text(p, "mW "), power2, 6, 2);
-    if (p) {
-        *put_text(p, "mW") = '\0';
-        return;
+void format_member(char (&text)[MEMBER_TEXT_SIZE], milliohms member) {
+    const milliohms magnitude = member < 0 ? -member : member;
+    int decimals = 3;
+    milliohms units = magnitude;
+    while (decimals > 0 && units % 10 == 0) {
+        units /= 10;
+        decimals--;
     }
-    std::snprintf(line, sizeof line, RESULT_LINE, r1, r2, combined, error, power1, power2);
+    *put_units(text, static_cast<std::uint64_t>(units), decimals, member < 0, 0) = '\0';
 }
 
-void whole_member(char (&text)[MEMBER_TEXT_SIZE], int ohms) { *put_int(text, ohms, 0) = '\0'; }
-
-void exact_member(char (&text)[MEMBER_TEXT_SIZE], std::int32_t tenths) {
-    if (tenths % 10 == 0)
-        whole_member(text, tenths / 10);
-    else
-        format_member(text, tenths);
+char* put_combined_ohms(char* p, const exact_value& value, int width) {
+    return put_exact(p, value.numerator, value.denominator * wide_uint(MILLIOHMS_PER_OHM), 1, false, width);
 }
 
-} // namespace
-
-void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
-                        float power1, float power2) {
-    char r1_text[MEMBER_TEXT_SIZE];
-    char r2_text[MEMBER_TEXT_SIZE];
-    whole_member(r1_text, r1);
-    whole_member(r2_text, r2);
-    format_line(line, r1_text, r2_text, combined, error, power1, power2);
+char* put_error_percent(char* p, const exact_value& value, int target, int width) {
+    if (target == 0) {
+        const int length = std::snprintf(p, EXACT_TEXT_MAX + width + 1, "%*s", width,
+                                         is_zero(value.numerator) ? "nan" : "inf");
+        return p + length;
+    }
+    const milliohms target_milliohms = static_cast<milliohms>(target) * MILLIOHMS_PER_OHM;
+    const wide_uint magnitude(static_cast<std::uint64_t>(target < 0 ? -target_milliohms : target_milliohms));
+    const wide_uint distance = distance_numerator(value, target_milliohms);
+    // (value - target) / target is negative below a positive target and anywhere above a negative one.
+    const bool negative =
+        !is_zero(distance) && (target < 0 || compare(value.numerator, magnitude * value.denominator) < 0);
+    return put_exact(p, distance * wide_uint(100), magnitude * value.denominator, 2, negative, width);
 }
 
-void format_result_line_tenths(char (&line)[LINE_BUFFER_SIZE], std::int32_t r1_tenths, std::int32_t r2_tenths,
-                               float combined, float error, float power1, float power2) {
-    char r1_text[MEMBER_TEXT_SIZE];
-    char r2_text[MEMBER_TEXT_SIZE];
-    exact_member(r1_text, r1_tenths);
-    exact_member(r2_text, r2_tenths);
-    format_line(line, r1_text, r2_text, combined, error, power1, power2);
+char* put_power(char* p, double milliwatts, int width) {
+    if (std::isnan(milliwatts))
+        milliwatts = std::fabs(milliwatts);
+    char* end = put_double(p, milliwatts, 2, width);
+    if (end)
+        return end;
+    return p + std::snprintf(p, POWER_TEXT_MAX + width + 1, "%*.2f", width, milliwatts);
+}
+
+void format_pair_line(char (&line)[LINE_BUFFER_SIZE], const pair_result& pair, int target) {
+    char text[2 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 2 * POWER_TEXT_MAX + 64];
+    char* p = put_member(put_text(put_member(text, pair.r1), "   "), pair.r2);
+    p = put_combined_ohms(put_text(p, "   "), pair.value, 8);
+    p = put_error_percent(put_text(p, "   err="), pair.value, target, 6);
+    p = put_power(put_text(p, "%  "), pair.power1_mw, 6);
+    p = put_power(put_text(p, "mW "), pair.power2_mw, 6);
+    *put_text(p, "mW") = '\0';
+    copy_line(line, text);
 }

@@ -1,25 +1,33 @@
-// The result line of a pair report, in fixed columns.
+// The result line of a pair report, in fixed columns, and the fields it shares with the other
+// reports: members, the combined value and the error, each written exactly.
 #pragma once
 
-#include <cstdint>
+#include "exact_value.h"
+#include "pair_search.h"
 
 const int LINE_BUFFER_SIZE = 120;
 
-// Formats one result line: the two members, the combined value, the error in percent and the
-// power in each member in milliwatts.
-void format_result_line(char (&line)[LINE_BUFFER_SIZE], int r1, int r2, float combined, float error,
-                        float power1, float power2);
+// "%7s   %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW": the two members, the combined value, the
+// error against the target in percent and the power in each member in milliwatts. A line that
+// would not fit is cut at the end of the buffer.
+void format_pair_line(char (&line)[LINE_BUFFER_SIZE], const pair_result& pair, int target);
 
-// The same line with the members given exactly, in tenths of an ohm: a whole member shows as above,
-// any other with its tenth in the same 7-character column ("   10.2").
-void format_result_line_tenths(char (&line)[LINE_BUFFER_SIZE], std::int32_t r1_tenths, std::int32_t r2_tenths,
-                               float combined, float error, float power1, float power2);
+// Copies text into a line, cut at the end of the buffer.
+void copy_line(char (&line)[LINE_BUFFER_SIZE], const char* text);
 
 const int MEMBER_TEXT_SIZE = 24;
 
-// A member of a set as reports show it, from its value in tenths of an ohm: whole ohms without a
-// decimal ("101"), anything else with one ("10.2"). Unpadded: reports give it its column.
-void format_member(char (&text)[MEMBER_TEXT_SIZE], long tenths);
+// A member as reports show it: whole ohms without a decimal ("101"), anything else with the
+// decimals it has ("10.2", "0.102"). Unpadded: reports give it its column.
+void format_member(char (&text)[MEMBER_TEXT_SIZE], milliohms member);
 
-// The C library writes some not-a-numbers as -nan; a missing value has no sign.
-float unsigned_nan(float value);
+// The combined value in ohms with one decimal, and the error (value - target) / target in percent
+// with two, each the exact value rounded once; an error against a target of 0 is inf. Each writes
+// at most EXACT_TEXT_MAX characters beyond width.
+char* put_combined_ohms(char* p, const exact_value& value, int width);
+char* put_error_percent(char* p, const exact_value& value, int target, int width);
+
+// A power or another figure kept in double, as "%<width>.2f" writes it; nan without a sign, as the
+// C library writes some not-a-numbers as -nan. Writes at most POWER_TEXT_MAX characters beyond width.
+const int POWER_TEXT_MAX = 400;
+char* put_power(char* p, double milliwatts, int width);

@@ -6,8 +6,9 @@
 
 namespace {
 
+// The combined value as the double nearest the exact value.
 struct entry {
-    float current;
+    double current;
     int r1;
     int r2;
 };
@@ -128,12 +129,12 @@ TEST(CombinationTable, SeriesTableKeepsEqualValuesInHeapSortOrder) {
 TEST(CombinationTable, ParallelTableOfE24KeepsEqualValuesInHeapSortOrder) {
     build(SERIES_E24, PARALLEL);
     expect_entries(0, {{5, 10, 10},
-                       {5.2380953f, 11, 10},
-                       {5.4545455f, 12, 10},
-                       {5.5f, 11, 11},
-                       {5.652174f, 13, 10},
-                       {5.7391305f, 12, 11},
-                       {5.9583335f, 13, 11},
+                       {110.0 / 21, 11, 10},
+                       {120.0 / 22, 12, 10},
+                       {5.5, 11, 11},
+                       {130.0 / 23, 13, 10},
+                       {132.0 / 23, 12, 11},
+                       {143.0 / 24, 13, 11},
                        {6, 12, 12},
                        {6, 15, 10}});
     expect_entries(4821, {{1000, 1000, EMPTY}, {1000, 2000, 2000}, {1000, 3000, 1500}, {1000, 11000, 1100}});
@@ -145,11 +146,11 @@ TEST(CombinationTable, ParallelTableOfE24KeepsEqualValuesInHeapSortOrder) {
 TEST(CombinationTable, UnionTablesKeepTheLowestDecadeExact) {
     build(SERIES_E24_E96, SERIES);
     const struct {
-        float current;
+        double current;
         std::int32_t r1_tenths;
         std::int32_t r2_tenths;
-    } series_start[] = {{0, 0, 0},       {10, 100, 0},    {10.2f, 102, 0},
-                        {10.5f, 105, 0}, {10.7f, 107, 0}, {11, 110, 0}};
+    } series_start[] = {{0, 0, 0},      {10, 100, 0},   {10.2, 102, 0},
+                        {10.5, 105, 0}, {10.7, 107, 0}, {11, 110, 0}};
     for (int i = 0; i < 6; i++) {
         SCOPED_TRACE(testing::Message() << "index " << i);
         EXPECT_EQ(res_get_current(i), series_start[i].current);
@@ -160,7 +161,7 @@ TEST(CombinationTable, UnionTablesKeepTheLowestDecadeExact) {
 
     build(SERIES_E24_E96, PARALLEL);
     expect_entries(0, {{5, 10, 10}});
-    EXPECT_EQ(res_get_current(1), static_cast<float>(10.2 * 10.0 / (10.2 + 10.0)));
+    EXPECT_EQ(res_get_current(1), 510.0 / 101); // 10.2 | 10
     EXPECT_EQ(res_get_r1_tenths(1), 102);
     EXPECT_EQ(res_get_r2_tenths(1), 100);
     expect_entries(163304, {{976000, 976000, EMPTY}, {9999999, EMPTY, EMPTY}});

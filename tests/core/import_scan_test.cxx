@@ -88,7 +88,9 @@ TEST(ImportLineScan, AcceptsPositiveNumbersBelowElevenMegohms) {
 
 namespace {
 
-void collect(const char* text, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(text); }
+void collect(const char* text, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(text);
+}
 
 struct import_result {
     int status;
@@ -119,7 +121,10 @@ TEST(ImportFile, EachLineGivesAtMostOneTargetWhateverItsLength) {
         {"no line end after the last line", "1200\n330", {"1200 ", "330 "}},
         {"blank lines", "\n\n1200\n\n", {"1200 "}},
         {"an empty file", "", {}},
-        {"a byte-order mark", "\xEF\xBB\xBF" "1200 R1\n330\n", {"1200 R1", "330 "}},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "1200 R1\n330\n",
+         {"1200 R1", "330 "}},
         {"a tail that looks like a target", "100 " + std::string(77, 'a') + " 470\n", {"100 aaaaaaaaaa"}},
         {"a 100,000-character line", "47 " + long_label + " 12\n22\n", {"47 xxxxxxxxxx", "22 "}},
         {"a NUL byte ends what the line says", std::string("12\0 34\n56\n", 10), {"12 ", "56 "}},

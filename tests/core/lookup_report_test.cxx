@@ -27,7 +27,7 @@ std::vector<std::string> report(const lookup& l) {
     res_create_set(l.code);
     res_create_current_combos(l.series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(l.text, l.tolerance, l.voltage, l.series, collect, &lines);
+    write_lookup_report(query_from_text(l.text, l.tolerance, l.voltage, l.series), collect, &lines);
     return lines;
 }
 
@@ -103,12 +103,15 @@ TEST(LookupReport, ExtremeTolerancesListAllOrOnlyExactMatches) {
     } cases[] = {
         {{SERIES_E24, SERIES, "1200", 0, 3.3}, 3},
         {{SERIES_E24, SERIES, "1200", smallest, 3.3}, 3},
-        {{SERIES_E24, SERIES, "1200", huge, 3.3}, 7381},
-        {{SERIES_E24, PARALLEL, "1200", infinite, 3.3}, 7380}, // all but the open circuit
-        {{SERIES_E24, SERIES, "0", infinite, 3.3}, 1},
+        // All but the empty position with itself: no resistor at all in series, an open circuit in
+        // parallel.
+        {{SERIES_E24, SERIES, "1200", huge, 3.3}, 7380},
+        {{SERIES_E24, PARALLEL, "1200", infinite, 3.3}, 7380},
+        {{SERIES_E24, SERIES, "0", infinite, 3.3}, 0},
         {{SERIES_E24, SERIES, "1200", -1, 3.3}, 0},
         {{SERIES_E24, SERIES, "1200", not_a_number, 3.3}, 0},
-        {{SERIES_E24, SERIES, "-1", 200, 3.3}, 1},
+        {{SERIES_E24, SERIES, "-1", 200, 3.3}, 0},
+        {{SERIES_E24, SERIES, "-1", 2000, 3.3}, 7},
         {{SERIES_E24, SERIES, "-1200", 1, 3.3}, 0},
     };
     for (const auto& c : cases) {
@@ -117,10 +120,19 @@ TEST(LookupReport, ExtremeTolerancesListAllOrOnlyExactMatches) {
     }
 }
 
-TEST(LookupReport, NotANumberIsWrittenWithoutSign) {
-    const auto lines = report({SERIES_E24, SERIES, "", 1, 3.3});
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "      0         0        0.0   err=   nan%     nanmW    nanmW");
+TEST(LookupReport, EmptyPositionWithItselfIsNeverListed) {
+    for (const lookup& l :
+         {lookup{SERIES_E24, SERIES, "", 1, 3.3}, lookup{SERIES_E24, SERIES, "10", 100, 3.3},
+          lookup{SERIES_E24, PARALLEL, "9999999", 1, 3.3}}) {
+        SCOPED_TRACE(l.text);
+        for (const std::string& line : report(l)) {
+            EXPECT_EQ(line.find("      0         0 "), std::string::npos) << line;
+            EXPECT_EQ(line.find("9999999   9999999"), std::string::npos) << line;
+        }
+    }
+    const auto lines = report({SERIES_E24, SERIES, "10", 100, 3.3});
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines[1], "     10         0       10.0   err=  0.00%  1089.00mW   0.00mW");
 }
 
 TEST(LookupReport, LinesNeverExceedTheirBuffer) {

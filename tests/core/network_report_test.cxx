@@ -1,5 +1,5 @@
+#include "exact_window.h"
 #include "network_report.h"
-#include "tolerance_window.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,12 @@ void collect(const char* line, void* context) {
 std::vector<std::string> report(const std::vector<std::int32_t>& members, bool series, const char* text,
                                 double tolerance, double voltage = 3.3, int limit = DEFAULT_RESULT_LIMIT) {
     std::vector<std::string> lines;
-    write_network_report(members.data(), static_cast<int>(members.size()), series, text, tolerance, voltage,
-                         limit, collect, &lines);
+    write_network_report(members.data(), static_cast<int>(members.size()),
+                         query_from_text(text, tolerance, voltage, series), limit, collect, &lines);
     return lines;
 }
 
-// Every network of a member list for one connection, each once, valued by its written expression.
+// Every network of a member list for one connection, each once, valued exactly.
 std::vector<network> every_network(const std::vector<std::int32_t>& members, bool series) {
     std::vector<network> all;
     const network_form whole = series ? SERIES_OF_THREE : PARALLEL_OF_THREE;
@@ -52,15 +52,12 @@ std::vector<network> every_network(const std::vector<std::int32_t>& members, boo
             for (std::int32_t c : members) {
                 if (b < c)
                     continue;
-                const double r1 = a / 10.0, r2 = b / 10.0, r3 = c / 10.0;
-                const double mixed_value =
-                    series ? r1 + r2 * r3 / (r2 + r3) : r1 * (r2 + r3) / (r1 + r2 + r3);
-                all.push_back({mixed, a, b, c, static_cast<float>(mixed_value)});
+                const milliohms r1 = a * MILLIOHMS_PER_TENTH, r2 = b * MILLIOHMS_PER_TENTH,
+                                r3 = c * MILLIOHMS_PER_TENTH;
+                all.push_back({mixed, r1, r2, r3, network_value(mixed, r1, r2, r3)});
                 if (a < b)
                     continue;
-                const double whole_value =
-                    series ? r1 + r2 + r3 : r1 * r2 * r3 / (r1 * r2 + r1 * r3 + r2 * r3);
-                all.push_back({whole, a, b, c, static_cast<float>(whole_value)});
+                all.push_back({whole, r1, r2, r3, network_value(whole, r1, r2, r3)});
             }
     return all;
 }
@@ -70,23 +67,26 @@ std::vector<network> every_network(const std::vector<std::int32_t>& members, boo
 std::vector<std::string> brute_force_report(const std::vector<network>& all, bool series, const char* text,
                                             double tolerance, int limit) {
     const int target = std::atoi(text);
-    const tolerance_window window = make_tolerance_window(target, tolerance);
+    const exact_window window = make_exact_window(target * MILLIOHMS_PER_OHM, tolerance);
     std::vector<network> inside;
     for (const network& n : all)
-        if (target != 0 && !below(n.combined, window) && !above(n.combined, window))
+        if (target != 0 && within_window(n.value, window))
             inside.push_back(n);
-    const auto key = [target](const network& n) {
-        return std::make_tuple(std::fabs(static_cast<double>(n.combined) - target), n.combined, n.form, n.r1,
-                               n.r2, n.r3);
-    };
-    std::sort(inside.begin(), inside.end(),
-              [&](const network& a, const network& b) { return key(a) < key(b); });
+    std::sort(inside.begin(), inside.end(), [&](const network& a, const network& b) {
+        const int by_distance = compare_distance(a.value, b.value, target * MILLIOHMS_PER_OHM);
+        if (by_distance != 0)
+            return by_distance < 0;
+        const int by_value = compare(a.value, b.value);
+        if (by_value != 0)
+            return by_value < 0;
+        return std::make_tuple(a.form, a.r1, a.r2, a.r3) < std::make_tuple(b.form, b.r1, b.r2, b.r3);
+    });
 
     std::vector<std::string> lines = report({}, series, text, tolerance); // the header only
     const std::size_t listed = limit == 0 ? inside.size() : std::min<std::size_t>(limit, inside.size());
     char line[LINE_BUFFER_SIZE];
     for (std::size_t i = 0; i < listed; i++) {
-        format_network_line(line, describe_network(inside[i], target, 3.3));
+        format_network_line(line, inside[i], target, 3.3);
         lines.push_back(line);
     }
     if (listed < inside.size())
@@ -220,10 +220,10 @@ TEST(NetworkReport, PowersAddUpToTheNetworksPower) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(network_form_text(c.form));
-        const network n = {c.form, 8200, 3900, 243, network_value(c.form, 8200, 3900, 243)};
-        EXPECT_FLOAT_EQ(n.combined, static_cast<float>(c.resistance));
-        const network_line line = describe_network(n, 1000, voltage);
-        const double sum = line.power_mw[0] + line.power_mw[1] + line.power_mw[2];
+        const network n = {c.form, 820000, 390000, 24300, network_value(c.form, 820000, 390000, 24300)};
+        EXPECT_NEAR(nearest_ohms(n.value), c.resistance, 1e-9 * c.resistance);
+        const network_powers powers = powers_of(n, voltage);
+        const double sum = powers.mw[0] + powers.mw[1] + powers.mw[2];
         EXPECT_NEAR(sum, voltage * voltage / c.resistance * 1000, 1e-9 * sum);
     }
 }

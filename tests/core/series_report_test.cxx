@@ -1,5 +1,6 @@
 // Reports of every series, series and parallel, held against a plain scan of all pairs of the
-// series' members: the same lines, in ascending order of combined value, members shown exactly.
+// series' members in exact integer arithmetic of its own: the same lines, in ascending order of
+// combined value, every edge decided exactly and every digit rounded once from the exact value.
 #include "combination_table.h"
 #include "lookup_report.h"
 #include "typed_decimal.h"
@@ -24,7 +25,7 @@ std::vector<std::string> report(int code, bool series, const char* target, const
     res_create_set(code);
     res_create_current_combos(series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(target, std::stod(tolerance), voltage, series, collect, &lines);
+    write_lookup_report(query_from_text(target, std::stod(tolerance), voltage, series), collect, &lines);
     return lines;
 }
 
@@ -48,8 +49,28 @@ std::string member_text(std::int64_t tenths) {
     return text;
 }
 
+typedef unsigned __int128 exact;
+
+// numerator / denominator rounded to a whole number, halves to even.
+exact rounded(exact numerator, exact denominator) {
+    const exact quotient = numerator / denominator;
+    const exact twice_rest = 2 * (numerator % denominator);
+    return quotient + (twice_rest > denominator || (twice_rest == denominator && (quotient & 1)));
+}
+
+std::string fixed_text(exact units, int decimals, bool negative) {
+    std::string digits;
+    for (int i = 0; i <= decimals || units; i++, units /= 10) {
+        if (i == decimals && decimals > 0)
+            digits.insert(digits.begin(), '.');
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(units % 10)));
+    }
+    return negative ? "-" + digits : digits;
+}
+
 struct expected_line {
-    float combined;
+    exact value_numerator; // tenths of an ohm
+    exact value_denominator;
     std::string text;
 };
 
@@ -58,45 +79,51 @@ struct expected_line {
 // |c - target| <= target * tolerance / 100, as its result line.
 std::vector<expected_line> scan_pairs(int code, bool series, long long target, const decimal& tolerance,
                                       double voltage) {
-    std::vector<std::int64_t> members = members_of(code);
-    const std::int64_t empty = series ? 0 : static_cast<std::int64_t>(PARALLEL_EMPTY_POSITION) * 10;
-    long double scale = 100;
+    const std::vector<std::int64_t> members = members_of(code);
+    const std::int64_t EMPTY = -1;
+    exact scale = 100;
     for (int i = 0; i < tolerance.scale; i++)
         scale *= 10;
+    const exact target_tenths = static_cast<exact>(target) * 10;
     std::vector<expected_line> lines;
-    auto consider = [&](std::int64_t r1_tenths, std::int64_t r2_tenths) {
-        const double r1 = r1_tenths / 10.0;
-        const double r2 = r2_tenths / 10.0;
-        float combined;
-        if (series)
-            combined = static_cast<float>(r1 + r2);
-        else if (r2_tenths == empty)
-            combined = static_cast<float>(r1);
-        else
-            combined = static_cast<float>(r1 * r2 / (r1 + r2));
-        const long double distance = std::fabs(static_cast<long double>(combined) - target);
-        if (distance * scale > static_cast<long double>(target) * tolerance.digits)
-            return;
-        const float error = static_cast<float>((static_cast<long double>(combined) - target) / target * 100);
-        float p1, p2;
-        if (series) {
-            const float current = static_cast<float>(voltage / static_cast<long double>(combined));
-            p1 = static_cast<float>(static_cast<long double>(current) * current * (r1_tenths / 10.0L) * 1000);
-            p2 = static_cast<float>(static_cast<long double>(current) * current * (r2_tenths / 10.0L) * 1000);
-        } else {
-            p1 = static_cast<float>(static_cast<long double>(voltage) * voltage / (r1_tenths / 10.0L) * 1000);
-            p2 = r2_tenths == empty ? 0.0f
-                                    : static_cast<float>(static_cast<long double>(voltage) * voltage /
-                                                         (r2_tenths / 10.0L) * 1000);
+    auto consider = [&](std::int64_t r1, std::int64_t r2) {
+        // c = p / q tenths of an ohm
+        exact p = static_cast<exact>(r1), q = 1;
+        if (series && r2 != EMPTY)
+            p += static_cast<exact>(r2);
+        if (!series && r2 != EMPTY) {
+            p = static_cast<exact>(r1) * static_cast<exact>(r2);
+            q = static_cast<exact>(r1 + r2);
         }
+        const bool below = p < target_tenths * q;
+        const exact distance = below ? target_tenths * q - p : p - target_tenths * q;
+        if (distance * scale > target_tenths * static_cast<exact>(tolerance.digits) * q)
+            return;
+        const std::string combined = fixed_text(rounded(p, q), 1, false);
+        const std::string error =
+            fixed_text(rounded(distance * 10000, target_tenths * q), 2, below && distance != 0);
+        const double ohms = static_cast<double>(p) / static_cast<double>(q * 10);
+        const double r1_ohms = r1 / 10.0;
+        const double r2_ohms = r2 == EMPTY ? 0 : r2 / 10.0;
+        double p1, p2;
+        if (series) {
+            const double current = voltage / ohms;
+            p1 = current * current * r1_ohms * 1000;
+            p2 = current * current * r2_ohms * 1000;
+        } else {
+            p1 = voltage * voltage / r1_ohms * 1000;
+            p2 = r2 == EMPTY ? 0 : voltage * voltage / r2_ohms * 1000;
+        }
+        const std::string r2_text = r2 != EMPTY ? member_text(r2)
+                                    : series    ? "0"
+                                                : std::to_string(PARALLEL_EMPTY_POSITION);
         char line[160];
-        std::snprintf(line, sizeof line, "%7s   %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW",
-                      member_text(r1_tenths).c_str(), member_text(r2_tenths).c_str(), combined, error, p1,
-                      p2);
-        lines.push_back({combined, line});
+        std::snprintf(line, sizeof line, "%7s   %7s   %8s   err=%6s%%  %6.2fmW %6.2fmW",
+                      member_text(r1).c_str(), r2_text.c_str(), combined.c_str(), error.c_str(), p1, p2);
+        lines.push_back({p, q, line});
     };
     for (std::size_t k = 0; k < members.size(); k++) {
-        consider(members[k], empty);
+        consider(members[k], EMPTY);
         for (std::size_t j = 0; j <= k; j++)
             consider(members[k], members[j]);
     }
@@ -136,8 +163,9 @@ TEST_P(SeriesReport, ListsExactlyThePairsWithinTheTolerance) {
         scan_pairs(c.code, c.series, std::stoll(c.target), parse_decimal(c.tolerance), c.voltage);
     // Ascending by combined value; combinations of equal value in the table's own fixed order,
     // which the engine's tests hold, so here they are compared as a set.
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const expected_line& a, const expected_line& b) { return a.combined < b.combined; });
+    std::stable_sort(expected.begin(), expected.end(), [](const expected_line& a, const expected_line& b) {
+        return a.value_numerator * b.value_denominator < b.value_numerator * a.value_denominator;
+    });
     for (std::size_t i = 1; i < results.size(); i++)
         EXPECT_LE(shown_value(results[i - 1]), shown_value(results[i])) << results[i];
     std::vector<std::string> expected_texts;
@@ -149,7 +177,9 @@ TEST_P(SeriesReport, ListsExactlyThePairsWithinTheTolerance) {
 }
 
 // Targets where the first decade's tenths show, in the middle of the range, near its top, and
-// where the open circuit would lie.
+// where the open circuit would lie; and targets with pairs exactly on an edge of the window (22 | 18
+// is 9.9, 90.9 is 90 + 1 %, 10200 + 10.2 is 10200 + 0.1 %) or a hair beyond it (56000 | 57600 is
+// 0.0002 ohm above 28366 + 0.1 %, 383000 | 562000 0.001 ohm inside 227546 - 0.1 %).
 INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesReport,
                          ::testing::Values(lookup_case{SERIES_E6, SERIES, "25", "5", 3.3},
                                            lookup_case{SERIES_E6, PARALLEL, "1000", "2", 5},
@@ -168,7 +198,20 @@ INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesReport,
                                            lookup_case{SERIES_E192, SERIES, "30", "0.1", 3.3},
                                            lookup_case{SERIES_E192, PARALLEL, "1000", "0.1", 3.3},
                                            lookup_case{SERIES_E192, PARALLEL, "9999999", "100", 3.3},
-                                           lookup_case{SERIES_E192, SERIES, "1976000", "0.01", 3.3}));
+                                           lookup_case{SERIES_E192, SERIES, "1976000", "0.01", 3.3},
+                                           lookup_case{SERIES_E12, PARALLEL, "10", "1", 3.3},
+                                           lookup_case{SERIES_E12, SERIES, "1000", "1", 3.3},
+                                           lookup_case{SERIES_E12, PARALLEL, "100", "1", 3.3},
+                                           lookup_case{SERIES_E96, SERIES, "90", "1", 3.3},
+                                           lookup_case{SERIES_E96, SERIES, "10200", "0.1", 3.3},
+                                           lookup_case{SERIES_E96, PARALLEL, "10", "1", 3.3},
+                                           lookup_case{SERIES_E96, PARALLEL, "100000", "0.5", 3.3},
+                                           lookup_case{SERIES_E24_E96, PARALLEL, "28366", "0.1", 3.3},
+                                           lookup_case{SERIES_E24_E96, PARALLEL, "227546", "0.1", 3.3},
+                                           lookup_case{SERIES_E192, SERIES, "1000", "1", 3.3},
+                                           lookup_case{SERIES_E192, PARALLEL, "10", "1", 3.3},
+                                           lookup_case{SERIES_E192, PARALLEL, "2000", "0.25", 3.3},
+                                           lookup_case{SERIES_E192, SERIES, "47", "0.7", 3.3}));
 
 TEST(SeriesReportLines, FirstDecadeMembersShowTheirTenth) {
     const std::vector<std::string> lines = report(SERIES_E96, SERIES, "22", "0.1", 3.3);

@@ -1,0 +1,21 @@
+// The pairs of the combination table in force whose combined value lies within a lookup's window.
+#pragma once
+
+#include "exact_value.h"
+#include "lookup_query.h"
+
+#include <vector>
+
+struct pair_result {
+    milliohms r1;
+    milliohms r2; // for a single resistor the empty position: 0 in series, 9999999 ohms in parallel
+    bool single;  // r2 is the empty position
+    exact_value value;
+    double power1_mw; // at the query's voltage
+    double power2_mw; // 0 for the empty position
+};
+
+// The pairs within the window of the query, in the table's order (ascending exact value, equal
+// values in the table's order). The empty position with itself, in either connection, is no pair.
+// The table in force must be built for the query's connection.
+void find_pairs(const lookup_query& query, std::vector<pair_result>& pairs);
