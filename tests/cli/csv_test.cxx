@@ -1,10 +1,14 @@
 // CSV output: one row for each result line of the text report, its fields the numbers as the
-// text shows them, the label quoted as RFC 4180 says where it must be.
+// text shows them, the label quoted as RFC 4180 says where it must be, and the empty position an
+// empty field.
 #include "cli_run.h"
-#include "csv_rows.h"
+#include "combination_table.h"
+#include "lookup_report.h"
+#include "network_report.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,9 +50,11 @@ TEST(CliCsv, RowsFollowTheTextReportLineByLine) {
                                   combined, error, p1, p2),
                       6)
                 << line;
+            // A single resistor's empty position is an empty field, not a number to add up.
+            const bool single = std::string(r2) == "9999999";
             char row[160];
-            std::snprintf(row, sizeof row, "parallel,,%s,0.10,3.30,%s,%s,%s,%s,%s,%s", target.c_str(), r1, r2,
-                          combined, error, p1, p2);
+            std::snprintf(row, sizeof row, "parallel,,%s,0.10,3.30,%s,%s,%s,%s,%s,%s", target.c_str(), r1,
+                          single ? "" : r2, combined, error, p1, single ? "" : p2);
             expected.push_back(row);
         }
     }
@@ -58,10 +64,10 @@ TEST(CliCsv, RowsFollowTheTextReportLineByLine) {
 
 // The line that counts the networks not listed is no network.
 TEST(CliCsv, CountLineOfNetworksHasNoRow) {
-    csv_rows rows(3);
-    std::string row;
-    EXPECT_FALSE(rows.take("SERIES                 1234    +/-  0.10%  Vapp= 3.30 Volts  3 resistors", row));
-    EXPECT_FALSE(rows.take("...and 127 more within tolerance.", row));
+    const cli_result result = run_cli({"--format", "csv", "--resistors", "3", "--limit", "2", "1234"});
+    const std::vector<std::string> rows = lines_of(result.out);
+    ASSERT_EQ(rows.size(), 3u) << result.out;
+    EXPECT_EQ(rows[1], "series,,1234,1.00,3.30,R1+R2+R3,820,390,24,1234.0,0.00,5.86,2.79,0.17");
 }
 
 TEST(CliCsv, TargetWithoutResultsHasNoRow) {
@@ -95,62 +101,54 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliCsvLabel,
                                            quoting_case{"Semicolon", "1200 R7;R8\n", "R7;R8"}),
                          [](const ::testing::TestParamInfo<quoting_case>& info) { return info.param.name; });
 
-// ---- Rows from report lines, in process: the forms a report line may take ----
+// ---- Rows from result values, in process ----
 
-struct line_case {
-    const char* name;
-    const char* header;
-    const char* line;
-    const char* row;
-    int resistors = 2;
-};
-
-class CliCsvRow : public ::testing::TestWithParam<line_case> {};
-
-TEST_P(CliCsvRow, TakesEachFieldWhateverItsWidth) {
-    csv_rows rows(GetParam().resistors);
-    std::string row;
-    EXPECT_FALSE(rows.take(GetParam().header, row));
-    ASSERT_TRUE(rows.take(GetParam().line, row));
-    EXPECT_EQ(row, GetParam().row);
+void collect(const char* line, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, CliCsvRow,
-    ::testing::Values(
-        line_case{"Series", "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts",
-                  "    680       510     1190.0   err= -0.83%    5.23mW   3.92mW",
-                  "series,,1200,1.00,3.30,680,510,1190.0,-0.83,5.23,3.92"},
-        line_case{"ParallelLabelled", "PARALLEL         R17     1200  +/-  1.00%  Vapp= 3.30 Volts",
-                  "   1200   9999999     1200.0   err=  0.00%    9.07mW   0.00mW",
-                  "parallel,R17,1200,1.00,3.30,1200,9999999,1200.0,0.00,9.07,0.00"},
-        // A member of a series whose values are not whole ohms shows one decimal.
-        line_case{"MembersWithADecimal", "SERIES                   20    +/-  1.00%  Vapp= 3.30 Volts",
-                  "   10.2       9.8       20.0   err=  0.00%  272.25mW 266.91mW",
-                  "series,,20,1.00,3.30,10.2,9.8,20.0,0.00,272.25,266.91"},
-        // A wide error joins its "err=", a wide power its neighbour's "mW ".
-        line_case{"WideNumbers", "SERIES              1000000    +/- 500.00%  Vapp= 1000.00 Volts",
-                  "     10        10       20.0   err=-100.00%  2500000.00mW 2500000.00mW",
-                  "series,,1000000,500.00,1000.00,10,10,20.0,-100.00,2500000.00,2500000.00"},
-        line_case{"LabelLikeTheSeparator", "SERIES         +/-     1200    +/-  1.00%  Vapp= 3.30 Volts",
-                  "   1200         0     1200.0   err=  0.00%    9.07mW   0.00mW",
-                  "series,+/-,1200,1.00,3.30,1200,0,1200.0,0.00,9.07,0.00"},
-        line_case{"NotANumber", "SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts",
-                  "     10         0       10.0   err=   inf%    1.09mW   0.00mW",
-                  "series,,0,1.00,3.30,10,0,10.0,inf,1.09,0.00"},
-        line_case{"Network", "SERIES                 1234    +/-  0.10%  Vapp= 3.30 Volts  3 resistors",
-                  "R1+R2+R3       820     390      24     1234.0   err=  0.00%    5.86mW   2.79mW   0.17mW",
-                  "series,,1234,0.10,3.30,R1+R2+R3,820,390,24,1234.0,0.00,5.86,2.79,0.17", 3},
-        line_case{
-            "NetworkLabelledWithTenths",
-            "PARALLEL         R17       20    +/-  0.10%  Vapp= 3.30 Volts  3 resistors",
-            "R1|(R2+R3)     40.2      10.2      10.2       20.1   err=  0.50%  270.90mW 266.91mW 266.91mW",
-            "parallel,R17,20,0.10,3.30,R1|(R2+R3),40.2,10.2,10.2,20.1,0.50,270.90,266.91,266.91", 3},
-        line_case{"NetworkWideNumbers",
-                  "SERIES                    5    +/- 150.00%  Vapp= 1000.00 Volts  3 resistors",
-                  "R1|R2|R3        10        10      10        3.3   err=-33.33%  100000.00mW 100000.00mW "
-                  "100000.00mW",
-                  "series,,5,150.00,1000.00,R1|R2|R3,10,10,10,3.3,-33.33,100000.00,100000.00,100000.00", 3}),
-    [](const ::testing::TestParamInfo<line_case>& info) { return info.param.name; });
+std::vector<std::string> pair_rows(int code, const lookup_query& query) {
+    res_create_set(code);
+    res_create_current_combos(query.series ? 1 : 0);
+    std::vector<std::string> rows;
+    write_lookup_csv(query, collect, &rows);
+    return rows;
+}
+
+TEST(CsvRows, SingleResistorHasEmptySecondMemberAndPower) {
+    EXPECT_EQ(pair_rows(SERIES_E24, {1200, "R7", 1, 3.3, true}).at(4),
+              "series,R7,1200,1.00,3.30,1200,,1200.0,0.00,9.07,");
+    const std::vector<std::string> parallel = pair_rows(SERIES_E24, {1200, "", 1, 3.3, false});
+    EXPECT_NE(std::find(parallel.begin(), parallel.end(), "parallel,,1200,1.00,3.30,1200,,1200.0,0.00,9.07,"),
+              parallel.end());
+}
+
+TEST(CsvRows, FieldsShowTheToleranceAsTypedAndEveryDigitExactly) {
+    const struct {
+        int code;
+        lookup_query query;
+        const char* row;
+    } cases[] = {
+        {SERIES_E24, {10000, "", 0.004, 3.3, true}, "series,,10000,0.004,3.30,10000,,10000.0,0.00,1.09,"},
+        {SERIES_E12, {10, "", 1, 3.3, false}, "parallel,,10,1.00,3.30,22,18,9.9,-1.00,495.00,605.00"},
+        {SERIES_E96, {90, "", 1, 3.3, true}, "series,,90,1.00,3.30,90.9,,90.9,1.00,119.80,"},
+        {SERIES_E24,
+         {1000000, "", 500, 1000, true},
+         "series,,1000000,500.00,1000.00,10,,10.0,-100.00,"
+         "100000000.00,"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> rows = pair_rows(c.code, c.query);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << c.row;
+    }
+}
+
+TEST(CsvRows, NetworkRowsKeepTheirMembersDecimals) {
+    const std::vector<std::int32_t> tenths = {102, 174, 1000};
+    std::vector<std::string> rows;
+    write_network_csv(tenths.data(), 3, {128, "R17", 1, 3.3, true}, DEFAULT_RESULT_LIMIT, collect, &rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "series,R17,128,1.00,3.30,R1+R2+R3,100,17.4,10.2,127.6,-0.31,66.88,11.64,6.82");
+}
 
 } // namespace

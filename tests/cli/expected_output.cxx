@@ -28,11 +28,12 @@ struct report_context {
 void append_report(const char* target_text, void* context) {
     report_context& report = *static_cast<report_context*>(context);
     const lookup_settings& s = report.settings;
+    const lookup_query query = query_from_text(target_text, s.tolerance, s.voltage, s.series);
     if (s.resistors == 3)
-        write_network_report(report.members.data(), static_cast<int>(report.members.size()), s.series,
-                             target_text, s.tolerance, s.voltage, s.limit, append_line, &report.text);
+        write_network_report(report.members.data(), static_cast<int>(report.members.size()), query, s.limit,
+                             append_line, &report.text);
     else
-        write_lookup_report(target_text, s.tolerance, s.voltage, s.series, append_line, &report.text);
+        write_lookup_report(query, append_line, &report.text);
 }
 
 // Makes the series, or the parts file's values, the set in force; returns its members.

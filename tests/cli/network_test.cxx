@@ -1,7 +1,6 @@
 // Networks of three resistors on the real rescombo-cli: CSV rows that read as the text report's
 // lines, imports, and the bound on how many networks one report may hold.
 #include "cli_run.h"
-#include "csv_rows.h"
 #include "expected_output.h"
 #include "lookup_run.h"
 #include "preferred_values.h"
@@ -83,14 +82,15 @@ TEST(CliNetworks, ImportedLabelIsQuotedInItsRows) {
 }
 
 // Listing every network of a wide window in E192 would hold hundreds of millions in memory: the
-// run ends before that report, the reports before it written.
+// run ends before that report, the reports before it written. The count is exact: 55.6 + (374000 |
+// 1450) lies a hair above 1500 and is not counted.
 TEST(CliNetworks, ReportListingTooManyNetworksEndsTheRunWithOne) {
     const cli_result result =
         run_cli({"-r", "3", "-e", "E192", "-t", "50", "--limit", "0", "1", "1000", "330"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, expected_text({SERIES_E192, true, 50, 3.3, 3, 0}, {"1"}));
     EXPECT_EQ(result.err,
-              "rescombo-cli: target 1000: 53640584 networks lie within tolerance; a report lists at most " +
+              "rescombo-cli: target 1000: 53640583 networks lie within tolerance; a report lists at most " +
                   std::to_string(NETWORKS_LISTED_MAX) + ": give a smaller --limit or --tolerance\n");
 }
 
