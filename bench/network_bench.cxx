@@ -51,7 +51,7 @@ void lookup3(benchmark::State& state, std::vector<std::int32_t> members, bool se
 void report3(benchmark::State& state, std::vector<std::int32_t> members, bool series, double tolerance) {
     int lines = 0;
     for (auto _ : state)
-        write_network_report(members.data(), static_cast<int>(members.size()), series, "1234", tolerance, 3.3,
+        write_network_report(members.data(), static_cast<int>(members.size()), {1234, "", tolerance, 3.3, series},
                              DEFAULT_RESULT_LIMIT, count_line, &lines);
     benchmark::DoNotOptimize(lines);
 }

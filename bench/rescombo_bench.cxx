@@ -167,8 +167,9 @@ std::string import_file(int count) {
 void count_line(const char*, void* context) { ++*static_cast<long*>(context); }
 
 void count_report_lines(const char* target_text, void* context) {
-    write_lookup_report(target_text, tolerance->value(), v_app->value(), button_series->value() == 1,
-                        count_line, context);
+    write_lookup_report(
+        query_from_text(target_text, tolerance->value(), v_app->value(), button_series->value() == 1), count_line,
+        context);
 }
 
 void BM_Import(benchmark::State& state) {

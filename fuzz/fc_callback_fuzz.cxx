@@ -84,8 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::string> texts = accepted_texts(bytes);
     std::vector<std::string> expected;
     for (const std::string &text : texts)
-        write_lookup_report(text.c_str(), tolerance->value(), v_app->value(), button_series->value() == 1,
-                            collect, &expected);
+        write_lookup_report(
+            query_from_text(text.c_str(), tolerance->value(), v_app->value(), button_series->value() == 1), collect,
+            &expected);
     const int kept =
         expected.size() < browser_log::LINE_MAX ? static_cast<int>(expected.size()) : browser_log::LINE_MAX;
     FUZZ_CHECK(central_log->lines() == kept, "%d log lines for %zu report lines", central_log->lines(),

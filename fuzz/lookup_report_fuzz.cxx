@@ -106,7 +106,7 @@ void check_label(const char* text) {
 
 // Whether value lies within the window, the half-width shrunk (inward) or grown (outward) by the
 // slack.
-bool within(float value, int target, long double half_width, long double slack) {
+bool within(double value, int target, long double half_width, long double slack) {
     const long double distance = std::fabs(static_cast<long double>(value) - target);
     return distance <= half_width * (1 + slack);
 }
@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     use_table(code, series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(text, tolerance, voltage, series, collect, &lines);
+    write_lookup_report(query_from_text(text, tolerance, voltage, series), collect, &lines);
 
     FUZZ_CHECK(!lines.empty(), "no header");
     for (const std::string& line : lines)
@@ -188,26 +188,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int index = first + static_cast<int>(k);
         FUZZ_CHECK(index < count && res_get_r1_tenths(index) == r1 && res_get_r2_tenths(index) == r2,
                    "result line %zu is not table entry %d: %s", k + 1, index, lines[k + 1].c_str());
-        const float value = res_get_current(index);
+        const double value = res_get_current(index);
         FUZZ_CHECK(within(value, target, half_width, EDGE_SLACK), "%.3f listed outside %d +/- %Lg", value,
                    target, half_width);
     }
 
     // Nothing inside the window is missing: the entries just outside the listed run are not inside,
-    // but the open circuit (the empty position with itself, the parallel table's last entry).
+    // but the empty position with itself (no resistor in series, the open circuit in parallel).
     const int end = first < 0 ? 0 : first + static_cast<int>(results);
     int low = 0, high = count; // first entry not below the shrunk window
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        const float value = res_get_current(middle);
+        const double value = res_get_current(middle);
         if (value < target && !within(value, target, half_width, -EDGE_SLACK))
             low = middle + 1;
         else
             high = middle;
     }
     for (int i = low; i < count && within(res_get_current(i), target, half_width, -EDGE_SLACK); i++)
-        FUZZ_CHECK((res_get_r1_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS &&
-                    res_get_r2_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS) ||
+        FUZZ_CHECK((res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0) ||
                        (first >= 0 && i >= first && i < end),
                    "%.3f (entry %d) inside %d +/- %Lg is not listed", res_get_current(i), i, target,
                    half_width);

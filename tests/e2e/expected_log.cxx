@@ -35,7 +35,7 @@ std::vector<std::string> expected_report(int series_code, bool series, const std
     res_create_set(series_code);
     res_create_current_combos(series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(target_text.c_str(), tolerance, voltage, series, collect, &lines);
+    write_lookup_report(query_from_text(target_text.c_str(), tolerance, voltage, series), collect, &lines);
     return lines;
 }
 
@@ -44,8 +44,9 @@ std::vector<std::string> expected_network_report(int series_code, bool series, c
     res_create_set(series_code);
     const std::vector<std::int32_t> members = res_set_members();
     std::vector<std::string> lines;
-    write_network_report(members.data(), static_cast<int>(members.size()), series, target_text.c_str(),
-                         tolerance, voltage, DEFAULT_RESULT_LIMIT, collect, &lines);
+    write_network_report(members.data(), static_cast<int>(members.size()),
+                         query_from_text(target_text.c_str(), tolerance, voltage, series), DEFAULT_RESULT_LIMIT,
+                         collect, &lines);
     return lines;
 }
 

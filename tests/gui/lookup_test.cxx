@@ -43,21 +43,21 @@ std::vector<std::pair<int, int>> listed_members(const std::vector<std::string>& 
     return members;
 }
 
-// Every combination of the table in force whose combined value c satisfies
-// |c - target| <= |target| * tolerance / 100, found by looking at each one, but the open circuit
-// (the empty position with itself in parallel), which is no resistor. Both sides are whole
-// or short binary numbers well inside the extended precision's 64 bits, so the comparison is exact.
+// Every combination of the table in force whose exact combined value c satisfies
+// |c - target| <= |target| * tolerance / 100, found by looking at each one, but the empty position
+// with itself (no resistor in series, an open circuit in parallel).
 std::vector<std::pair<int, int>> combinations_within(long long target, const decimal& tolerance) {
-    long double scale = 100;
+    wide_uint scale = 100;
     for (int i = 0; i < tolerance.scale; i++)
-        scale *= 10;
+        scale = scale * wide_uint(10);
+    const milliohms target_milliohms = target * MILLIOHMS_PER_OHM;
+    const wide_uint magnitude(static_cast<std::uint64_t>(target_milliohms < 0 ? -target_milliohms : target_milliohms));
     std::vector<std::pair<int, int>> within;
     for (int i = 0; i < res_current_set_count(); i++) {
-        const long double distance = std::fabs(static_cast<long double>(res_get_current(i)) - target);
-        const bool open_circuit = res_get_r1_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS &&
-                                  res_get_r2_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS;
-        if (!open_circuit &&
-            distance * scale <= std::fabs(static_cast<long double>(target)) * tolerance.digits)
+        const exact_value value = res_get_value(i);
+        const bool no_pair = res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0;
+        if (!no_pair && distance_numerator(value, target_milliohms) * scale <=
+                            magnitude * wide_uint(static_cast<std::uint64_t>(tolerance.digits)) * value.denominator)
             within.emplace_back(res_get_r1_tenths(i), res_get_r2_tenths(i));
     }
     return within;
@@ -186,20 +186,18 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "3.3",
          {"PARALLEL                    5  +/-  1.00%  Vapp= 3.30 Volts",
           "     10        10        5.0   err=  0.00%  1089.00mW 1089.00mW"}},
-        {"empty field in series: the empty position with itself",
+        {"empty field in series: the empty position with itself is no resistor",
          SERIES,
          "",
          "1",
          "3.3",
-         {"SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts",
-          "      0         0        0.0   err=   nan%     nanmW    nanmW"}},
+         {"SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts"}},
         {"target 0 in series",
          SERIES,
          "0",
          "1",
          "3.3",
-         {"SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts",
-          "      0         0        0.0   err=   nan%     nanmW    nanmW"}},
+         {"SERIES                    0    +/-  1.00%  Vapp= 3.30 Volts"}},
         {"target 0 in parallel",
          PARALLEL,
          "0",
@@ -211,8 +209,7 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "0x1F",
          "1",
          "3.3",
-         {"SERIES         x1F        0    +/-  1.00%  Vapp= 3.30 Volts",
-          "      0         0        0.0   err=   nan%     nanmW    nanmW"}},
+         {"SERIES         x1F        0    +/-  1.00%  Vapp= 3.30 Volts"}},
         {"negative target",
          SERIES,
          "-1200",
@@ -372,9 +369,9 @@ TEST_F(Lookup, ToleranceBeyondTheUsualRangeIsUsedAsTyped) {
     } cases[] = {
         {"1200", "-1", 0},     // a negative tolerance admits nothing
         {"1200", "nan", 0},    // nor does one that is not a number
-        {"1200", "inf", 7381}, // an infinite one admits everything
-        {"1200", "1e300", 7381},
-        {"0", "inf", 1},       // ... except around 0, where the window stays [0, 0]
+        {"1200", "inf", 7380}, // an infinite one admits every pair
+        {"1200", "1e300", 7380},
+        {"0", "inf", 0},       // ... except around 0, where the window stays [0, 0]: no pair
         {"1200", "5e-324", 3}, // the three exact 1200s
         {"1200", "1e-300", 3},
         {"1200", "0.30000000000000004", 3}, // seventeen digits: 1200 +/- 3.6 holds only the 1200s
@@ -416,7 +413,7 @@ TEST_F(Lookup, LinesNeverExceedTheirBuffer) {
     EXPECT_EQ(loud[1].size(), LONGEST_LINE);
     EXPECT_EQ(
         loud[1].rfind(
-            "     10        10        5.0   err=  0.00%  99999996802856924650656260769173209088.00mW 9999",
+            "     10        10        5.0   err=  0.00%  99999999999999997748809823456034029568.00mW 9999",
             0),
         0u)
         << loud[1];

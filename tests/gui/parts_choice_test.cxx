@@ -67,7 +67,7 @@ TEST_F(PartsChoice, KitReadBecomesTheSetOfEveryLookup) {
     go_button->do_callback();
     const std::vector<std::int32_t> members = res_set_members();
     std::vector<std::string> expected;
-    write_network_report(members.data(), static_cast<int>(members.size()), false, "1100", 0.5, 3.3,
+    write_network_report(members.data(), static_cast<int>(members.size()), {1100, "", 0.5, 3.3, false},
                          DEFAULT_RESULT_LIMIT, collect, &expected);
     EXPECT_EQ(log_lines(), expected);
 }

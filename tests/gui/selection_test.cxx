@@ -30,7 +30,7 @@ void perform(action a) {
     }
 }
 
-typedef std::vector<std::tuple<float, std::int32_t, std::int32_t>> table;
+typedef std::vector<std::tuple<double, std::int32_t, std::int32_t>> table;
 
 table table_in_force() {
     table t;

@@ -109,7 +109,8 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
     for (int i = 0; i < TARGETS; i++) {
         const std::string text = std::to_string(10 + (i * 7919) % 200000) + " S" + std::to_string(i);
         file += text + "\r\n";
-        write_lookup_report(text.c_str(), tolerance->value(), v_app->value(), true, collect, &one_import);
+        write_lookup_report(query_from_text(text.c_str(), tolerance->value(), v_app->value(), true), collect,
+                            &one_import);
     }
     // Each import writes more lines than the log holds, so the newest lines after the last import
     // are the end of one import's lines.
