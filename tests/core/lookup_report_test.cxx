@@ -144,3 +144,26 @@ TEST(LookupReport, LinesNeverExceedTheirBuffer) {
             EXPECT_LE(line.size(), 119u);
     }
 }
+
+// The header shows the tolerance as typed: two decimals at least, six at most, rounded beyond.
+TEST(LookupReport, HeaderShowsTheToleranceAsTyped) {
+    const struct {
+        double tolerance;
+        const char* header;
+    } cases[] = {
+        {1, "SERIES                 1200    +/-  1.00%  Vapp= 3.30 Volts"},
+        {0.004, "SERIES                 1200    +/-  0.004%  Vapp= 3.30 Volts"},
+        {1e-7, "SERIES                 1200    +/-  0.000000%  Vapp= 3.30 Volts"},
+        {12.3456789, "SERIES                 1200    +/-  12.345679%  Vapp= 3.30 Volts"},
+        {1e30, "SERIES                 1200    +/-  1000000000000000000000000000000.00%  Vapp= 3.30 Volts"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(report({SERIES_E24, SERIES, "1200", c.tolerance, 3.3})[0], c.header);
+}
+
+// Powers are computed in double and written as printf writes them: 2000 alone at 3.3 V dissipates
+// 5.445 mW in double just below the half, so 5.44.
+TEST(LookupReport, PowersComeFromDoubles) {
+    const auto lines = report({SERIES_E24, SERIES, "2000", 0, 3.3});
+    EXPECT_EQ(lines.back(), "   2000         0     2000.0   err=  0.00%    5.44mW   0.00mW");
+}

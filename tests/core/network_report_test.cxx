@@ -237,3 +237,27 @@ TEST(NetworkReport, LinesNeverExceedTheirBuffer) {
             EXPECT_LE(line.size(), 119u);
     }
 }
+
+// Networks exactly on an edge are counted, and closest first means by the exact distance.
+TEST(NetworkReport, EdgesAndOrderAreDecidedOnExactValues) {
+    const auto all = report(E24, PARALLEL, "10", 1, 3.3, 0);
+    EXPECT_EQ(all.size(), 9548u) << "a header and 9547 networks, 10 | (560 + 430) = 9.9 among them";
+    EXPECT_NE(
+        std::find(all.begin(), all.end(),
+                  "R1|(R2+R3)      10     560     430        9.9   err= -1.00%  1089.00mW   6.22mW   4.78mW"),
+        all.end());
+    EXPECT_EQ(report(E24, PARALLEL, "27", 5).back(), "...and 14395 more within tolerance.");
+
+    // 300000 + (820000 | 91000) is 59.989 ohm from 381850, 330000 + 51000 + 910 is 60 ohm away.
+    const auto lines = report(E24, SERIES, "381850", 0.1);
+    const auto mixed =
+        std::find(lines.begin(), lines.end(),
+                  "R1+(R2|R3)  300000  820000   91000   381910.0   err=  0.02%    0.02mW   0.00mW   "
+                  "0.01mW");
+    const auto sum =
+        std::find(lines.begin(), lines.end(),
+                  "R1+R2+R3    330000   51000     910   381910.0   err=  0.02%    0.02mW   0.00mW   "
+                  "0.00mW");
+    ASSERT_NE(sum, lines.end());
+    EXPECT_LT(mixed, sum);
+}
