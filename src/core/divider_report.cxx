@@ -10,10 +10,10 @@
 
 namespace {
 
-const char DIVIDER_HEADER[] = "DIVIDER  Vin= %.3f V  Vout= %.3f V  +/-  %4.2f%%  total %lld..%lld  parts +/- "
-                              "%4.2f%%  (R1 top, R2 bottom)";
+const char DIVIDER_HEADER[] = "DIVIDER  Vin= %.3f V  Vout= %.3f V  +/-  %s%%  total %lld..%lld  parts +/- "
+                              "%s%%  (R1 top, R2 bottom)";
 const char DIVIDER_LINE[] = "%7s   %7s   %9.4f V   err=%6.2f%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V";
-const char DIVIDER_CSV_ROW[] = "%.3f,%.3f,%.2f,%.2f,%s,%s,%.4f,%.2f,%.2f,%.2f,%.2f,%.4f,%.4f";
+const char DIVIDER_CSV_ROW[] = "%.3f,%.3f,%s,%s,%s,%s,%.4f,%.2f,%.2f,%.2f,%.2f,%.4f,%.4f";
 
 // Room for every figure at its widest: a voltage typed far beyond the bench's has many digits,
 // and the line is cut short rather than written past its end.
@@ -92,9 +92,10 @@ void write_pair_row(const divider_query& query, divider_pair pair, line_sink sin
     format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
     const divider_figures f = figures_of(query, pair);
     char line[DIVIDER_LINE_SIZE];
-    std::snprintf(line, sizeof line, DIVIDER_CSV_ROW, query.vin, query.vout, query.tolerance_percent,
-                  query.part_tolerance_percent, r1, r2, f.out, f.error_percent, f.current_ua, f.p1_mw,
-                  f.p2_mw, f.out_min, f.out_max);
+    std::snprintf(line, sizeof line, DIVIDER_CSV_ROW, query.vin, query.vout,
+                  shown_tolerance(query.tolerance_percent, 0).c_str(),
+                  shown_tolerance(query.part_tolerance_percent, 0).c_str(), r1, r2, f.out, f.error_percent,
+                  f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
     sink(line, context);
 }
 
@@ -128,9 +129,10 @@ divider_figures figures_of(const divider_query& query, divider_pair pair) {
 void write_divider_report(const divider_query& query, const std::int32_t* tenths, int count, int limit,
                           line_sink sink, void* context) {
     char line[DIVIDER_LINE_SIZE];
-    std::snprintf(line, sizeof line, DIVIDER_HEADER, query.vin, query.vout, query.tolerance_percent,
+    std::snprintf(line, sizeof line, DIVIDER_HEADER, query.vin, query.vout,
+                  shown_tolerance(query.tolerance_percent, 4).c_str(),
                   static_cast<long long>(query.total_min), static_cast<long long>(query.total_max),
-                  query.part_tolerance_percent);
+                  shown_tolerance(query.part_tolerance_percent, 4).c_str());
     sink(line, context);
     const divider_pairs pairs = write_pairs(query, tenths, count, limit, write_pair_line, sink, context);
     const std::int64_t more = pairs.within - static_cast<std::int64_t>(pairs.closest.size());

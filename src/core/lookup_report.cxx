@@ -20,12 +20,16 @@ const int TOLERANCE_MIN_DECIMALS = 2;
 const int TOLERANCE_MAX_DECIMALS = 6;
 const int TOLERANCE_WIDTH = 4;
 
-std::string tolerance_text(double tolerance_percent, int width) {
+} // namespace
+
+std::string shown_tolerance(double tolerance_percent, int width) {
     char text[TYPED_TEXT_MAX + TOLERANCE_WIDTH + 1];
     *put_typed(text, decimal_as_typed(tolerance_percent), TOLERANCE_MIN_DECIMALS, TOLERANCE_MAX_DECIMALS,
                width) = '\0';
     return text;
 }
+
+namespace {
 
 // The pairs of a lookup, kept between lookups so that an import of many targets allocates once.
 std::vector<pair_result>& found_pairs(const lookup_query& query) {
@@ -39,7 +43,7 @@ std::vector<pair_result>& found_pairs(const lookup_query& query) {
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
                           double tolerance_percent, double voltage, const char* trailer) {
     std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
-                  static_cast<double>(target), tolerance_text(tolerance_percent, TOLERANCE_WIDTH).c_str(),
+                  static_cast<double>(target), shown_tolerance(tolerance_percent, TOLERANCE_WIDTH).c_str(),
                   voltage, trailer);
 }
 
@@ -74,7 +78,7 @@ std::string csv_query_fields(bool series, const std::string& label, int target, 
     append_csv_field(row, label);
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, ",%d,", target);
-    row.append(numbers).append(tolerance_text(tolerance_percent, 0));
+    row.append(numbers).append(shown_tolerance(tolerance_percent, 0));
     std::string voltage_text(POWER_TEXT_MAX + 1, '\0');
     voltage_text.resize(
         static_cast<std::size_t>(std::snprintf(&voltage_text[0], voltage_text.size(), "%.2f", voltage)));

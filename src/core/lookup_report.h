@@ -13,6 +13,9 @@ typedef void (*line_sink)(const char* line, void* context);
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
                           double tolerance_percent, double voltage, const char* trailer);
 
+// A tolerance as headers and CSV fields show it: as typed, two to six decimals, rounded beyond.
+std::string shown_tolerance(double tolerance_percent, int width);
+
 // Writes the report of one lookup over the combination table in force: a header and one line for
 // each pair whose combined value lies within the tolerance of the target.
 void write_lookup_report(const lookup_query& query, line_sink sink, void* context);
