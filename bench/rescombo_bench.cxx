@@ -73,27 +73,44 @@ void fill_log() {
     settle();
 }
 
-// The combined values in the order the table is generated, before sorting.
-std::vector<float> unsorted_values(int code, int mode) {
+// One combination as the reference sorts it: the order key of its exact value and its members.
+struct keyed_pair {
+    std::uint64_t key;
+    milliohms r1;
+    milliohms r2; // 0 for the empty position
+    bool series;
+};
+
+exact_value value_of(const keyed_pair& p) {
+    if (p.series)
+        return in_series(exact_member(p.r1), exact_member(p.r2));
+    if (p.r2 == 0)
+        return exact_member(p.r1);
+    return in_parallel(exact_member(p.r1), exact_member(p.r2));
+}
+
+// Ascending exact value: the keys, and the values themselves where keys tie inexactly.
+bool keyed_before(const keyed_pair& a, const keyed_pair& b) {
+    if (a.key != b.key)
+        return a.key < b.key;
+    return (a.key & 1) && compare(value_of(a), value_of(b)) < 0;
+}
+
+// The combinations in the order the table is generated, before sorting.
+std::vector<keyed_pair> unsorted_values(int code, int mode) {
     res_create_set(code);
     const int n = res_set_size();
-    std::vector<double> members(n);
+    std::vector<milliohms> members(n);
     for (int i = 0; i < n; i++)
-        members[i] = res_set_tenths(i) / 10.0;
-    members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION;
-    std::vector<float> values;
-    for (int j = 0; j < n; j++) {
-        const double r2 = members[j];
+        members[i] = res_set_tenths(i) * MILLIOHMS_PER_TENTH;
+    members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION * MILLIOHMS_PER_OHM;
+    std::vector<keyed_pair> values;
+    for (int j = 0; j < n; j++)
         for (int k = j; k < n; k++) {
-            const double r1 = members[k];
-            if (mode == SERIES)
-                values.push_back(static_cast<float>(r1 + r2));
-            else if (r2 >= PARALLEL_EMPTY_POSITION)
-                values.push_back(static_cast<float>(r1));
-            else
-                values.push_back(static_cast<float>(r1 * r2 / (r1 + r2)));
+            keyed_pair p = {0, members[k], j == 0 && mode != SERIES ? 0 : members[j], mode == SERIES};
+            p.key = order_key(value_of(p));
+            values.push_back(p);
         }
-    }
     return values;
 }
 
@@ -105,18 +122,18 @@ void BM_Rebuild(benchmark::State& state, int code, int mode) {
 }
 
 void BM_StdSortReference(benchmark::State& state, const table_case& c) {
-    const std::vector<float> values = unsorted_values(c.code, c.mode);
-    std::vector<float> work(values.size());
+    const std::vector<keyed_pair> values = unsorted_values(c.code, c.mode);
+    std::vector<keyed_pair> work(values.size());
     for (auto _ : state) {
         std::copy(values.begin(), values.end(), work.begin());
-        std::sort(work.begin(), work.end());
+        std::sort(work.begin(), work.end(), keyed_before);
         benchmark::DoNotOptimize(work.data());
     }
     // The reference sorts the very values the engine sorts.
     res_create_set(c.code);
     res_create_current_combos(c.mode);
     for (int i = 0; i < res_current_set_count(); i++)
-        if (res_get_current(i) != work[i]) {
+        if (compare(res_get_value(i), value_of(work[i])) != 0) {
             state.SkipWithError("the reference values differ from the table");
             break;
         }
