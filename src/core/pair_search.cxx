@@ -28,16 +28,15 @@ int first_not_below(const exact_window& window) {
     return low;
 }
 
-// Powers in double from the exact members: in series the current through both, in parallel the
-// voltage across each.
-double power_mw(milliohms member, bool empty, const exact_value& value, double voltage, bool series) {
+// The power in a member in double from its exact value: in series the current through both
+// members, I = V / c with c the double nearest the combined value; in parallel the voltage across
+// each. The empty position dissipates nothing.
+double power_mw(milliohms member, bool empty, double series_current, double voltage, bool series) {
     if (empty)
         return 0;
     const double resistor = static_cast<double>(member) / MILLIOHMS_PER_OHM;
-    if (series) {
-        const double current = voltage / nearest_ohms(value);
-        return current * current * resistor * 1000;
-    }
+    if (series)
+        return series_current * series_current * resistor * 1000;
     return voltage * voltage / resistor * 1000;
 }
 
@@ -54,8 +53,9 @@ void find_pairs(const lookup_query& query, std::vector<pair_result>& pairs) {
         if (empty_position && res_get_r1_entry(i) == 0)
             continue;
         const exact_value value = res_get_value(i);
+        const double current = query.series ? query.voltage / nearest_ohms(value) : 0;
         pairs.push_back({r1, r2, empty_position, value,
-                         power_mw(r1, false, value, query.voltage, query.series),
-                         power_mw(r2, empty_position, value, query.voltage, query.series)});
+                         power_mw(r1, false, current, query.voltage, query.series),
+                         power_mw(r2, empty_position, current, query.voltage, query.series)});
     }
 }

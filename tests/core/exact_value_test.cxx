@@ -114,7 +114,7 @@ TEST(ExactValue, NetworksOfFourLargestMembersStayExact) {
 }
 
 TEST(ExactValue, CloserDistanceComparesExactly) {
-    // 300000 + (820000 | 91000) is 59.989 ohm from 410000, 330000 + 51000 + 910 is 60.000 ohm away.
+    // 300000 + (820000 | 91000) is 59.989 ohm from 381850, 330000 + 51000 + 910 is 60.000 ohm away.
     const exact_value mixed = in_series(ohms(300000), parallel(820000, 91000));
     const exact_value sum = in_series(in_series(ohms(330000), ohms(51000)), ohms(910));
     EXPECT_LT(compare_distance(mixed, sum, 381910000 - 60000), 0);
