@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "target_argument.h"
+#include "target_value.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -259,12 +259,12 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     }
     for (const std::string& word : targets) {
         long ohms = 0;
-        const target_check check = check_target_argument(word.c_str(), ohms);
+        const target_check check = check_target_word(word.c_str(), ohms);
         if (check != target_check::ok) {
             text = one_line(target_error(word, check));
             return command_line_outcome::usage_error;
         }
-        request.target_texts.push_back(target_text_of(ohms));
+        request.target_ohms.push_back(ohms);
     }
     request.series = connection == "series";
     const double default_tolerance =

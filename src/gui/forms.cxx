@@ -4,6 +4,7 @@
 #include "connection_button.h"
 #include "install_paths.h"
 #include "log_browser.h"
+#include "text_fields.h"
 #include "version.h"
 
 #include <FL/Fl_Box.H>
@@ -67,33 +68,29 @@ Fl_Menu_Item menu_Resistors[] = {{"2", 0, (Fl_Callback*)cb_2, 0, 0, FL_NORMAL_LA
 Fl_Double_Window* make_window() {
     Fl_Double_Window* w = new Fl_Double_Window(580, 637, "Resistor Combination Calculator");
     w->when(FL_WHEN_NEVER);
+    w->callback((Fl_Callback*)cb_main_window);
     {
         Fl_Menu_Bar* o = new Fl_Menu_Bar(0, 0, 580, 25);
         o->menu(menu_);
     }
+    // Made in the order the eye reads them, which is the order Tab walks.
     {
-        Fl_Browser* o = main_log = new log_browser(15, 215, 550, 405, "Lookup Log");
-        o->type(FL_MULTI_BROWSER);
-        o->align(FL_ALIGN_TOP_LEFT);
-        o->callback((Fl_Callback*)cb_main_log);
-    }
-    {
-        Fl_Button* o = new Fl_Button(440, 145, 115, 30, "Save Log File");
-        o->tooltip("Filename defined in Options");
-        o->shortcut(FL_CTRL + 's');
-        o->callback((Fl_Callback*)cb_Save);
-    }
-    {
-        Fl_Input* o = input_target = new Fl_Input(15, 145, 95, 30, "Target Value");
-        o->type(FL_INT_INPUT);
+        Fl_Input* o = input_target = new target_field(15, 145, 95, 30, "Target Value");
         o->align(FL_ALIGN_TOP_LEFT);
         o->value("1200");
     }
     {
-        Fl_Value_Input* o = tolerance = new Fl_Value_Input(215, 145, 80, 30, "Tolerance%");
+        Fl_Value_Input* o = tolerance = new decimal_field(215, 145, 80, 30, "Tolerance%");
         o->maximum(10);
         o->step(0.01);
         o->value(1);
+        o->align(FL_ALIGN_TOP_LEFT);
+    }
+    {
+        Fl_Value_Input* o = v_app = new decimal_field(335, 145, 75, 30, "Voltage");
+        o->maximum(10);
+        o->step(0.1);
+        o->value(3.3);
         o->align(FL_ALIGN_TOP_LEFT);
     }
     {
@@ -136,11 +133,16 @@ Fl_Double_Window* make_window() {
         o->menu(menu_Preferred);
     }
     {
-        Fl_Value_Input* o = v_app = new Fl_Value_Input(335, 145, 75, 30, "Voltage");
-        o->maximum(10);
-        o->step(0.1);
-        o->value(3.3);
+        Fl_Button* o = new Fl_Button(440, 145, 115, 30, "Save Log File");
+        o->tooltip("Filename defined in Options");
+        o->shortcut(FL_CTRL + 's');
+        o->callback((Fl_Callback*)cb_Save);
+    }
+    {
+        Fl_Browser* o = main_log = new log_browser(15, 215, 550, 405, "Lookup Log");
+        o->type(FL_MULTI_BROWSER);
         o->align(FL_ALIGN_TOP_LEFT);
+        o->callback((Fl_Callback*)cb_main_log);
     }
     {
         // Stretches in place of the log's right edge and its height: edges at or right of its
