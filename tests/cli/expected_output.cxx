@@ -7,6 +7,7 @@
 #include "network_report.h"
 #include "parts_file.h"
 #include "preferred_values.h"
+#include "target_value.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,14 +26,17 @@ struct report_context {
     std::string text;
 };
 
-void append_report(const char* target_text, void* context) {
-    report_context& report = *static_cast<report_context*>(context);
+void append_report(const char* target_text, report_context& report) {
     const lookup_settings& s = report.settings;
     if (s.resistors == 3)
         write_network_report(report.members.data(), static_cast<int>(report.members.size()), s.series,
                              target_text, s.tolerance, s.voltage, s.limit, append_line, &report.text);
     else
         write_lookup_report(target_text, s.tolerance, s.voltage, s.series, append_line, &report.text);
+}
+
+void append_imported_report(long ohms, const char* label, void* context) {
+    append_report(target_text_of(ohms, label).c_str(), *static_cast<report_context*>(context));
 }
 
 // Makes the series, or the parts file's values, the set in force; returns its members.
@@ -63,7 +67,7 @@ const lookup_settings WINDOW_START_UP = {SERIES_E24, true, 1, 3.3};
 std::string expected_text(const lookup_settings& settings, const std::vector<std::string>& target_texts) {
     report_context report = start_report(settings);
     for (const std::string& target_text : target_texts)
-        append_report(target_text.c_str(), &report);
+        append_report(target_text.c_str(), report);
     return report.text;
 }
 
@@ -72,7 +76,8 @@ std::string expected_import_text(const lookup_settings& settings, const std::str
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return "cannot open " + path;
-    read_import_file(file, append_report, &report);
+    import_summary summary;
+    read_import_file(file, append_imported_report, &report, summary);
     std::fclose(file);
     return report.text;
 }

@@ -116,7 +116,7 @@ TEST(ImportLineScan, LabelIsCutAtTenBytesBetweenCharacters) {
         const char* line;
         const char* label;
     } cases[] = {
-        {"100 123456789\xC3\xA9", "123456789"},     // the tenth byte starts a two-byte character
+        {"100 123456789\xC3\xA9", "123456789"},        // the tenth byte starts a two-byte character
         {"100 12345678\xC3\xA9x", "12345678\xC3\xA9"}, // the character ends at the tenth byte
         {"100 \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
     };
@@ -170,25 +170,43 @@ TEST(ImportFile, EachLineGivesAtMostOneTargetAndTheSummaryNamesTheLinesSkipped) 
         std::vector<std::string> targets;
         const char* summary;
     } cases[] = {
-        {"the example file", "1200 R17\n4700 R18 pull-up\n330\n", {"1200 R17", "4700 R18", "330 "},
+        {"the example file",
+         "1200 R17\n4700 R18 pull-up\n330\n",
+         {"1200 R17", "4700 R18", "330 "},
          "Import: 3 targets"},
         {"CR LF line ends", "1200 R17\r\n330\r\n", {"1200 R17", "330 "}, "Import: 2 targets"},
         {"no line end after the last line", "1200\n330", {"1200 ", "330 "}, "Import: 2 targets"},
         {"blank lines are not counted", "\n\n1200\n  \n", {"1200 "}, "Import: 1 target"},
         {"an empty file", "", {}, "Import: 0 targets"},
-        {"a byte-order mark", "\xEF\xBB\xBF" "4k7 R1\n330\n", {"4700 R1", "330 "}, "Import: 2 targets"},
-        {"one line skipped", "R20 1000\n1200\n", {"1200 "}, "Import: 1 target, 1 line skipped: 1"},
-        {"line numbers count blank lines", "1200\n\n4k7x\n\n# note\n", {"1200 "},
-         "Import: 1 target, 2 lines skipped: 3, 5"},
-        {"ten skipped lines are all named", lines_of(10, "x\n"), {},
-         "Import: 0 targets, 10 lines skipped: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
-        {"past ten the rest is left out", lines_of(12, "x\n") + "47\n", {"47 "},
-         "Import: 1 target, 12 lines skipped: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ..."},
-        {"a tail that looks like a target", "100 " + std::string(77, 'a') + " 470\n", {"100 aaaaaaaaaa"},
-         "Import: 1 target"},
-        {"a 100,000-character line", "47 " + long_label + " 12\n22\n", {"47 xxxxxxxxxx", "22 "},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "4k7 R1\n330\n",
+         {"4700 R1", "330 "},
          "Import: 2 targets"},
-        {"a NUL byte ends what the line says", std::string("12\0 34\n56\n", 10), {"12 ", "56 "},
+        {"one line skipped", "R20 1000\n1200\n", {"1200 "}, "Import: 1 target, 1 line skipped: 1"},
+        {"line numbers count blank lines",
+         "1200\n\n4k7x\n\n# note\n",
+         {"1200 "},
+         "Import: 1 target, 2 lines skipped: 3, 5"},
+        {"ten skipped lines are all named",
+         lines_of(10, "x\n"),
+         {},
+         "Import: 0 targets, 10 lines skipped: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
+        {"past ten the rest is left out",
+         lines_of(12, "x\n") + "47\n",
+         {"47 "},
+         "Import: 1 target, 12 lines skipped: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ..."},
+        {"a tail that looks like a target",
+         "100 " + std::string(77, 'a') + " 470\n",
+         {"100 aaaaaaaaaa"},
+         "Import: 1 target"},
+        {"a 100,000-character line",
+         "47 " + long_label + " 12\n22\n",
+         {"47 xxxxxxxxxx", "22 "},
+         "Import: 2 targets"},
+        {"a NUL byte ends what the line says",
+         std::string("12\0 34\n56\n", 10),
+         {"12 ", "56 "},
          "Import: 2 targets"},
     };
     for (const auto& c : cases) {
