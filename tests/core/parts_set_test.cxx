@@ -38,8 +38,11 @@ TEST(PartsSet, RefusedValuesLeaveTheHeldPartsAsTheyWere) {
         const char* name;
         std::vector<std::int32_t> tenths;
     } refused[] = {
-        {"none", {}},      {"descending", {100, 47}},           {"repeated", {47, 47}},
-        {"zero", {0, 47}}, {"more than a set holds", too_many},
+        {"none", {}},
+        {"descending", {100, 47}},
+        {"repeated", {47, 47}},
+        {"zero", {0, 47}},
+        {"more than a set holds", too_many},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
