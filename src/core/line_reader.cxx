@@ -55,9 +55,9 @@ int read_lines(std::FILE* file, line_taker take) {
     while ((count = std::fread(chunk.data(), 1, chunk.size(), file)) > 0 &&
            reader.feed(chunk.data(), count)) {
     }
-    // A folder opens, but reading it fails: its reason (EISDIR) is the one reported.
-    if (std::ferror(file))
-        return errno ? errno : EIO;
+    const int failure = std::ferror(file) ? (errno ? errno : EIO) : 0;
+    // What was read before a failure is taken, as far as it goes.
     reader.finish();
-    return 0;
+    // A folder opens, but reading it fails: its reason (EISDIR) is the one reported.
+    return failure;
 }

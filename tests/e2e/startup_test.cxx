@@ -1,4 +1,5 @@
 // Start-up and the main window, on the real program.
+#include "main_window_layout.h"
 #include "program_session.h"
 #include "version.h"
 
@@ -26,8 +27,8 @@ int count_lines_starting_with(const std::vector<std::string>& lines, const std::
 
 TEST_F(StartUp, MainWindowHasItsTitleAndDesignedSize) {
     const window_size size = program.size_of(program.main_window());
-    EXPECT_EQ(size.width, 580);
-    EXPECT_EQ(size.height, 637);
+    EXPECT_EQ(size.width, MAIN_WINDOW_W);
+    EXPECT_EQ(size.height, MAIN_WINDOW_H);
     EXPECT_EQ(program.count_windows(MAIN_TITLE), 1);
     EXPECT_EQ(program.count_windows(ABOUT_TITLE), 0);
     EXPECT_EQ(program.count_windows(CONFIG_TITLE), 0);
