@@ -12,8 +12,9 @@ public:
     int handle(int event) override;
 };
 
-// A decimal value field: a typed comma is a decimal point, and the mouse selects text as in any
-// text field instead of dragging the value up and down.
+// A decimal value field: a typed comma is a decimal point (so in every such field of the program,
+// from the first one made), and the mouse selects text as in any text field instead of dragging
+// the value up and down.
 class decimal_field : public Fl_Value_Input {
 public:
     decimal_field(int x, int y, int w, int h, const char* label);

@@ -308,3 +308,22 @@ TEST_F(Import, MenuItemLeavesTargetValueEmptyAndFocused) {
         EXPECT_EQ(imported, expected);
     }
 }
+
+TEST_F(Import, CtrlITypedInTargetValueOpensTheImport) {
+    input_target->take_focus();
+    input_target->value("4k7");
+    input_target->position(1);
+    chooser_answer answer = {nullptr, "", false};
+    Fl::add_timeout(0.05, answer_chooser, &answer);
+    static char tab[] = "\t";
+    Fl::e_keysym = 'i';
+    Fl::e_state = FL_CTRL;
+    Fl::e_text = tab; // what a terminal-style keyboard map gives for Ctrl+I
+    Fl::e_length = 1;
+    Fl::handle(FL_KEYBOARD, main_window);
+    Fl::e_state = 0;
+    Fl::remove_timeout(answer_chooser, &answer);
+    EXPECT_TRUE(answer.answered);
+    EXPECT_EQ(answer.title_seen, "Import File");
+    EXPECT_EQ(std::string(input_target->value()).find('\t'), std::string::npos) << "no tab inserted";
+}
