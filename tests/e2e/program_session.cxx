@@ -1,6 +1,5 @@
 #include "program_session.h"
 
-#include "main_window_layout.h"
 #include "private_home.h"
 #include "process.h"
 

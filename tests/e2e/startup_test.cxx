@@ -1,5 +1,5 @@
 // Start-up and the main window, on the real program.
-#include "main_window_layout.h"
+#include "expected_log.h"
 #include "program_session.h"
 #include "version.h"
 
@@ -94,8 +94,29 @@ TEST_F(StartUp, FileQuitEndsTheProgramWithStatusZero) {
     EXPECT_EQ(program.wait_for_exit(), 0);
 }
 
-TEST_F(StartUp, EscapeInTheMainWindowEndsTheProgramWithStatusZero) {
-    program.key("Escape");
+// Escape closes the small windows only: the log may hold work not yet saved.
+TEST_F(StartUp, EscapeInEveryFieldLeavesTheMainWindowAndTheDividerOpen) {
+    program.choose_menu("Tools", "Voltage Divider...");
+    const window_id divider = program.wait_for_window("Voltage Divider");
+    ASSERT_NE(divider, 0u);
+    for (const spot field : {main_form::target_value, main_form::tolerance, main_form::voltage}) {
+        program.click(field);
+        program.key("Escape");
+    }
+    program.click(main_form::target_value);
+    program.key("ctrl+a");
+    program.type("470");
+    program.key("Return");
+    EXPECT_TRUE(program.running());
+    EXPECT_EQ(program.count_windows(MAIN_TITLE), 1);
+    EXPECT_EQ(program.count_windows("Voltage Divider"), 1);
+    EXPECT_EQ(lines_after_banner(program.save_log()), start_up_report("470"));
+}
+
+TEST_F(StartUp, ClosingTheMainWindowWithTheDividerOpenEndsTheProgram) {
+    program.choose_menu("Tools", "Voltage Divider...");
+    ASSERT_NE(program.wait_for_window("Voltage Divider"), 0u);
+    program.close_window(program.main_window());
     EXPECT_EQ(program.wait_for_exit(), 0);
 }
 
