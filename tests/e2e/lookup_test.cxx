@@ -69,7 +69,7 @@ TEST_F(Lookup, DecimalCommaInVoltageAndADragAcrossTolerance) {
     program.type("5,5");
     const int middle = main_form::tolerance.y;
     program.drag(program.main_window(), {TOLERANCE_BOX.x + 4, middle},
-                 {TOLERANCE_BOX.x + TOLERANCE_BOX.w - 8, middle});
+                 {TOLERANCE_BOX.x + 22, middle}); // within the text "1.00", which turns selected
     program.click(main_form::target_value);
     program.key("Return");
     EXPECT_EQ(lines_after_banner(program.save_log()), expected_report(SERIES_E24, SERIES, "1200", 1, 5.5));
@@ -107,7 +107,7 @@ TEST_F(Lookup, SeriesPickedWithTheMouseServesTheNextLookup) {
 TEST_F(Lookup, PickingTheSeriesShownRunsItAgain) {
     program.choose_series("E24 Series Values");
     program.key("Return");
-    EXPECT_EQ(lines_after_banner(program.save_log()), concat({E24_SELECTED, start_up_report("")}));
+    EXPECT_EQ(lines_after_banner(program.save_log()), concat({E24_SELECTED, {"!Target Value: empty."}}));
 }
 
 // ---- A new user's first session ----

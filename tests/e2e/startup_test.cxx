@@ -64,13 +64,14 @@ TEST_F(StartUp, TargetValueHasTheFocusAndShows1200) {
     EXPECT_EQ(lines.back(), SAVE_LINE);
 }
 
-TEST_F(StartUp, LettersBlanksAndSignsTypedIntoTargetValueAreDropped) {
-    // Hexadecimal digits count only after 0x; a sign only in the first position.
+// Nothing typed is dropped or changed by the field: letters, points and blanks stay, and the
+// whole text is read, then refused with its first word.
+TEST_F(StartUp, LettersBlanksAndSignsTypedIntoTargetValueAreKeptAndRead) {
     program.type("klmnop abcdef x.-+ QZ");
     program.key("Return");
     const std::vector<std::string> lines = program.save_log().lines();
     ASSERT_GT(lines.size(), 7u);
-    EXPECT_EQ(lines[6], HEADER_1200);
+    EXPECT_EQ(lines[6], "!Target Value: not a resistance: 1200klmnop");
 }
 
 // The toolkit's input field takes Shift+Enter and Ctrl+Enter as a move of the focus to the
