@@ -23,8 +23,13 @@ const char* word_end(const char* p) {
     return p;
 }
 
+// The word as typed, cut; a control byte (pasted in) shows as '?' so that the line stays one line.
 std::string refusal(const char* reason, const std::string& word) {
-    return std::string("!Target Value: ") + reason + ": " + cut_between_characters(word, SHOWN_WORD_MAX);
+    std::string shown = cut_between_characters(word, SHOWN_WORD_MAX);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return std::string("!Target Value: ") + reason + ": " + shown;
 }
 
 } // namespace

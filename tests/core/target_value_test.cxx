@@ -34,6 +34,7 @@ TEST(TargetValue, ResistanceWordsAreReadOrRefusedWithTheirReason) {
         {"0x1F", 0, "!Target Value: not a resistance: 0x1F", ""},
         {"R17 1200", 0, "!Target Value: not a resistance: R17", ""},
         {"5,5", 0, "!Target Value: not a resistance: 5,5", ""},
+        {"12\x01\x7F", 0, "!Target Value: not a resistance: 12??", ""},
         {"4R7", 0, "!Target Value: not whole ohms: 4R7", ""},
         {"1200.5 x", 0, "!Target Value: not whole ohms: 1200.5", ""},
         {"4.75", 0, "!Target Value: not whole ohms: 4.75", ""},
