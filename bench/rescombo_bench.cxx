@@ -10,6 +10,7 @@
 #include "lookup_report.h"
 #include "program_window.h"
 #include "series_selection.h"
+#include "target_value.h"
 #include "targets_file.h"
 #include "xvfb_server.h"
 
@@ -183,10 +184,10 @@ std::string import_file(int count) {
 
 void count_line(const char*, void* context) { ++*static_cast<long*>(context); }
 
-void count_report_lines(const char* target_text, void* context) {
-    write_lookup_report(
-        query_from_text(target_text, tolerance->value(), v_app->value(), button_series->value() == 1), count_line,
-        context);
+void count_report_lines(long ohms, const char* label, void* context) {
+    const lookup_query query = {static_cast<int>(ohms), label, tolerance->value(), v_app->value(),
+                                button_series->value() == 1};
+    write_lookup_report(query, count_line, context);
 }
 
 void BM_Import(benchmark::State& state) {
@@ -195,7 +196,8 @@ void BM_Import(benchmark::State& state) {
     const std::string path = import_file(static_cast<int>(state.range(0)));
     long lines = 0;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        read_import_file(file, count_report_lines, &lines);
+        import_summary summary;
+        read_import_file(file, count_report_lines, &lines, summary);
         std::fclose(file);
     }
     for (auto _ : state)

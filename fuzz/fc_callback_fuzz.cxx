@@ -2,11 +2,11 @@
 //
 // Input: the file's bytes.
 //
-// Checks: the log holds exactly the reports of the file's accepted lines, in file order, as far
-// as its 10000 lines reach (each line read whole, whatever its length: a line gives at most one
-// report; a NUL ends what is scanned of its line; a byte-order mark at the very start is
-// skipped); no "File error." for a file that reads; Target Value ends with the last accepted
-// line's text.
+// Checks: the log holds exactly the reports of the file's targets, in file order, then the line
+// that counts them and names the lines skipped, as far as its 10000 lines reach (each line read
+// whole, whatever its length: a line gives at most one report; a NUL ends what is scanned of its
+// line; a byte-order mark at the very start is skipped); no "File error." for a file that reads;
+// Target Value is left as it was.
 #include "browser_log.h"
 #include "forms.h"
 #include "fuzz_check.h"
@@ -34,30 +34,45 @@ void remove_file() {
     rmdir(folder.c_str());
 }
 
-void collect(const char *line, void *context) {
-    static_cast<std::vector<std::string> *>(context)->push_back(line);
+void collect(const char* line, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
-// The Target Value texts of the file's accepted lines, read here by splitting at LF.
-std::vector<std::string> accepted_texts(const std::string &file) {
+// The texts of the file's targets ("<ohms> <label>"), read here by splitting at LF, and what was
+// skipped.
+std::vector<std::string> target_texts(const std::string& file, import_summary& summary) {
     std::vector<std::string> texts;
     const std::string mark = "\xEF\xBB\xBF";
     std::size_t begin = file.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
+    std::size_t number = 0;
     while (begin < file.size()) {
         std::size_t end = file.find('\n', begin);
         end = end == std::string::npos ? file.size() : end + 1;
         const std::string line = file.substr(begin, end - begin);
-        char text[TARGET_TEXT_SIZE];
-        if (scan_import_line(line.c_str(), text))
-            texts.push_back(text);
+        number++;
+        long ohms = 0;
+        std::string label;
+        switch (scan_import_line(line, ohms, label)) {
+        case import_line::target:
+            texts.push_back(std::to_string(ohms) + " " + label);
+            break;
+        case import_line::skipped:
+            if (summary.first_skipped.size() < SKIPPED_LINES_SHOWN)
+                summary.first_skipped.push_back(number);
+            summary.skipped++;
+            break;
+        case import_line::blank:
+            break;
+        }
         begin = end;
     }
+    summary.targets = texts.size();
     return texts;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char name[] = "/tmp/rescombo-fuzz-import-XXXXXX";
     if (!mkdtemp(name)) {
         std::perror("mkdtemp");
@@ -70,9 +85,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char *>(data), size);
-    std::FILE *file = std::fopen(path.c_str(), "wb");
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
     FUZZ_CHECK(file, "cannot write %s", path.c_str());
     FUZZ_CHECK(std::fwrite(bytes.data(), 1, size, file) == size && std::fclose(file) == 0, "cannot write %s",
                path.c_str());
@@ -81,12 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     input_target->value("before");
     fc_callback(path.c_str());
 
-    const std::vector<std::string> texts = accepted_texts(bytes);
+    import_summary summary;
+    const std::vector<std::string> texts = target_texts(bytes, summary);
     std::vector<std::string> expected;
-    for (const std::string &text : texts)
+    for (const std::string& text : texts)
         write_lookup_report(
             query_from_text(text.c_str(), tolerance->value(), v_app->value(), button_series->value() == 1), collect,
             &expected);
+    expected.push_back(import_summary_line(summary));
     const int kept =
         expected.size() < browser_log::LINE_MAX ? static_cast<int>(expected.size()) : browser_log::LINE_MAX;
     FUZZ_CHECK(central_log->lines() == kept, "%d log lines for %zu report lines", central_log->lines(),
@@ -97,8 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(expected[dropped + line - 1] == main_log->text(line),
                    "log line %d \"%s\", expected \"%s\"", line, main_log->text(line),
                    expected[dropped + line - 1].c_str());
-    FUZZ_CHECK(texts.empty() ? std::strcmp(input_target->value(), "before") == 0
-                             : texts.back() == input_target->value(),
-               "Target Value \"%s\" after the import", input_target->value());
+    FUZZ_CHECK(std::strcmp(input_target->value(), "before") == 0, "Target Value \"%s\" after the import",
+               input_target->value());
     return 0;
 }

@@ -5,7 +5,8 @@
 // Checks: an accepted file gives 1 to 960 values, strictly ascending, each from 1 ohm to 9.9
 // megohms; a refused one leaves the caller's values as they were and gives one printable line
 // that starts with the file's name. Both agree with a plain second reading that splits the bytes
-// into lines first: the same values, or the same message.
+// into lines first: the same values, or the same message (a plain number followed by a lone
+// multiplier refuses its line).
 #include "fuzz_check.h"
 #include "parts_file.h"
 #include "resistance_text.h"
@@ -42,7 +43,23 @@ bool reference_reading(const std::string& bytes, std::set<std::int32_t>& values,
         const std::size_t word_begin = line.find_first_not_of(" \t");
         if (word_begin == std::string::npos)
             continue;
-        const std::string word = line.substr(word_begin, line.find_first_of(" \t", word_begin) - word_begin);
+        const std::size_t word_end = std::min(line.find_first_of(" \t", word_begin), line.size());
+        const std::string word = line.substr(word_begin, word_end - word_begin);
+        const std::size_t next_begin = line.find_first_not_of(" \t", word_end);
+        const std::string next =
+            next_begin == std::string::npos
+                ? ""
+                : line.substr(next_begin, line.find_first_of(" \t", next_begin) - next_begin);
+        // A plain number with a multiplier apart from it would be read as ohms.
+        const bool plain_number = !word.empty() &&
+                                  word.find_first_not_of("0123456789.") == std::string::npos &&
+                                  std::count(word.begin(), word.end(), '.') <= 1 && word[0] != '.';
+        const bool lone_multiplier =
+            next == "k" || next == "K" || next == "M" || next == "k\xCE\xA9" || next == "M\xCE\xA9";
+        if (plain_number && lone_multiplier) {
+            error = std::string(NAME) + ":" + std::to_string(number) + ": unit apart from its value: ";
+            return false;
+        }
         std::int64_t tenths = 0;
         const resistance_scan scan = word.find('\0') == std::string::npos
                                          ? scan_resistance(word.c_str(), tenths)

@@ -1,13 +1,13 @@
 #include "command_line.h"
 
-#include "target_argument.h"
+#include "option_rules.h"
+#include "target_value.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
 
-#include <climits>
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -43,38 +43,47 @@ const char DIVIDER_FOOTER[] =
     "word divider.\nTotals are resistances in whole ohms from 1 to 100M: 4k7, 1M, "
     "470R, 4700.";
 
-CLI::Validator series_name() {
-    return CLI::Validator(
-        [](std::string& name) -> std::string {
-            return series_code_by_name(name.c_str()) ? "" : "unknown series '" + name + "'";
-        },
-        "");
+// A connection or series name is read in any case, as people write it.
+std::string lower_case(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
 
-// What CLI11 itself would take, but finite and not below 0.
-CLI::Validator non_negative_number() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double value = std::strtod(text.c_str(), &end);
-            if (text.empty() || *end || !std::isfinite(value) || !(value >= 0))
-                return "'" + text + "' is not a number of at least 0";
-            return "";
-        },
-        "");
+// An option whose value must be one of a few words, in any case.
+struct word_option {
+    std::string typed_name;
+    std::string value;
+    const char* rule;
+    std::vector<std::string> words;
+};
+
+// The refusal of the first option whose value is none of its words, or "".
+std::string check_common_options(const std::vector<word_option>& options) {
+    for (const word_option& option : options)
+        if (std::find(option.words.begin(), option.words.end(), lower_case(option.value)) ==
+            option.words.end())
+            return refusal(option.typed_name, option.value, option.rule);
+    return "";
 }
 
-// Digits only, within an int.
-CLI::Validator whole_count() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            const std::string refused =
-                "'" + text + "' is not a whole number from 0 to " + std::to_string(INT_MAX);
-            if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
-                return refused;
-            return std::strtoll(text.c_str(), nullptr, 10) > INT_MAX ? refused : "";
-        },
-        "");
+// The option's name as the user typed it the last time: the value given last is the one used.
+std::string typed_name(const CLI::Option* option, int argc, const char* const* argv) {
+    std::string typed = option->get_name();
+    for (int i = 1; i < argc; i++) {
+        const std::string word = argv[i];
+        if (word == "--")
+            break;
+        std::string name;
+        if (word.rfind("--", 0) == 0)
+            name = word.substr(0, word.find('='));
+        else if (word.size() >= 2 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9') && word[1] != '.')
+            name = word.substr(0, 2);
+        if (!name.empty() && option->check_name(name))
+            typed = name;
+    }
+    return typed;
 }
 
 std::string target_error(const std::string& word, target_check check) {
@@ -100,14 +109,27 @@ std::string one_line(std::string text) {
     return text;
 }
 
+// A default as the help shows it: 1, not 1.000000.
+std::string shortest_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 // The divider's own inputs, as typed; read_divider_query checks them as the window does.
 struct divider_arguments {
-    double vin = 0;
-    double vout = 0;
-    double tolerance = DIVIDER_DEFAULT_TOLERANCE_PERCENT;
+    std::string vin;
+    std::string vout;
+    std::string tolerance = shortest_text(DIVIDER_DEFAULT_TOLERANCE_PERCENT);
     std::string total_min = DIVIDER_DEFAULT_TOTAL_MIN;
     std::string total_max = DIVIDER_DEFAULT_TOTAL_MAX;
-    double part_tolerance = DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT;
+    std::string part_tolerance = shortest_text(DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT);
+    CLI::Option* vin_option;
+    CLI::Option* vout_option;
+    CLI::Option* tolerance_option;
+    CLI::Option* total_min_option;
+    CLI::Option* total_max_option;
+    CLI::Option* part_tolerance_option;
 };
 
 CLI::App* add_divider(CLI::App& app, divider_arguments& divider) {
@@ -116,27 +138,64 @@ CLI::App* add_divider(CLI::App& app, divider_arguments& divider) {
     // The set, the limit and the format are the program's options: given after the word, they
     // are read as if given before it.
     command->fallthrough();
-    command->add_option("--vin", divider.vin, "the voltage across both resistors")
-        ->type_name("VOLTS")
-        ->required();
-    command->add_option("--vout", divider.vout, "the output wanted, across R2, above 0 and below Vin")
-        ->type_name("VOLTS")
-        ->required();
-    command->add_option("-t,--tolerance", divider.tolerance, "of the output, in percent")
-        ->type_name("PERCENT")
-        ->capture_default_str();
-    command->add_option("--total-min", divider.total_min, "the least R1 + R2")
-        ->type_name("OHMS")
-        ->capture_default_str();
-    command->add_option("--total-max", divider.total_max, "the most R1 + R2")
-        ->type_name("OHMS")
-        ->capture_default_str();
-    command
-        ->add_option("--part-tolerance", divider.part_tolerance,
-                     "the parts' own, in percent, for the worst-case output")
-        ->type_name("PERCENT")
-        ->capture_default_str();
+    command->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    divider.vin_option = command->add_option("--vin", divider.vin, "the voltage across both resistors")
+                             ->type_name("VOLTS")
+                             ->required();
+    divider.vout_option =
+        command->add_option("--vout", divider.vout, "the output wanted, across R2, above 0 and below Vin")
+            ->type_name("VOLTS")
+            ->required();
+    divider.tolerance_option =
+        command->add_option("-t,--tolerance", divider.tolerance, "of the output, in percent")
+            ->type_name("PERCENT")
+            ->capture_default_str();
+    divider.total_min_option = command->add_option("--total-min", divider.total_min, "the least R1 + R2")
+                                   ->type_name("OHMS")
+                                   ->capture_default_str();
+    divider.total_max_option = command->add_option("--total-max", divider.total_max, "the most R1 + R2")
+                                   ->type_name("OHMS")
+                                   ->capture_default_str();
+    divider.part_tolerance_option = command
+                                        ->add_option("--part-tolerance", divider.part_tolerance,
+                                                     "the parts' own, in percent, for the worst-case output")
+                                        ->type_name("PERCENT")
+                                        ->capture_default_str();
     return command;
+}
+
+// Checks the divider's inputs as typed, in the window's order, each refusal naming its option as
+// typed. Returns "" and fills query when every input keeps its rule.
+std::string check_divider(const divider_arguments& d, int argc, const char* const* argv,
+                          divider_query& query) {
+    const auto named = [&](const CLI::Option* option) { return typed_name(option, argc, argv); };
+    double vin = 0, vout = 0, tolerance = 0, part_tolerance = 0;
+    long long total_min = 0, total_max = 0;
+    std::string rule;
+    if (!(rule = finite_number(d.vin, vin)).empty())
+        return refusal(named(d.vin_option), d.vin, rule);
+    if (!(rule = finite_number(d.vout, vout)).empty())
+        return refusal(named(d.vout_option), d.vout, rule);
+    if (!(vout > 0))
+        return refusal(named(d.vout_option), d.vout, "is not above 0");
+    if (!(vout < vin))
+        return refusal(named(d.vout_option), d.vout, "is not below " + named(d.vin_option) + " " + d.vin);
+    if (!(rule = divider_total(d.total_min, total_min)).empty())
+        return refusal(named(d.total_min_option), d.total_min, rule);
+    if (!(rule = divider_total(d.total_max, total_max)).empty())
+        return refusal(named(d.total_max_option), d.total_max, rule);
+    if (total_min > total_max)
+        return refusal(named(d.total_min_option), d.total_min,
+                       "is above " + named(d.total_max_option) + " " + d.total_max);
+    if (!(rule = number_at_least_0(d.tolerance, tolerance)).empty())
+        return refusal(named(d.tolerance_option), d.tolerance, rule);
+    if (!(rule = number_at_least_0(d.part_tolerance, part_tolerance)).empty())
+        return refusal(named(d.part_tolerance_option), d.part_tolerance, rule);
+    if (!(part_tolerance < 100))
+        return refusal(named(d.part_tolerance_option), d.part_tolerance, "is not below 100");
+    const char* refused = read_divider_query(vin, vout, tolerance, d.total_min.c_str(), d.total_max.c_str(),
+                                             part_tolerance, query);
+    return refused ? refused : "";
 }
 
 } // namespace
@@ -146,23 +205,25 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     CLI::App app(DESCRIPTION, "rescombo-cli");
     app.footer(FOOTER);
     app.require_subcommand(0, 1);
+    // Every value is read as text and checked below, so that a refusal can name the option as typed.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string connection = "series";
     std::string eseries = "E24";
     std::string format = "text";
     std::string resistors = "2";
-    double tolerance = 0;
+    std::string tolerance;
+    std::string voltage = shortest_text(request.voltage);
+    std::string limit = std::to_string(request.limit);
     std::vector<std::string> targets;
     CLI::Option* connection_option =
         app.add_option("-c,--connection", connection,
-                       "how the resistors are joined (the outer connection of three)")
+                       "how the resistors are joined (the outer connection of three; any case)")
             ->type_name("series|parallel")
-            ->check(CLI::IsMember({"series", "parallel"}).description(""))
             ->capture_default_str();
     CLI::Option* eseries_option =
         app.add_option("-e,--eseries", eseries,
                        "preferred-value series: E6, E12, E24, E24+E96, E48, E96 or E192 (any case)")
             ->type_name("NAME")
-            ->check(series_name())
             ->capture_default_str();
     CLI::Option* parts_option = app.add_option("-p,--parts", request.parts_path,
                                                "the values of a parts file as the set, in place of a series")
@@ -171,27 +232,22 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     CLI::Option* tolerance_option =
         app.add_option("-t,--tolerance", tolerance,
                        "in percent [default: 1 for E6, E12, E24 and parts, 0.1 for the others]")
-            ->type_name("PERCENT")
-            ->check(non_negative_number());
-    CLI::Option* voltage_option = app.add_option("--voltage", request.voltage, "applied voltage")
-                                      ->type_name("VOLTS")
-                                      ->check(non_negative_number())
-                                      ->capture_default_str();
+            ->type_name("PERCENT");
+    CLI::Option* voltage_option =
+        app.add_option("--voltage", voltage, "applied voltage")->type_name("VOLTS")->capture_default_str();
     CLI::Option* resistors_option =
         app.add_option("-r,--resistors", resistors, "pairs, or networks of three resistors")
             ->type_name("2|3")
-            ->check(CLI::IsMember({"2", "3"}).description(""))
             ->capture_default_str();
     CLI::Option* limit_option =
-        app.add_option("-l,--limit", request.limit,
+        app.add_option("-l,--limit", limit,
                        "the most networks or divider pairs a report lists, closest first; 0 lists all")
             ->type_name("N")
-            ->check(whole_count())
             ->capture_default_str();
-    app.add_option("-f,--format", format, "the report's lines, or one CSV row a result")
-        ->type_name("text|csv")
-        ->check(CLI::IsMember({"text", "csv"}).description(""))
-        ->capture_default_str();
+    CLI::Option* format_option =
+        app.add_option("-f,--format", format, "the report's lines, or one CSV row a result")
+            ->type_name("text|csv")
+            ->capture_default_str();
     CLI::Option* import_option = app.add_option("-i,--import", request.import_path,
                                                 "looks up each target of FILE, as File / Import does")
                                      ->type_name("FILE");
@@ -213,10 +269,42 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         return command_line_outcome::usage_error;
     }
 
+    const auto named = [&](const CLI::Option* option) { return typed_name(option, argc, argv); };
+    const std::string refused =
+        check_common_options({{named(connection_option),
+                               lower_case(connection),
+                               "is not series or parallel",
+                               {"series", "parallel"}},
+                              {named(resistors_option), resistors, "is not 2 or 3", {"2", "3"}},
+                              {named(format_option), format, "is not text or csv", {"text", "csv"}}});
+    if (!refused.empty()) {
+        text = one_line(refused);
+        return command_line_outcome::usage_error;
+    }
+    std::string rule;
+    if (!series_code_by_name(eseries.c_str()))
+        rule = refusal(named(eseries_option), eseries,
+                       "is not a series: E6, E12, E24, E24+E96, E48, E96 or E192");
+    else if (!(rule = whole_count(limit, request.limit)).empty())
+        rule = refusal(named(limit_option), limit, rule);
+    else if (!(rule = number_at_least_0(voltage, request.voltage)).empty())
+        rule = refusal(named(voltage_option), voltage, rule);
+    else if (tolerance_option->count() &&
+             !(rule = number_at_least_0(tolerance, request.tolerance_percent)).empty())
+        rule = refusal(named(tolerance_option), tolerance, rule);
+    else if (import_option->count() && request.import_path.empty())
+        rule = named(import_option) + " needs a file name";
+    else if (parts_option->count() && request.parts_path.empty())
+        rule = named(parts_option) + " needs a file name";
+    if (!rule.empty()) {
+        text = one_line(rule);
+        return command_line_outcome::usage_error;
+    }
+
     request.import = import_option->count() > 0;
     request.parts = parts_option->count() > 0;
     request.series_code = series_code_by_name(eseries.c_str());
-    request.format = format == "csv" ? output_format::csv : output_format::text;
+    request.format = lower_case(format) == "csv" ? output_format::csv : output_format::text;
 
     request.divider = divider_command->parsed();
     if (request.divider) {
@@ -234,11 +322,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
             text = "targets with divider: the divider takes --vin and --vout";
             return command_line_outcome::usage_error;
         }
-        const char* refusal =
-            read_divider_query(divider.vin, divider.vout, divider.tolerance, divider.total_min.c_str(),
-                               divider.total_max.c_str(), divider.part_tolerance, request.divider_inputs);
-        if (refusal) {
-            text = refusal;
+        const std::string divider_refused = check_divider(divider, argc, argv, request.divider_inputs);
+        if (!divider_refused.empty()) {
+            text = one_line(divider_refused);
             return command_line_outcome::usage_error;
         }
         return command_line_outcome::run;
@@ -259,16 +345,16 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     }
     for (const std::string& word : targets) {
         long ohms = 0;
-        const target_check check = check_target_argument(word.c_str(), ohms);
+        const target_check check = check_target_word(word.c_str(), ohms);
         if (check != target_check::ok) {
             text = one_line(target_error(word, check));
             return command_line_outcome::usage_error;
         }
-        request.target_texts.push_back(target_text_of(ohms));
+        request.target_ohms.push_back(ohms);
     }
-    request.series = connection == "series";
-    const double default_tolerance =
-        request.parts ? PARTS_DEFAULT_TOLERANCE_PERCENT : default_tolerance_percent(request.series_code);
-    request.tolerance_percent = tolerance_option->count() ? tolerance : default_tolerance;
+    request.series = lower_case(connection) == "series";
+    if (!tolerance_option->count())
+        request.tolerance_percent =
+            request.parts ? PARTS_DEFAULT_TOLERANCE_PERCENT : default_tolerance_percent(request.series_code);
     return command_line_outcome::run;
 }

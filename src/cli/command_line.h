@@ -23,8 +23,8 @@ struct lookup_request {
     // How many networks or divider pairs a report lists at most; 0 lists all.
     int limit = DEFAULT_RESULT_LIMIT;
     output_format format = output_format::text;
-    // Target Value texts in the order given, each the whole ohms in decimal ("4700").
-    std::vector<std::string> target_texts;
+    // The targets in the order given, in whole ohms.
+    std::vector<long> target_ohms;
     // Whether the targets come from an import file instead, and its path ("-": standard input).
     bool import = false;
     std::string import_path;

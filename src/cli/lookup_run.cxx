@@ -25,35 +25,36 @@ struct report_output {
 void write_report_line(const char* line, void*) { write_output_line(line, std::strlen(line)); }
 
 // Ends the run before a report that would list more networks than memory should hold.
-void check_networks_listed(const lookup_query& query, const report_output& output) {
+void check_networks_listed(long target_ohms, const report_output& output) {
     const lookup_request& request = output.request;
     if (request.limit > 0 && request.limit <= NETWORKS_LISTED_MAX)
         return;
-    const std::int64_t within = find_networks(output.members.data(), static_cast<int>(output.members.size()),
-                                              request.series, query.target, request.tolerance_percent, -1)
-                                    .total;
+    const std::int64_t within =
+        find_networks(output.members.data(), static_cast<int>(output.members.size()), request.series,
+                      static_cast<int>(target_ohms), request.tolerance_percent, -1)
+            .total;
     const std::int64_t listed = request.limit == 0 ? within : std::min<std::int64_t>(within, request.limit);
     if (listed <= NETWORKS_LISTED_MAX)
         return;
     flush_standard_output();
     std::fprintf(stderr,
-                 "%s: target %d: %lld networks lie within tolerance; a report lists at most %lld: "
+                 "%s: target %ld: %lld networks lie within tolerance; a report lists at most %lld: "
                  "give a smaller --limit or --tolerance\n",
-                 PROGRAM_NAME, query.target, static_cast<long long>(within), NETWORKS_LISTED_MAX);
+                 PROGRAM_NAME, target_ohms, static_cast<long long>(within), NETWORKS_LISTED_MAX);
     std::exit(1);
 }
 
-void look_up(const char* target_text, void* context) {
+void look_up(long target_ohms, const char* label, void* context) {
     report_output& output = *static_cast<report_output*>(context);
     const lookup_request& request = output.request;
     // Writing may touch errno (the C library probes whether standard output is a terminal); a
     // failed read of the import file must still find its own reason there.
     const int read_errno = errno;
-    const lookup_query query =
-        query_from_text(target_text, request.tolerance_percent, request.voltage, request.series);
+    const lookup_query query = {static_cast<int>(target_ohms), label, request.tolerance_percent, request.voltage,
+                                request.series};
     const bool csv = request.format == output_format::csv;
     if (request.resistors == 3) {
-        check_networks_listed(query, output);
+        check_networks_listed(target_ohms, output);
         const int count = static_cast<int>(output.members.size());
         if (csv)
             write_network_csv(output.members.data(), count, query, request.limit, write_report_line, nullptr);
@@ -89,8 +90,8 @@ int run_lookups(const lookup_request& request) {
     }
 
     if (!request.import) {
-        for (const std::string& target_text : request.target_texts)
-            look_up(target_text.c_str(), &output);
+        for (const long ohms : request.target_ohms)
+            look_up(ohms, "", &output);
         flush_standard_output();
         return 0;
     }
@@ -100,13 +101,15 @@ int run_lookups(const lookup_request& request) {
     std::FILE* file = from_standard_input ? stdin : std::fopen(request.import_path.c_str(), "rb");
     if (!file)
         return import_failure(name, errno);
-    errno = 0;
-    const bool read = read_import_file(file, look_up, &output) == 0;
-    const int reason = errno;
+    import_summary summary;
+    const int failure = read_import_file(file, look_up, &output, summary);
     if (!from_standard_input)
         std::fclose(file);
-    if (!read)
-        return import_failure(name, reason);
+    if (failure)
+        return import_failure(name, failure);
     flush_standard_output();
+    // Standard output stays the reports alone; what was skipped is said where a person sees it.
+    if (summary.skipped > 0)
+        std::fprintf(stderr, "%s\n", import_summary_line(summary).c_str());
     return 0;
 }

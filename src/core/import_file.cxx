@@ -1,56 +1,127 @@
 #include "import_file.h"
 
+#include "line_reader.h"
 #include "target_text.h"
+#include "target_value.h"
 
-#include <cstdlib>
-#include <string>
+#include <algorithm>
 
 namespace {
 
-const char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
-const std::size_t BYTE_ORDER_MARK_LENGTH = 3;
+// An exponent past this many places beyond the number's own digits leaves a value that is out of
+// range or not whole whatever the digits: capping it keeps the written-out number short.
+const long EXPONENT_MARGIN = 20;
 
-// Reads one line up to and including its LF, whatever its length. Returns false when nothing
-// was left to read.
-bool read_whole_line(std::FILE* file, std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::getc(file)) != EOF) {
-        line.push_back(static_cast<char>(c));
-        if (c == '\n')
-            break;
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A decimal number as the C library reads it ("+1.5e3"), written out as a resistance word in
+// plain digits ("1500"), exactly. A negative number gives "-", which no reading accepts.
+std::string plain_digits_of(const char* begin, const char* end) {
+    if (*begin == '-')
+        return "-";
+    if (*begin == '+')
+        begin++;
+    std::string digits;
+    long point = -1;
+    const char* p = begin;
+    for (; p != end && (is_digit(*p) || *p == '.'); p++) {
+        if (*p == '.')
+            point = static_cast<long>(digits.size());
+        else
+            digits.push_back(*p);
     }
-    return !line.empty();
+    if (point < 0)
+        point = static_cast<long>(digits.size());
+    long exponent = 0;
+    if (p != end) { // 'e' or 'E', then a signed exponent
+        const bool negative = *++p == '-';
+        if (*p == '+' || *p == '-')
+            p++;
+        const long cap = static_cast<long>(digits.size()) + EXPONENT_MARGIN;
+        for (; p != end; p++)
+            exponent = std::min(exponent * 10 + (*p - '0'), cap);
+        if (negative)
+            exponent = -exponent;
+    }
+    point += exponent;
+    if (point <= 0) {
+        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+        point = 1;
+    } else if (point > static_cast<long>(digits.size())) {
+        digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+    }
+    if (point < static_cast<long>(digits.size()))
+        digits.insert(static_cast<std::size_t>(point), 1, '.');
+    return digits;
 }
 
 } // namespace
 
-bool scan_import_line(const char* line, char (&target_text)[TARGET_TEXT_SIZE]) {
-    number_and_word scanned;
-    if (!scan_number_and_word(line, scanned))
-        return false;
-    const std::string number(scanned.number_begin, scanned.number_end);
-    const float value = std::strtof(number.c_str(), nullptr);
-    if (!(value > 0 && value < IMPORT_TARGET_LIMIT))
-        return false;
-    const std::size_t label_length =
-        scanned.word_length < IMPORT_LABEL_MAX ? scanned.word_length : IMPORT_LABEL_MAX;
-    std::snprintf(target_text, sizeof target_text, "%i %.*s", static_cast<int>(value),
-                  static_cast<int>(label_length), scanned.word_begin);
-    return true;
+import_line scan_import_line(const std::string& line, long& ohms, std::string& label) {
+    const char* begin = line.c_str();
+    while (is_space(*begin))
+        begin++;
+    if (!*begin)
+        return import_line::blank;
+    const char* word_end = begin;
+    while (*word_end && !is_space(*word_end))
+        word_end++;
+
+    std::string word(begin, word_end);
+    const char* label_from = word_end;
+    if (check_target_word(word.c_str(), ohms) == target_check::not_a_resistance) {
+        number_and_word scanned;
+        if (!scan_number_and_word(begin, scanned) || is_ascii_letter(*scanned.number_end))
+            return import_line::skipped;
+        word = plain_digits_of(scanned.number_begin, scanned.number_end);
+        label_from = scanned.number_end;
+    }
+    if (check_target_word(word.c_str(), ohms) != target_check::ok)
+        return import_line::skipped;
+
+    while (is_space(*label_from))
+        label_from++;
+    const char* label_end = label_from;
+    while (*label_end && !is_space(*label_end))
+        label_end++;
+    label = cut_between_characters(std::string(label_from, label_end), IMPORT_LABEL_MAX);
+    return import_line::target;
 }
 
-int read_import_file(std::FILE* file, target_sink sink, void* context) {
-    std::string line;
-    bool first_line = true;
-    while (read_whole_line(file, line)) {
-        // An editor's byte-order mark would hide the first line's number.
-        if (first_line && line.compare(0, BYTE_ORDER_MARK_LENGTH, BYTE_ORDER_MARK) == 0)
-            line.erase(0, BYTE_ORDER_MARK_LENGTH);
-        first_line = false;
-        char target_text[TARGET_TEXT_SIZE];
-        if (scan_import_line(line.c_str(), target_text))
-            sink(target_text, context);
-    }
-    return std::ferror(file) ? -1 : 0;
+int read_import_file(std::FILE* file, target_sink sink, void* context, import_summary& summary) {
+    summary = import_summary();
+    return read_lines(file, [&](const std::string& line, std::size_t number) {
+        long ohms = 0;
+        std::string label;
+        switch (scan_import_line(line, ohms, label)) {
+        case import_line::target:
+            summary.targets++;
+            sink(ohms, label.c_str(), context);
+            break;
+        case import_line::skipped:
+            summary.skipped++;
+            if (summary.first_skipped.size() < SKIPPED_LINES_SHOWN)
+                summary.first_skipped.push_back(number);
+            break;
+        case import_line::blank:
+            break;
+        }
+        return true;
+    });
+}
+
+std::string import_summary_line(const import_summary& summary) {
+    std::string line =
+        "Import: " + std::to_string(summary.targets) + (summary.targets == 1 ? " target" : " targets");
+    if (summary.skipped == 0)
+        return line;
+    line += ", " + std::to_string(summary.skipped) +
+            (summary.skipped == 1 ? " line skipped: " : " lines skipped: ");
+    for (std::size_t i = 0; i < summary.first_skipped.size(); i++)
+        line += (i ? ", " : "") + std::to_string(summary.first_skipped[i]);
+    if (summary.skipped > summary.first_skipped.size())
+        line += ", ...";
+    return line;
 }

@@ -3,18 +3,36 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-const std::size_t IMPORT_LABEL_MAX = 10;
-const float IMPORT_TARGET_LIMIT = 11000000.0f;
-const int TARGET_TEXT_SIZE = 32;
+const std::size_t IMPORT_LABEL_MAX = 10; // bytes, cut between characters
+const std::size_t SKIPPED_LINES_SHOWN = 10;
 
-// Reads the target of one import line into target_text ("<target> <label>"). Returns false for a
-// line that gives no target: no leading decimal number, or one outside (0, 11000000).
-bool scan_import_line(const char* line, char (&target_text)[TARGET_TEXT_SIZE]);
+enum class import_line {
+    target,  // a target and its label
+    blank,   // nothing but blanks: neither a target nor a skipped line
+    skipped, // no target, or one that is not whole ohms from 1 to 10999999
+};
 
-// Receives the Target Value text of each accepted line, in file order.
-typedef void (*target_sink)(const char* target_text, void* context);
+// Reads one import line (without its line end). The first word is the target: a resistance word
+// ("4k7", "2.2k", "1200.0"), or else a decimal number ("1e3", "+1200") with no letter glued to it;
+// the next word is its label.
+import_line scan_import_line(const std::string& line, long& ohms, std::string& label);
 
-// Reads an import file line by line, each line whole. Returns 0, or -1 when reading failed
-// (the targets read before the failure have been handed on).
-int read_import_file(std::FILE* file, target_sink sink, void* context);
+// What an import read: the targets looked up and the lines skipped, the first few by number.
+struct import_summary {
+    std::size_t targets = 0;
+    std::size_t skipped = 0;
+    std::vector<std::size_t> first_skipped; // at most SKIPPED_LINES_SHOWN line numbers
+};
+
+// Receives each target read, in file order.
+typedef void (*target_sink)(long ohms, const char* label, void* context);
+
+// Reads an import file line by line, each line whole, and counts what it read into summary.
+// Returns 0, or the errno value of a failed read (the targets read before it have been handed on).
+int read_import_file(std::FILE* file, target_sink sink, void* context, import_summary& summary);
+
+// "Import: 12 targets, 3 lines skipped: 2, 7, 9", or "Import: 12 targets" when none was skipped.
+std::string import_summary_line(const import_summary& summary);

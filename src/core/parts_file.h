@@ -6,8 +6,9 @@
 //
 // A byte-order mark at the start is skipped, from '#' to the line end is a comment, blank lines
 // are skipped; a line's first word is its value (the resistance words of resistance_text.h, held
-// to a tenth of an ohm) and the rest of the line is ignored. The same value written twice counts
-// once. A file with a bad line, out of range values, too many values or none is refused whole.
+// to a tenth of an ohm) and the rest of the line is ignored, except that a plain number followed by
+// a lone multiplier ("4.7 k", which would be read as 4.7 ohms) refuses the line. The same value written twice
+// counts once. A file with a bad line, out of range values, too many values or none is refused whole.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include "series_selection.h"
 #include "widgets.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
 
 #include <cstdlib>
@@ -102,6 +103,13 @@ void cb_import_values(Fl_Menu_*, void*) {
 }
 
 void cb_Quit(Fl_Menu_*, void*) { std::exit(0); }
+
+// Escape closes the small windows but never this one: its log may hold work not yet saved. Any
+// other close ends the program, with the windows it opened.
+void cb_main_window(Fl_Double_Window*, void*) {
+    if (Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape)
+        std::exit(0);
+}
 
 void cb_Configure(Fl_Menu_*, void*) {
     show_log_folder();

@@ -3,6 +3,7 @@
 
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Light_Button.H>
 #include <FL/Fl_Menu_.H>
 
@@ -23,6 +24,7 @@ void cb_2(Fl_Menu_*, void*);
 void cb_3(Fl_Menu_*, void*);
 void cb_import_values(Fl_Menu_*, void*);
 void cb_Quit(Fl_Menu_*, void*);
+void cb_main_window(Fl_Double_Window*, void*);
 void cb_Configure(Fl_Menu_*, void*);
 void cb_About(Fl_Menu_*, void*);
 void cb_Voltage(Fl_Menu_*, void*);

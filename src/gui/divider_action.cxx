@@ -4,7 +4,7 @@
 #include "combination_table.h"
 #include "divider_report.h"
 #include "divider_window.h"
-#include "series_selection.h"
+#include "held_set.h"
 
 namespace {
 
@@ -12,14 +12,8 @@ void append_to_central_log(const char* line, void*) { central_log->add_line(line
 
 } // namespace
 
-void show_divider_set() {
-    if (!divider_window)
-        return;
-    divider_set->copy_label(("Set: " + set_in_force_name()).c_str());
-}
-
 void show_divider_window() {
-    show_divider_set();
+    show_set_in_force();
     divider_window->show();
     divider_vin->take_focus();
 }

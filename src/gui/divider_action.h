@@ -2,9 +2,6 @@
 // chosen in the main window.
 #pragma once
 
-// Names the set in force in the window.
-void show_divider_set();
-
 // Shows the window, naming the set in force, with the keyboard in Vin.
 void show_divider_window();
 

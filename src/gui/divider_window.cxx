@@ -2,6 +2,7 @@
 
 #include "callbacks.h"
 #include "divider_search.h"
+#include "text_fields.h"
 
 Fl_Double_Window* divider_window;
 Fl_Box* divider_set;
@@ -20,21 +21,21 @@ Fl_Double_Window* make_divider_window() {
         o->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     }
     {
-        Fl_Value_Input* o = divider_vin = new Fl_Value_Input(15, 55, 100, 30, "Vin");
+        Fl_Value_Input* o = divider_vin = new decimal_field(15, 55, 100, 30, "Vin");
         o->maximum(1000);
         o->step(0.01);
         o->value(DIVIDER_DEFAULT_VIN);
         o->align(FL_ALIGN_TOP_LEFT);
     }
     {
-        Fl_Value_Input* o = divider_vout = new Fl_Value_Input(135, 55, 100, 30, "Vout");
+        Fl_Value_Input* o = divider_vout = new decimal_field(135, 55, 100, 30, "Vout");
         o->maximum(1000);
         o->step(0.01);
         o->value(DIVIDER_DEFAULT_VOUT);
         o->align(FL_ALIGN_TOP_LEFT);
     }
     {
-        Fl_Value_Input* o = divider_tolerance = new Fl_Value_Input(255, 55, 110, 30, "Tolerance%");
+        Fl_Value_Input* o = divider_tolerance = new decimal_field(255, 55, 110, 30, "Tolerance%");
         o->maximum(100);
         o->step(0.01);
         o->value(DIVIDER_DEFAULT_TOLERANCE_PERCENT);
@@ -51,7 +52,7 @@ Fl_Double_Window* make_divider_window() {
         o->value(DIVIDER_DEFAULT_TOTAL_MAX);
     }
     {
-        Fl_Value_Input* o = divider_part_tolerance = new Fl_Value_Input(255, 115, 110, 30, "Part tolerance%");
+        Fl_Value_Input* o = divider_part_tolerance = new decimal_field(255, 115, 110, 30, "Part tolerance%");
         o->maximum(99.99);
         o->step(0.01);
         o->value(DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT);

@@ -4,6 +4,8 @@
 #include "connection_button.h"
 #include "install_paths.h"
 #include "log_browser.h"
+#include "main_window_layout.h"
+#include "text_fields.h"
 #include "version.h"
 
 #include <FL/Fl_Box.H>
@@ -65,56 +67,60 @@ Fl_Menu_Item menu_Resistors[] = {{"2", 0, (Fl_Callback*)cb_2, 0, 0, FL_NORMAL_LA
 // ---- Forms ----
 
 Fl_Double_Window* make_window() {
-    Fl_Double_Window* w = new Fl_Double_Window(580, 637, "Resistor Combination Calculator");
+    Fl_Double_Window* w =
+        new Fl_Double_Window(MAIN_WINDOW_W, MAIN_WINDOW_H, "Resistor Combination Calculator");
     w->when(FL_WHEN_NEVER);
+    w->callback((Fl_Callback*)cb_main_window);
     {
-        Fl_Menu_Bar* o = new Fl_Menu_Bar(0, 0, 580, 25);
+        Fl_Menu_Bar* o = new Fl_Menu_Bar(MENU_BAR_BOX.x, MENU_BAR_BOX.y, MENU_BAR_BOX.w, MENU_BAR_BOX.h);
         o->menu(menu_);
     }
+    // Made in the order the eye reads them, which is the order Tab walks.
     {
-        Fl_Browser* o = main_log = new log_browser(15, 215, 550, 405, "Lookup Log");
-        o->type(FL_MULTI_BROWSER);
-        o->align(FL_ALIGN_TOP_LEFT);
-        o->callback((Fl_Callback*)cb_main_log);
-    }
-    {
-        Fl_Button* o = new Fl_Button(440, 145, 115, 30, "Save Log File");
-        o->tooltip("Filename defined in Options");
-        o->shortcut(FL_CTRL + 's');
-        o->callback((Fl_Callback*)cb_Save);
-    }
-    {
-        Fl_Input* o = input_target = new Fl_Input(15, 145, 95, 30, "Target Value");
-        o->type(FL_INT_INPUT);
+        Fl_Input* o = input_target = new target_field(TARGET_VALUE_BOX.x, TARGET_VALUE_BOX.y,
+                                                      TARGET_VALUE_BOX.w, TARGET_VALUE_BOX.h, "Target Value");
         o->align(FL_ALIGN_TOP_LEFT);
         o->value("1200");
     }
     {
-        Fl_Value_Input* o = tolerance = new Fl_Value_Input(215, 145, 80, 30, "Tolerance%");
+        Fl_Value_Input* o = tolerance = new decimal_field(TOLERANCE_BOX.x, TOLERANCE_BOX.y, TOLERANCE_BOX.w,
+                                                          TOLERANCE_BOX.h, "Tolerance%");
         o->maximum(10);
         o->step(0.01);
         o->value(1);
         o->align(FL_ALIGN_TOP_LEFT);
     }
     {
-        Fl_Button* o = go_button = new Fl_Button(130, 145, 55, 30, "Go");
+        Fl_Value_Input* o = v_app =
+            new decimal_field(VOLTAGE_BOX.x, VOLTAGE_BOX.y, VOLTAGE_BOX.w, VOLTAGE_BOX.h, "Voltage");
+        o->maximum(10);
+        o->step(0.1);
+        o->value(3.3);
+        o->align(FL_ALIGN_TOP_LEFT);
+    }
+    {
+        Fl_Button* o = go_button = new Fl_Button(GO_BOX.x, GO_BOX.y, GO_BOX.w, GO_BOX.h, "Go");
         o->color((Fl_Color)2);
         o->labelcolor(FL_FOREGROUND_COLOR);
         o->shortcut(FL_Enter);
         o->callback((Fl_Callback*)cb_go_button);
     }
     {
-        Fl_Group* o = new Fl_Group(15, 55, 250, 45, "Resistor Connection");
+        Fl_Group* o = new Fl_Group(CONNECTION_BOX.x, CONNECTION_BOX.y, CONNECTION_BOX.w, CONNECTION_BOX.h,
+                                   "Resistor Connection");
         o->box(FL_BORDER_BOX);
         o->align(FL_ALIGN_TOP_LEFT);
         {
-            Fl_Light_Button* b = button_series = new connection_button(35, 65, 85, 25, "SERIES");
+            Fl_Light_Button* b = button_series = new connection_button(
+                SERIES_BUTTON_BOX.x, SERIES_BUTTON_BOX.y, SERIES_BUTTON_BOX.w, SERIES_BUTTON_BOX.h, "SERIES");
             b->type(FL_NORMAL_BUTTON);
             b->value(1);
             b->callback((Fl_Callback*)cb_button_series);
         }
         {
-            Fl_Light_Button* b = button_parallel = new connection_button(130, 65, 95, 25, "PARALLEL");
+            Fl_Light_Button* b = button_parallel =
+                new connection_button(PARALLEL_BUTTON_BOX.x, PARALLEL_BUTTON_BOX.y, PARALLEL_BUTTON_BOX.w,
+                                      PARALLEL_BUTTON_BOX.h, "PARALLEL");
             b->type(FL_NORMAL_BUTTON);
             b->value(0);
             b->callback((Fl_Callback*)cb_button_parallel);
@@ -122,34 +128,42 @@ Fl_Double_Window* make_window() {
         o->end();
     }
     {
-        Fl_Choice* o = choice_resistors = new Fl_Choice(290, 65, 60, 30, "Resistors");
+        Fl_Choice* o = choice_resistors =
+            new Fl_Choice(RESISTORS_BOX.x, RESISTORS_BOX.y, RESISTORS_BOX.w, RESISTORS_BOX.h, "Resistors");
         o->down_box(FL_BORDER_BOX);
         o->align(FL_ALIGN_TOP_LEFT);
         o->when(FL_WHEN_RELEASE_ALWAYS);
         o->menu(menu_Resistors);
     }
     {
-        Fl_Choice* o = choice_series = new Fl_Choice(390, 65, 160, 30, "Preferred Series Values");
+        Fl_Choice* o = choice_series =
+            new Fl_Choice(SERIES_CHOICE_BOX.x, SERIES_CHOICE_BOX.y, SERIES_CHOICE_BOX.w, SERIES_CHOICE_BOX.h,
+                          "Preferred Series Values");
         o->down_box(FL_BORDER_BOX);
         o->align(FL_ALIGN_TOP_LEFT);
         o->when(FL_WHEN_RELEASE_ALWAYS);
         o->menu(menu_Preferred);
     }
     {
-        Fl_Value_Input* o = v_app = new Fl_Value_Input(335, 145, 75, 30, "Voltage");
-        o->maximum(10);
-        o->step(0.1);
-        o->value(3.3);
+        Fl_Button* o = new Fl_Button(SAVE_BOX.x, SAVE_BOX.y, SAVE_BOX.w, SAVE_BOX.h, "Save Log File");
+        o->tooltip("Filename defined in Options");
+        o->shortcut(FL_CTRL + 's');
+        o->callback((Fl_Callback*)cb_Save);
+    }
+    {
+        Fl_Browser* o = main_log = new log_browser(LOG_BOX.x, LOG_BOX.y, LOG_BOX.w, LOG_BOX.h, "Lookup Log");
+        o->type(FL_MULTI_BROWSER);
         o->align(FL_ALIGN_TOP_LEFT);
+        o->callback((Fl_Callback*)cb_main_log);
     }
     {
         // Stretches in place of the log's right edge and its height: edges at or right of its
         // right edge or below its bottom move with the window, edges at or left of its left edge
         // and above its top stay. So the log takes all extra room and the controls stay put.
-        Fl_Box* o = new Fl_Box(555, 215, 10, 405);
+        Fl_Box* o = new Fl_Box(STRETCH_BOX.x, STRETCH_BOX.y, STRETCH_BOX.w, STRETCH_BOX.h);
         w->resizable(o);
     }
-    w->size_range(580, 637);
+    w->size_range(MAIN_WINDOW_W, MAIN_WINDOW_H);
     w->end();
     return w;
 }

@@ -3,7 +3,6 @@
 #include "browser_log.h"
 #include "import_file.h"
 #include "lookup_action.h"
-#include "widgets.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,10 +11,7 @@
 
 namespace {
 
-void look_up_in_main_window(const char* target_text, void*) {
-    input_target->value(target_text);
-    button_go(go_button);
-}
+void look_up(long ohms, const char* label, void*) { run_lookup(ohms, label); }
 
 // "File error." as it always was, then the path as the chooser gave it and the system's reason.
 void report_file_error(const char* path, int error) {
@@ -33,8 +29,11 @@ void fc_callback(const char* path) {
         report_file_error(path, errno);
         return;
     }
-    errno = 0;
-    if (read_import_file(file, look_up_in_main_window, nullptr) != 0)
-        report_file_error(path, errno ? errno : EIO);
+    import_summary summary;
+    const int failure = read_import_file(file, look_up, nullptr, summary);
     std::fclose(file);
+    if (failure)
+        report_file_error(path, failure);
+    else
+        central_log->add_line(import_summary_line(summary).c_str());
 }

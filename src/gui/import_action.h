@@ -1,5 +1,7 @@
-// File / Import: every accepted line of a text file looked up in turn in the main window.
+// File / Import: every target of a text file looked up in turn in the main window, then one line
+// that counts the targets and names the lines skipped.
 #pragma once
 
-// Looks up every accepted line of the file at path, in file order; null means no file.
+// Looks up every target of the file at path, in file order, and writes the summary line; null
+// means no file.
 void fc_callback(const char* path);

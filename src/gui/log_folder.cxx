@@ -1,5 +1,6 @@
 #include "log_folder.h"
 
+#include "browser_log.h"
 #include "settings.h"
 #include "widgets.h"
 
@@ -27,13 +28,21 @@ void set_log_folder(const std::string& folder) {
 
 void choose_log_folder() {
     const std::string current = log_folder();
-    const char* picked = fl_dir_chooser(CHOOSER_TITLE, current.empty() ? nullptr : current.c_str(), 0);
+    take_log_folder(fl_dir_chooser(CHOOSER_TITLE, current.empty() ? nullptr : current.c_str(), 0));
+}
+
+void take_log_folder(const char* picked) {
     if (!picked || !*picked)
         return;
     std::string folder = picked;
     // The chooser may end a folder with a separator; the saved name shows the folder as typed.
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
+    // The chooser also returns files and names typed that do not exist; every save would then fail.
+    if (!fl_filename_isdir(folder.c_str())) {
+        central_log->add_line(("!Log folder: not a folder: " + folder).c_str());
+        return;
+    }
     set_log_folder(folder);
 }
 

@@ -2,18 +2,12 @@
 
 #include "browser_log.h"
 #include "combination_table.h"
-#include "divider_action.h"
+#include "held_set.h"
 #include "widgets.h"
 
 #include <cstdio>
-#include <iterator>
-
-int last_selected_series = SERIES_E24;
 
 namespace {
-
-// The name of the parts file held, without its folder.
-std::string parts_name;
 
 // What the log says when a series is chosen: its name, then two blanks. Parts say their file's name.
 const struct {
@@ -26,11 +20,7 @@ const struct {
     {SERIES_E192, "Setting to E192  Values..."},
 };
 
-// The sets in the order of the series choice's items.
-const int CHOICE_ITEMS[] = {SERIES_E24, SERIES_E24_E96, SERIES_E6,   SERIES_E12,
-                            SERIES_E48, SERIES_E96,     SERIES_E192, SERIES_PARTS};
-
-std::string message_of(int code) {
+std::string message_of(int code, const std::string& parts_name) {
     if (code == SERIES_PARTS)
         return "Setting to " + parts_name + "  Values...";
     for (const auto& series : SERIES_MESSAGES)
@@ -45,14 +35,12 @@ std::string file_name_of(const char* path) {
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
-} // namespace
-
-void select_eseries(int code) {
-    const std::string message = message_of(code);
+// Holds the set and rebuilds the table for the connection shown, logging both.
+void select_set(int code, const std::string& parts_name) {
+    const std::string message = message_of(code, parts_name);
     if (message.empty())
         return;
-    last_selected_series = code;
-    show_divider_set();
+    hold_set(code, parts_name);
     central_log->add_line(message.c_str());
     res_create_set(code);
     res_create_current_combos(button_series->value());
@@ -61,25 +49,15 @@ void select_eseries(int code) {
     central_log->add_line(line);
 }
 
+} // namespace
+
+void select_eseries(int code) { select_set(code, code == SERIES_PARTS ? set_in_force_name() : ""); }
+
 bool select_parts(const std::vector<std::int32_t>& tenths, const char* path) {
     if (res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) != 0)
         return false;
-    parts_name = file_name_of(path);
-    select_eseries(SERIES_PARTS);
-    show_set_in_force();
+    select_set(SERIES_PARTS, file_name_of(path));
     return true;
 }
 
 void change_mode() { select_eseries(last_selected_series); }
-
-std::string set_in_force_name() {
-    return last_selected_series == SERIES_PARTS ? parts_name : series_name(last_selected_series);
-}
-
-void show_set_in_force() {
-    if (!choice_series)
-        return;
-    for (std::size_t item = 0; item < std::size(CHOICE_ITEMS); item++)
-        if (CHOICE_ITEMS[item] == last_selected_series)
-            choice_series->value(static_cast<int>(item));
-}

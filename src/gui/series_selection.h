@@ -2,13 +2,12 @@
 // combination table.
 #pragma once
 
+#include "held_set.h"
 #include "preferred_values.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-extern int last_selected_series;
 
 // Selects a series (a code of preferred_values.h, or SERIES_PARTS for the parts held; other codes are
 // ignored) and rebuilds the table for the connection shown, logging both.
@@ -21,9 +20,3 @@ bool select_parts(const std::vector<std::int32_t>& tenths, const char* path);
 
 // Rebuilds the table for the connection now shown, from the set in force.
 void change_mode();
-
-// The set in force as the program names it: "E24", "E96+E24", or the parts file's name.
-std::string set_in_force_name();
-
-// Puts the series choice back on the item of the set in force.
-void show_set_in_force();

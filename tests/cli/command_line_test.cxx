@@ -221,6 +221,62 @@ TEST_P(CliUsageError, NamesWhatWasWrongAndExitsWithTwo) {
     EXPECT_EQ(result.err.back(), '\n');
 }
 
+TEST(CliOptionRefusal, NamesTheOptionAsTypedTheValueAndTheRuleBroken) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* line; // the first line of standard error
+    } cases[] = {
+        {{"divider", "--vin", "5", "--vout", "3.3", "--total-max", "200M"},
+         "rescombo-cli: --total-max 200M is above 100M"},
+        {{"divider", "--vin", "5", "--vout", "3.3", "--total-min", "0"},
+         "rescombo-cli: --total-min 0 is below 1"},
+        {{"divider", "--vin", "5", "--vout", "3.3", "-t", "-1"}, "rescombo-cli: -t -1 is below 0"},
+        {{"divider", "--vin", "5", "--vout", "3.3", "--part-tolerance", "-1"},
+         "rescombo-cli: --part-tolerance -1 is below 0"},
+        {{"divider", "--vin", "5V", "--vout", "3.3"}, "rescombo-cli: --vin 5V is not a number"},
+        {{"--import", ""}, "rescombo-cli: --import needs a file name"},
+        {{"-i", ""}, "rescombo-cli: -i needs a file name"},
+        {{"--parts", "", "100"}, "rescombo-cli: --parts needs a file name"},
+        {{"-t", "-1", "100"}, "rescombo-cli: -t -1 is below 0"},
+        {{"--tolerance=1%", "100"}, "rescombo-cli: --tolerance 1% is not a number"},
+        {{"--voltage", "", "100"}, "rescombo-cli: --voltage '' is not a number"},
+        {{"-c", "both", "100"}, "rescombo-cli: -c both is not series or parallel"},
+        {{"-r", "4", "100"}, "rescombo-cli: -r 4 is not 2 or 3"},
+        {{"-f", "json", "100"}, "rescombo-cli: -f json is not text or csv"},
+        {{"-e", "E13", "100"},
+         "rescombo-cli: -e E13 is not a series: E6, E12, E24, E24+E96, E48, E96 or E192"},
+        {{"-r", "3", "-l", "2.5", "100"}, "rescombo-cli: -l 2.5 is not a whole number from 0 to 2147483647"},
+        // The value given last is the one used, and the one refused.
+        {{"-t", "1", "--tolerance", "x", "100"}, "rescombo-cli: --tolerance x is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const cli_result result = run_cli(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(lines_of(result.err).at(0), c.line);
+    }
+}
+
+TEST(CliOptions, ConnectionInAnyCaseAndTheLastOfAnOptionGivenTwice) {
+    const struct {
+        std::vector<std::string> arguments;
+        lookup_settings settings;
+    } cases[] = {
+        {{"-c", "PARALLEL", "1200"}, {SERIES_E24, false, 1, 3.3}},
+        {{"--connection", "Series", "1200"}, {SERIES_E24, true, 1, 3.3}},
+        {{"-c", "series", "-c", "parallel", "1200"}, {SERIES_E24, false, 1, 3.3}},
+        {{"-t", "1", "--tolerance", "2", "--voltage", "1", "--voltage", "5", "1200"},
+         {SERIES_E24, true, 2, 5}},
+        {{"-e", "E12", "-e", "E96", "1200"}, {SERIES_E96, true, 0.1, 3.3}},
+    };
+    for (const auto& c : cases) {
+        const cli_result result = run_cli(c.arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, expected_text(c.settings, {"1200"}));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliUsageError,
     ::testing::Values(
@@ -238,7 +294,6 @@ INSTANTIATE_TEST_SUITE_P(
         usage_error_case{"PartsAndSeries", {"--parts", "kit.txt", "--eseries", "E12", "1200"}, "--parts"},
         usage_error_case{"PartsWithoutFile", {"1200", "--parts"}, "--parts"},
         usage_error_case{"UnknownConnection", {"--connection", "both", "1200"}, "both"},
-        usage_error_case{"ConnectionInCapitals", {"--connection", "SERIES", "1200"}, "SERIES"},
         usage_error_case{"MissingValue", {"1200", "--connection"}, "--connection"},
         usage_error_case{"UnknownSeries", {"--eseries", "E13", "1200"}, "E13"},
         usage_error_case{"NegativeTolerance", {"--tolerance", "-1", "1200"}, "-1"},
@@ -249,7 +304,6 @@ INSTANTIATE_TEST_SUITE_P(
         usage_error_case{"InfiniteVoltage", {"--voltage", "inf", "1200"}, "inf"},
         usage_error_case{"EmptyVoltage", {"--voltage", "", "1200"}, "--voltage"},
         usage_error_case{"UnknownFormat", {"--format", "json", "1200"}, "json"},
-        usage_error_case{"TwiceTheSameOption", {"-c", "series", "-c", "parallel", "1200"}, "connection"},
         // Refused targets: outside the grammar, not whole ohms, or out of range.
         usage_error_case{"TargetWithSign", {"--", "+4700"}, "+4700"},
         usage_error_case{"NegativeTarget", {"--", "-4700"}, "-4700"},
@@ -271,35 +325,42 @@ INSTANTIATE_TEST_SUITE_P(
         // Every target is checked before the first lookup: nothing is written for the good ones.
         usage_error_case{"OneBadTargetAmongGoodOnes", {"1200", "4k7", "4k7x", "330"}, "4k7x"},
         // The divider: its inputs refused as the window refuses them, the first that applies.
-        usage_error_case{"DividerVoutAboveVin", {"divider", "--vin", "3.3", "--vout", "5"}, DIVIDER_BAD_VOUT},
-        usage_error_case{"DividerVoutEqualToVin", {"divider", "--vin", "5", "--vout", "5"}, DIVIDER_BAD_VOUT},
-        usage_error_case{"DividerVoutZero", {"divider", "--vin", "5", "--vout", "0"}, DIVIDER_BAD_VOUT},
-        usage_error_case{"DividerNegativeVin", {"divider", "--vin", "-5", "--vout", "3.3"}, DIVIDER_BAD_VOUT},
+        usage_error_case{"DividerVoutAboveVin",
+                         {"divider", "--vin", "3.3", "--vout", "5"},
+                         "--vout 5 is not below --vin 3.3"},
+        usage_error_case{"DividerVoutEqualToVin",
+                         {"divider", "--vin", "5", "--vout", "5"},
+                         "--vout 5 is not below --vin 5"},
         usage_error_case{
-            "DividerInfiniteVin", {"divider", "--vin", "inf", "--vout", "3.3"}, DIVIDER_BAD_VOUT},
+            "DividerVoutZero", {"divider", "--vin", "5", "--vout", "0"}, "--vout 0 is not above 0"},
+        usage_error_case{"DividerNegativeVin",
+                         {"divider", "--vin", "-5", "--vout", "3.3"},
+                         "--vout 3.3 is not below --vin -5"},
+        usage_error_case{
+            "DividerInfiniteVin", {"divider", "--vin", "inf", "--vout", "3.3"}, "--vin inf is not a number"},
         usage_error_case{"DividerTotalNotAResistance",
                          {"divider", "--vin", "5", "--vout", "3.3", "--total-min", "4k7x"},
-                         DIVIDER_BAD_TOTALS},
+                         "--total-min 4k7x is not a resistance"},
         usage_error_case{
             "DividerTotalsReversed",
             {"divider", "--vin", "5", "--vout", "3.3", "--total-min", "10k", "--total-max", "1k"},
-            DIVIDER_BAD_TOTALS},
+            "--total-min 10k is above --total-max 1k"},
         usage_error_case{"DividerTotalAbove100M",
                          {"divider", "--vin", "5", "--vout", "3.3", "--total-max", "101M"},
-                         DIVIDER_BAD_TOTALS},
+                         "--total-max 101M is above 100M"},
         usage_error_case{"DividerTotalInTenths",
                          {"divider", "--vin", "5", "--vout", "3.3", "--total-min", "4R7"},
-                         DIVIDER_BAD_TOTALS},
+                         "--total-min 4R7 is not whole ohms"},
         usage_error_case{"DividerNegativeTolerance",
                          {"divider", "--vin", "5", "--vout", "3.3", "--tolerance", "-1"},
-                         DIVIDER_BAD_TOLERANCE},
+                         "--tolerance -1 is below 0"},
         usage_error_case{"DividerPartToleranceOf100",
                          {"divider", "--vin", "5", "--vout", "3.3", "--part-tolerance", "100"},
-                         DIVIDER_BAD_TOLERANCE},
+                         "--part-tolerance 100 is not below 100"},
         // Bad Vout comes first, whatever else is wrong.
         usage_error_case{"DividerFirstFaultFirst",
                          {"divider", "--vin", "1", "--vout", "2", "--total-min", "x", "--tolerance", "-1"},
-                         DIVIDER_BAD_VOUT},
+                         "--vout 2 is not below --vin 1"},
         usage_error_case{"DividerWithoutVin", {"divider", "--vout", "3.3"}, "--vin"},
         usage_error_case{"DividerWithoutVout", {"divider", "--vin", "5"}, "--vout"},
         usage_error_case{"DividerVinNotANumber", {"divider", "--vin", "5V", "--vout", "3.3"}, "5V"},

@@ -98,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliCsvLabel,
                                            quoting_case{"Comma", "1200 R7,R8\n", "\"R7,R8\""},
                                            quoting_case{"Quote", "1200 R\"7\n", "\"R\"\"7\""},
                                            quoting_case{"QuoteAndComma", "1200 \"a\",b\n", "\"\"\"a\"\",b\""},
-                                           quoting_case{"Semicolon", "1200 R7;R8\n", "R7;R8"}),
+                                           quoting_case{"Semicolon", "1200 R7;R8\n", "R7;R8"},
+                                           // Ten bytes at most, never half a character: the tenth
+                                           // byte starts a two-byte one, which is left out whole.
+                                           quoting_case{"TwoByteCharacterAtTheTenthByte",
+                                                        "1200 123456789\xC3\xA9x\n", "123456789"},
+                                           quoting_case{"TwoByteCharacterEndingAtTheTenthByte",
+                                                        "1200 12345678\xC3\xA9x\n", "12345678\xC3\xA9"}),
                          [](const ::testing::TestParamInfo<quoting_case>& info) { return info.param.name; });
 
 // ---- Rows from result values, in process ----

@@ -7,6 +7,7 @@
 #include "network_report.h"
 #include "parts_file.h"
 #include "preferred_values.h"
+#include "target_value.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +26,7 @@ struct report_context {
     std::string text;
 };
 
-void append_report(const char* target_text, void* context) {
-    report_context& report = *static_cast<report_context*>(context);
+void append_report(const char* target_text, report_context& report) {
     const lookup_settings& s = report.settings;
     const lookup_query query = query_from_text(target_text, s.tolerance, s.voltage, s.series);
     if (s.resistors == 3)
@@ -34,6 +34,10 @@ void append_report(const char* target_text, void* context) {
                              append_line, &report.text);
     else
         write_lookup_report(query, append_line, &report.text);
+}
+
+void append_imported_report(long ohms, const char* label, void* context) {
+    append_report(target_text_of(ohms, label).c_str(), *static_cast<report_context*>(context));
 }
 
 // Makes the series, or the parts file's values, the set in force; returns its members.
@@ -64,7 +68,7 @@ const lookup_settings WINDOW_START_UP = {SERIES_E24, true, 1, 3.3};
 std::string expected_text(const lookup_settings& settings, const std::vector<std::string>& target_texts) {
     report_context report = start_report(settings);
     for (const std::string& target_text : target_texts)
-        append_report(target_text.c_str(), &report);
+        append_report(target_text.c_str(), report);
     return report.text;
 }
 
@@ -73,7 +77,8 @@ std::string expected_import_text(const lookup_settings& settings, const std::str
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return "cannot open " + path;
-    read_import_file(file, append_report, &report);
+    import_summary summary;
+    read_import_file(file, append_imported_report, &report, summary);
     std::fclose(file);
     return report.text;
 }

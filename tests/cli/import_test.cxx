@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST_P(CliImportFile, ReadsStandardInputAsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliImportFile,
                          ::testing::Values("import_example.txt", "import_example_crlf.txt",
-                                           "import_byte_order_mark.txt", "import_number_forms.txt",
-                                           "import_no_final_line_end.txt", "import_blank_lines.txt",
-                                           "import_100_character_line.txt", "import_empty.txt"),
+                                           "import_byte_order_mark.txt", "import_no_final_line_end.txt",
+                                           "import_blank_lines.txt", "import_100_character_line.txt",
+                                           "import_empty.txt"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));
@@ -70,8 +71,29 @@ TEST(CliImport, LabelsAndTheLookupSettingsAsInTheWindow) {
     const cli_result result =
         run_cli({"--eseries", "E24+E96", "--voltage", "5", "--import", "-"}, "1200 R7\n4k7 pull-up\n330\n");
     EXPECT_EQ(result.status, 0);
-    // 4k7 in a file reads as the window reads it: 4 ohms, labelled k7.
-    EXPECT_EQ(result.out, expected_text({SERIES_E24_E96, true, 0.1, 5}, {"1200 R7", "4 k7", "330 "}));
+    EXPECT_EQ(result.out, expected_text({SERIES_E24_E96, true, 0.1, 5}, {"1200 R7", "4700 pull-up", "330 "}));
+}
+
+TEST(CliImport, ReportsOnStandardOutputAndWhatWasSkippedOnStandardError) {
+    const struct {
+        const char* file;
+        std::vector<std::string> targets;
+        const char* err;
+    } cases[] = {
+        {"import_every_kind.txt",
+         {"4700 R19", "2200 R21", "1000 R1", "1200 ", "470 R5", "1000000 "},
+         "Import: 6 targets, 8 lines skipped: 4, 5, 6, 9, 10, 11, 12, 13\n"},
+        {"import_number_forms.txt",
+         {"4700 ", "1000 ", "10999999 ", "100 ABCDEFGHIJ", "220 R3", "500 x"},
+         "Import: 6 targets, 11 lines skipped: 3, 5, 6, 7, 8, 10, 13, 14, 15, 16, ...\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const cli_result result = run_cli({"--import", FIXTURES + "/" + c.file});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, expected_text(WINDOW_START_UP, c.targets));
+        EXPECT_EQ(result.err, c.err);
+    }
 }
 
 struct unreadable_case {

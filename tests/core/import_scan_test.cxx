@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -50,51 +51,94 @@ TEST(TargetValueScan, LabelKeepsItsFirstHundredCharacters) {
     EXPECT_EQ(std::string(label), word.substr(0, 100));
 }
 
-TEST(ImportLineScan, AcceptsPositiveNumbersBelowElevenMegohms) {
+TEST(ImportLineScan, FirstWordIsAResistanceWordOrANumberWithNoLetterGlued) {
     const struct {
         const char* line;
-        const char* target_text; // null: the line is passed over
+        import_line kind;
+        long ohms;
+        const char* label;
     } cases[] = {
-        {"1200 R17\n", "1200 R17"},
-        {"4700 R18 pull-up\n", "4700 R18"},
-        {"330\n", "330 "},
-        {"330\r\n", "330 "},
-        {"4.7k\n", "4 k"},
-        {"1e3\n", "1000 "},
-        {"0.5\n", "0 "},
-        {"1200.7\n", "1200 "},
-        {"10999999\n", "10999999 "},
-        {"11000000\n", nullptr},
-        {"0\n", nullptr},
-        {"-5\n", nullptr},
-        {"100 ABCDEFGHIJKLMN\n", "100 ABCDEFGHIJ"},
-        {"R17 1200\n", nullptr},
-        {"\n", nullptr},
-        {"0x10\n", nullptr},
-        {"inf\n", nullptr},
-        {"1e99999\n", nullptr},
-        {"1e-99999\n", nullptr},
+        {"1200 R17", import_line::target, 1200, "R17"},
+        {"4700 R18 pull-up", import_line::target, 4700, "R18"},
+        {"330", import_line::target, 330, ""},
+        {"330\r", import_line::target, 330, ""},
+        {"  4k7\tR19", import_line::target, 4700, "R19"},
+        {"2.2k R21", import_line::target, 2200, "R21"},
+        {"1M", import_line::target, 1000000, ""},
+        {"470R a", import_line::target, 470, "a"},
+        {"2M2", import_line::target, 2200000, ""},
+        {"1200.0", import_line::target, 1200, ""},
+        {"1e3 x", import_line::target, 1000, "x"},
+        {"1.5E+3", import_line::target, 1500, ""},
+        {"+1200 y", import_line::target, 1200, "y"},
+        {"5.", import_line::target, 5, ""},
+        {"10999999", import_line::target, 10999999, ""},
+        {"100 ABCDEFGHIJKLMN", import_line::target, 100, "ABCDEFGHIJ"},
+        {"", import_line::blank, 0, ""},
+        {" \t\r", import_line::blank, 0, ""},
+        {"R20 1000", import_line::skipped, 0, ""},
+        {"# comment", import_line::skipped, 0, ""},
+        {"4k7x", import_line::skipped, 0, ""},
+        {"12ab", import_line::skipped, 0, ""},
+        {"4.7", import_line::skipped, 0, ""},
+        {"4R7", import_line::skipped, 0, ""},
+        {"0.5 half", import_line::skipped, 0, ""},
+        {"1200.7", import_line::skipped, 0, ""},
+        {"1200R17", import_line::skipped, 0, ""},
+        {"-3", import_line::skipped, 0, ""},
+        {"0", import_line::skipped, 0, ""},
+        {"20M", import_line::skipped, 0, ""},
+        {"11000000", import_line::skipped, 0, ""},
+        {"1.234e2", import_line::skipped, 0, ""},
+        {"1.23e2", import_line::target, 123, ""},
+        {".5e1", import_line::target, 5, ""},
+        {"0x10", import_line::skipped, 0, ""},
+        {"inf", import_line::skipped, 0, ""},
+        {"1e99999", import_line::skipped, 0, ""},
+        {"1e-99999", import_line::skipped, 0, ""},
+        {"0e99999", import_line::skipped, 0, ""},
+        {"99999999999999999999999", import_line::skipped, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        char target_text[TARGET_TEXT_SIZE] = "unchanged";
-        const bool accepted = scan_import_line(c.line, target_text);
-        EXPECT_EQ(accepted, c.target_text != nullptr);
-        if (accepted && c.target_text) {
-            EXPECT_STREQ(target_text, c.target_text);
+        long ohms = 0;
+        std::string label;
+        ASSERT_EQ(scan_import_line(c.line, ohms, label), c.kind);
+        if (c.kind == import_line::target) {
+            EXPECT_EQ(ohms, c.ohms);
+            EXPECT_EQ(label, c.label);
         }
+    }
+}
+
+TEST(ImportLineScan, LabelIsCutAtTenBytesBetweenCharacters) {
+    const struct {
+        const char* line;
+        const char* label;
+    } cases[] = {
+        {"100 123456789\xC3\xA9", "123456789"},        // the tenth byte starts a two-byte character
+        {"100 12345678\xC3\xA9x", "12345678\xC3\xA9"}, // the character ends at the tenth byte
+        {"100 \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        long ohms = 0;
+        std::string label;
+        ASSERT_EQ(scan_import_line(c.line, ohms, label), import_line::target);
+        EXPECT_EQ(label, c.label);
     }
 }
 
 namespace {
 
-void collect(const char* text, void* context) {
-    static_cast<std::vector<std::string>*>(context)->push_back(text);
+void collect(long ohms, const char* label, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(ohms) + " " + label);
 }
 
 struct import_result {
     int status;
     std::vector<std::string> targets;
+    std::string summary;
 };
 
 import_result import_bytes(const std::string& bytes) {
@@ -102,46 +146,84 @@ import_result import_bytes(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
     import_result result;
-    result.status = read_import_file(file, collect, &result.targets);
+    import_summary summary;
+    result.status = read_import_file(file, collect, &result.targets, summary);
+    result.summary = import_summary_line(summary);
     std::fclose(file);
     return result;
 }
 
+std::string lines_of(int count, const char* line) {
+    std::string lines;
+    for (int i = 0; i < count; i++)
+        lines += line;
+    return lines;
+}
+
 } // namespace
 
-TEST(ImportFile, EachLineGivesAtMostOneTargetWhateverItsLength) {
+TEST(ImportFile, EachLineGivesAtMostOneTargetAndTheSummaryNamesTheLinesSkipped) {
     const std::string long_label(99990, 'x');
     const struct {
         const char* what;
         std::string bytes;
         std::vector<std::string> targets;
+        const char* summary;
     } cases[] = {
-        {"the example file", "1200 R17\n4700 R18 pull-up\n330\n", {"1200 R17", "4700 R18", "330 "}},
-        {"CR LF line ends", "1200 R17\r\n330\r\n", {"1200 R17", "330 "}},
-        {"no line end after the last line", "1200\n330", {"1200 ", "330 "}},
-        {"blank lines", "\n\n1200\n\n", {"1200 "}},
-        {"an empty file", "", {}},
+        {"the example file",
+         "1200 R17\n4700 R18 pull-up\n330\n",
+         {"1200 R17", "4700 R18", "330 "},
+         "Import: 3 targets"},
+        {"CR LF line ends", "1200 R17\r\n330\r\n", {"1200 R17", "330 "}, "Import: 2 targets"},
+        {"no line end after the last line", "1200\n330", {"1200 ", "330 "}, "Import: 2 targets"},
+        {"blank lines are not counted", "\n\n1200\n  \n", {"1200 "}, "Import: 1 target"},
+        {"an empty file", "", {}, "Import: 0 targets"},
         {"a byte-order mark",
          "\xEF\xBB\xBF"
-         "1200 R1\n330\n",
-         {"1200 R1", "330 "}},
-        {"a tail that looks like a target", "100 " + std::string(77, 'a') + " 470\n", {"100 aaaaaaaaaa"}},
-        {"a 100,000-character line", "47 " + long_label + " 12\n22\n", {"47 xxxxxxxxxx", "22 "}},
-        {"a NUL byte ends what the line says", std::string("12\0 34\n56\n", 10), {"12 ", "56 "}},
+         "4k7 R1\n330\n",
+         {"4700 R1", "330 "},
+         "Import: 2 targets"},
+        {"one line skipped", "R20 1000\n1200\n", {"1200 "}, "Import: 1 target, 1 line skipped: 1"},
+        {"line numbers count blank lines",
+         "1200\n\n4k7x\n\n# note\n",
+         {"1200 "},
+         "Import: 1 target, 2 lines skipped: 3, 5"},
+        {"ten skipped lines are all named",
+         lines_of(10, "x\n"),
+         {},
+         "Import: 0 targets, 10 lines skipped: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
+        {"past ten the rest is left out",
+         lines_of(12, "x\n") + "47\n",
+         {"47 "},
+         "Import: 1 target, 12 lines skipped: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ..."},
+        {"a tail that looks like a target",
+         "100 " + std::string(77, 'a') + " 470\n",
+         {"100 aaaaaaaaaa"},
+         "Import: 1 target"},
+        {"a 100,000-character line",
+         "47 " + long_label + " 12\n22\n",
+         {"47 xxxxxxxxxx", "22 "},
+         "Import: 2 targets"},
+        {"a NUL byte ends what the line says",
+         std::string("12\0 34\n56\n", 10),
+         {"12 ", "56 "},
+         "Import: 2 targets"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const import_result result = import_bytes(c.bytes);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.targets, c.targets);
+        EXPECT_EQ(result.summary, c.summary);
     }
 }
 
-TEST(ImportFile, ReadErrorEndsTheImportAndIsReported) {
+TEST(ImportFile, ReadErrorEndsTheImportWithTheSystemsReason) {
     std::FILE* directory = std::fopen(FIXTURES_DIR, "rb");
     ASSERT_NE(directory, nullptr) << "a directory opens for reading on Linux but cannot be read";
     std::vector<std::string> targets;
-    EXPECT_EQ(read_import_file(directory, collect, &targets), -1);
+    import_summary summary;
+    EXPECT_EQ(read_import_file(directory, collect, &targets, summary), EISDIR);
     EXPECT_TRUE(targets.empty());
     std::fclose(directory);
 }

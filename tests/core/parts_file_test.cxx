@@ -108,6 +108,7 @@ TEST(PartsFile, FixturesReadToTheirValuesOrTheirFirstFault) {
         {"parts_out_of_range.txt", {}, ":3: out of range: 20M"},
         {"parts_no_values.txt", {}, ": no values"},
         {"parts_first_fault.txt", {}, ":2: out of range: 0R5"},
+        {"parts_unit_apart.txt", {}, ":3: unit apart from its value: 4.7 k"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -149,6 +150,17 @@ TEST(PartsFile, LinesAndWordsAtTheEdgesOfTheFormat) {
         {"milli is no multiplier", "100m\n", {}, "kit.txt:1: not a resistance: 100m"},
         {"a sign", "+100\n", {}, "kit.txt:1: not a resistance: +100"},
         {"an exponent", "1e3\n", {}, "kit.txt:1: not a resistance: 1e3"},
+        {"a multiplier apart from a whole number", "1 M\n", {}, "kit.txt:1: unit apart from its value: 1 M"},
+        {"kilo-ohms apart", "2.2 k\xCE\xA9\n", {}, "kit.txt:1: unit apart from its value: 2.2 k\xCE\xA9"},
+        {"mega-ohms apart", "1 M\xCE\xA9 x\n", {}, "kit.txt:1: unit apart from its value: 1 M\xCE\xA9"},
+        {"capital K apart", "47\tK\n", {}, "kit.txt:1: unit apart from its value: 47 K"},
+        {"a lone unit of ohms changes nothing",
+         "470 ohm\n47 ohms\n10 R\n22 r\n33 \xCE\xA9\n",
+         {100, 220, 330, 470, 4700},
+         ""},
+        {"a multiplier after a word with its own unit is a note", "4k7 k\n", {47000}, ""},
+        {"a multiplier in a comment is a note", "4.7 # k\n", {47}, ""},
+        {"a longer word after the number is a note", "10 kilo\n", {100}, ""},
         {"a UTF-16 file",
          std::string("1\0"
                      "0\0"

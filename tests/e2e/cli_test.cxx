@@ -70,11 +70,14 @@ TEST_F(CliMatchesWindow, SavedLogOfLookupsAndAnImportIsTheCliOutput) {
                                                      "parallel",  "--voltage", "5"};
     std::vector<std::string> import_arguments = union_parallel;
     import_arguments.insert(import_arguments.end(), {"--import", imported});
-    EXPECT_EQ(
-        window_lines,
-        concat({cli_lines({"1200"}), E24_SELECTED,
-                cli_lines({"--connection", "parallel", "--tolerance", "2.5", "--voltage", "5", "4k7"}),
-                UNION_SELECTED, cli_lines(concat({union_parallel, {"1k"}})), cli_lines(import_arguments)}));
+    EXPECT_EQ(window_lines,
+              concat({cli_lines({"1200"}),
+                      E24_SELECTED,
+                      cli_lines({"--connection", "parallel", "--tolerance", "2.5", "--voltage", "5", "4k7"}),
+                      UNION_SELECTED,
+                      cli_lines(concat({union_parallel, {"1k"}})),
+                      cli_lines(import_arguments),
+                      {"Import: 3 targets"}}));
 }
 
 // The series choice's last item picked with the mouse sets 0.10 %, as --eseries E192 does by
@@ -93,6 +96,49 @@ TEST_F(CliMatchesWindow, E192PickedWithTheMouseGivesTheLinesOfEseriesE192) {
     EXPECT_EQ(lines_after_banner(program.save_log()),
               concat({selected, cli_lines({"--eseries", "E192", "1000", "20"}), selected,
                       cli_lines({"--eseries", "E192", "--connection", "parallel", "4990"})}));
+}
+
+struct typed_word {
+    const char* typed;   // typed into Target Value with the keyboard, then Enter
+    const char* refused; // the one line the window writes for it; null: the report of rescombo-cli
+};
+
+// Each resistance word gives what rescombo-cli gives for it; any other text its one line.
+TEST_F(CliMatchesWindow, TargetValueReadsTheWordsOfTheCommandLine) {
+    const typed_word words[] = {
+        {"4700", nullptr},
+        {"04700", nullptr},
+        {"4k7", nullptr},
+        {"4.7k", nullptr},
+        {"47K", nullptr},
+        {"1M", nullptr},
+        {"2M2", nullptr},
+        {"470R", nullptr},
+        {"1k00", nullptr},
+        {"1200.0", nullptr},
+        {"4k7x", "!Target Value: not a resistance: 4k7x"},
+        {"-1200", "!Target Value: not a resistance: -1200"},
+        {"1e3", "!Target Value: not a resistance: 1e3"},
+        {"4R7", "!Target Value: not whole ohms: 4R7"},
+        {"0", "!Target Value: outside 1 to 10999999 ohms: 0"},
+        {"99999999999", "!Target Value: outside 1 to 10999999 ohms: 99999999999"},
+    };
+    std::vector<std::vector<std::string>> expected;
+    program.key("ctrl+a");
+    for (const typed_word& word : words) {
+        // A refused text stays selected: typing replaces it.
+        program.type(word.typed);
+        program.key("Return");
+        if (!word.refused)
+            program.key("ctrl+a");
+        expected.push_back(word.refused ? std::vector<std::string>{word.refused} : cli_lines({word.typed}));
+    }
+    // A series change empties the field.
+    program.choose_series("E24 Series Values");
+    program.key("Return");
+    expected.push_back(E24_SELECTED);
+    expected.push_back({"!Target Value: empty."});
+    EXPECT_EQ(lines_after_banner(program.save_log()), concat(expected));
 }
 
 } // namespace

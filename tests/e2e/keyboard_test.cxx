@@ -16,9 +16,10 @@ namespace {
 const bool PARALLEL = false;
 const auto TOOLKIT_KEY_RELEASE_AND_REDRAW = std::chrono::milliseconds(400);
 
-// From Target Value, where the program keeps the focus, Tab passes Tolerance% and Go.
-const char TAB_TO_SERIES[] = "Tab Tab Tab";
-const char TAB_TO_PARALLEL[] = "Tab Tab Tab Tab";
+// From Target Value, where the program keeps the focus, Tab passes Tolerance%, Voltage and Go, in
+// the order the eye reads them.
+const char TAB_TO_SERIES[] = "Tab Tab Tab Tab";
+const char TAB_TO_PARALLEL[] = "Tab Tab Tab Tab Tab";
 
 class Keyboard : public program_test {
 protected:

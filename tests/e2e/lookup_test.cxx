@@ -57,15 +57,23 @@ TEST_P(TypedTarget, EnterWritesItsReport) {
     EXPECT_EQ(lines_after_banner(program.save_log()), start_up_report(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lookup, TypedTarget,
-    ::testing::Values(typed_target{"Digits", "100"},
-                      // A sign only in the first position.
-                      typed_target{"Negative", "-1200"},
-                      // The field takes letters only as hexadecimal digits after 0x; the report
-                      // reads the number as decimal, so the rest becomes the label.
-                      typed_target{"Hexadecimal", "0x1F"}, typed_target{"Empty", ""}),
-    [](const ::testing::TestParamInfo<typed_target>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lookup, TypedTarget,
+                         ::testing::Values(typed_target{"Digits", "100"}, typed_target{"Labelled", "100 R7"},
+                                           typed_target{"LeadingZero", "0100"}),
+                         [](const ::testing::TestParamInfo<typed_target>& info) { return info.param.name; });
+
+// A decimal comma is a point; selecting Tolerance%'s text with the mouse leaves its value alone.
+TEST_F(Lookup, DecimalCommaInVoltageAndADragAcrossTolerance) {
+    program.click(main_form::voltage);
+    program.key("ctrl+a");
+    program.type("5,5");
+    const int middle = main_form::tolerance.y;
+    program.drag(program.main_window(), {TOLERANCE_BOX.x + 4, middle},
+                 {TOLERANCE_BOX.x + 22, middle}); // within the text "1.00", which turns selected
+    program.click(main_form::target_value);
+    program.key("Return");
+    EXPECT_EQ(lines_after_banner(program.save_log()), expected_report(SERIES_E24, SERIES, "1200", 1, 5.5));
+}
 
 TEST_F(Lookup, ConnectionButtonsRebuildTheTableForTheNextLookup) {
     program.click(main_form::parallel);
@@ -99,7 +107,7 @@ TEST_F(Lookup, SeriesPickedWithTheMouseServesTheNextLookup) {
 TEST_F(Lookup, PickingTheSeriesShownRunsItAgain) {
     program.choose_series("E24 Series Values");
     program.key("Return");
-    EXPECT_EQ(lines_after_banner(program.save_log()), concat({E24_SELECTED, start_up_report("")}));
+    EXPECT_EQ(lines_after_banner(program.save_log()), concat({E24_SELECTED, {"!Target Value: empty."}}));
 }
 
 // ---- A new user's first session ----

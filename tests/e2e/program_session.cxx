@@ -53,7 +53,7 @@ int log_line_height() {
 
 spot main_form::log_line(int line) {
     const int height = log_line_height();
-    return {200, 215 + 2 + (line - 1) * height + height / 2};
+    return {200, LOG_BOX.y + 2 + (line - 1) * height + height / 2};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // windows, its clipboard, the files it writes and its exit status.
 #pragma once
 
+#include "main_window_layout.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
@@ -20,23 +21,25 @@ struct spot {
     int y;
 };
 
-// Where the program's controls are: the centre of each, from the forms' geometry.
+constexpr spot centre_of(const layout_box& box) { return {box.x + box.w / 2, box.y + box.h / 2}; }
+
+// Where the program's controls are: the centre of each, from the form's own layout numbers.
 namespace main_form {
-constexpr spot series{77, 77};
-constexpr spot parallel{177, 77};
-constexpr spot resistors_choice{320, 80};
-constexpr spot series_choice{470, 80};
-constexpr spot target_value{62, 160};
-constexpr spot go{157, 160};
+constexpr spot series = centre_of(SERIES_BUTTON_BOX);
+constexpr spot parallel = centre_of(PARALLEL_BUTTON_BOX);
+constexpr spot resistors_choice = centre_of(RESISTORS_BOX);
+constexpr spot series_choice = centre_of(SERIES_CHOICE_BOX);
+constexpr spot target_value = centre_of(TARGET_VALUE_BOX);
+constexpr spot go = centre_of(GO_BOX);
 // A point of the Go button's green face that its label never covers: green there means the
 // window has been drawn.
-constexpr spot go_face{136, 150};
-constexpr spot tolerance{255, 160};
-constexpr spot voltage{372, 160};
-constexpr spot save_log_file{497, 160};
+constexpr spot go_face{GO_BOX.x + 6, GO_BOX.y + 5};
+constexpr spot tolerance = centre_of(TOLERANCE_BOX);
+constexpr spot voltage = centre_of(VOLTAGE_BOX);
+constexpr spot save_log_file = centre_of(SAVE_BOX);
 // The middle of each connection button's light, yellow while lit.
-constexpr spot series_light{43, 77};
-constexpr spot parallel_light{138, 77};
+constexpr spot series_light{SERIES_BUTTON_BOX.x + 8, SERIES_BUTTON_BOX.y + SERIES_BUTTON_BOX.h / 2};
+constexpr spot parallel_light{PARALLEL_BUTTON_BOX.x + 8, PARALLEL_BUTTON_BOX.y + PARALLEL_BUTTON_BOX.h / 2};
 constexpr long LIGHT_LIT = 0xFFFF00;
 // The series choice's items, from the top.
 extern const char* const SERIES_ITEMS[8];

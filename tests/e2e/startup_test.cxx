@@ -1,4 +1,5 @@
 // Start-up and the main window, on the real program.
+#include "expected_log.h"
 #include "program_session.h"
 #include "version.h"
 
@@ -26,8 +27,8 @@ int count_lines_starting_with(const std::vector<std::string>& lines, const std::
 
 TEST_F(StartUp, MainWindowHasItsTitleAndDesignedSize) {
     const window_size size = program.size_of(program.main_window());
-    EXPECT_EQ(size.width, 580);
-    EXPECT_EQ(size.height, 637);
+    EXPECT_EQ(size.width, MAIN_WINDOW_W);
+    EXPECT_EQ(size.height, MAIN_WINDOW_H);
     EXPECT_EQ(program.count_windows(MAIN_TITLE), 1);
     EXPECT_EQ(program.count_windows(ABOUT_TITLE), 0);
     EXPECT_EQ(program.count_windows(CONFIG_TITLE), 0);
@@ -63,13 +64,14 @@ TEST_F(StartUp, TargetValueHasTheFocusAndShows1200) {
     EXPECT_EQ(lines.back(), SAVE_LINE);
 }
 
-TEST_F(StartUp, LettersBlanksAndSignsTypedIntoTargetValueAreDropped) {
-    // Hexadecimal digits count only after 0x; a sign only in the first position.
+// Nothing typed is dropped or changed by the field: letters, points and blanks stay, and the
+// whole text is read, then refused with its first word.
+TEST_F(StartUp, LettersBlanksAndSignsTypedIntoTargetValueAreKeptAndRead) {
     program.type("klmnop abcdef x.-+ QZ");
     program.key("Return");
     const std::vector<std::string> lines = program.save_log().lines();
     ASSERT_GT(lines.size(), 7u);
-    EXPECT_EQ(lines[6], HEADER_1200);
+    EXPECT_EQ(lines[6], "!Target Value: not a resistance: 1200klmnop");
 }
 
 // The toolkit's input field takes Shift+Enter and Ctrl+Enter as a move of the focus to the
@@ -93,8 +95,29 @@ TEST_F(StartUp, FileQuitEndsTheProgramWithStatusZero) {
     EXPECT_EQ(program.wait_for_exit(), 0);
 }
 
-TEST_F(StartUp, EscapeInTheMainWindowEndsTheProgramWithStatusZero) {
-    program.key("Escape");
+// Escape closes the small windows only: the log may hold work not yet saved.
+TEST_F(StartUp, EscapeInEveryFieldLeavesTheMainWindowAndTheDividerOpen) {
+    program.choose_menu("Tools", "Voltage Divider...");
+    const window_id divider = program.wait_for_window("Voltage Divider");
+    ASSERT_NE(divider, 0u);
+    for (const spot field : {main_form::target_value, main_form::tolerance, main_form::voltage}) {
+        program.click(field);
+        program.key("Escape");
+    }
+    program.click(main_form::target_value);
+    program.key("ctrl+a");
+    program.type("470");
+    program.key("Return");
+    EXPECT_TRUE(program.running());
+    EXPECT_EQ(program.count_windows(MAIN_TITLE), 1);
+    EXPECT_EQ(program.count_windows("Voltage Divider"), 1);
+    EXPECT_EQ(lines_after_banner(program.save_log()), start_up_report("470"));
+}
+
+TEST_F(StartUp, ClosingTheMainWindowWithTheDividerOpenEndsTheProgram) {
+    program.choose_menu("Tools", "Voltage Divider...");
+    ASSERT_NE(program.wait_for_window("Voltage Divider"), 0u);
+    program.close_window(program.main_window());
     EXPECT_EQ(program.wait_for_exit(), 0);
 }
 

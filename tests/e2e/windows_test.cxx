@@ -72,16 +72,9 @@ TEST_F(AboutWindow, FileQuitEndsTheProgramWithStatusZeroWhileAboutIsOpen) {
     EXPECT_EQ(program.wait_for_exit(), 0);
 }
 
-TEST_F(AboutWindow, ClosingTheMainWindowKeepsTheProgramRunningUntilAboutIsClosed) {
-    const window_id about = open_about();
-    ASSERT_NE(about, 0u);
+TEST_F(AboutWindow, ClosingTheMainWindowEndsTheProgramWithAbout) {
+    ASSERT_NE(open_about(), 0u);
     program.close_window(program.main_window());
-    ASSERT_TRUE(program.wait_for_no_window(MAIN_TITLE));
-    // Ending here would take the About window with it.
-    EXPECT_EQ(program.wait_for_exit(std::chrono::milliseconds(300)), -1);
-    EXPECT_EQ(program.count_windows(ABOUT_TITLE), 1);
-
-    program.click(about, about_form::close);
     EXPECT_EQ(program.wait_for_exit(), 0);
 }
 

@@ -111,7 +111,8 @@ protected:
 } // namespace
 
 // Each file reads as the clean file beside it: the same reports in the same order, and nothing
-// else (no phantom target from the rest of a line, no "File error." for a file that reads).
+// else (no phantom target from the rest of a line, no "File error." for a file that reads) but
+// its summary line, which counts the same targets.
 TEST_F(HostileImport, FileGivesTheReportsOfItsCleanEquivalent) {
     const struct {
         const char* name;
@@ -143,7 +144,7 @@ TEST_F(HostileImport, FileGivesTheReportsOfItsCleanEquivalent) {
         {"CR alone does not end a line", "1200 R1\r330 R2\r470\r", "1200 R1\n", 1},
         {"hundreds of digits",
          std::string(300, '0') + "1200 R1\n1" + std::string(300, '0') + "\n0." + std::string(300, '0') +
-             "1\n330." + std::string(300, '0') + "1\n",
+             "1\n330." + std::string(300, '0') + "1\n330." + std::string(300, '0') + "\n",
          "1200 R1\n330\n", 2},
         {"exponents out of range",
          "1e39\n1e-50\n1e99999999999999999999\n-1e39\n1e-99999999999999999999 X\n1e3 K\n", "1000 K\n", 1},
@@ -151,14 +152,22 @@ TEST_F(HostileImport, FileGivesTheReportsOfItsCleanEquivalent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> clean = import(c.clean);
+        std::vector<std::string> clean = import(c.clean);
         ASSERT_EQ(header_count(clean), c.reports);
-        const std::vector<std::string> hostile = import(c.hostile);
+        std::vector<std::string> hostile = import(c.hostile);
+        ASSERT_FALSE(clean.empty());
+        ASSERT_FALSE(hostile.empty());
+        const std::string counted =
+            "Import: " + std::to_string(c.reports) + (c.reports == 1 ? " target" : " targets");
+        EXPECT_EQ(hostile.back().rfind(counted, 0), 0u) << hostile.back();
+        hostile.pop_back();
+        clean.pop_back();
         EXPECT_EQ(hostile, clean);
     }
 }
 
-// 200,000 targets, each a report of its header alone: the log keeps the newest 10,000, in order.
+// 200,000 targets, each a report of its header alone: the log keeps the newest 10,000, in order,
+// the summary line last.
 TEST_F(HostileImport, TwoHundredThousandLinesLeaveTheNewestTenThousand) {
     const int targets = 200000;
     const int first_target = 10000000; // above every combined value: a header and no result line
@@ -167,8 +176,9 @@ TEST_F(HostileImport, TwoHundredThousandLinesLeaveTheNewestTenThousand) {
         file += std::to_string(first_target + i) + "\n";
     const std::vector<std::string> log = import(file);
     ASSERT_EQ(log.size(), static_cast<std::size_t>(browser_log::LINE_MAX));
-    for (int line = 0; line < browser_log::LINE_MAX; line++) {
-        const std::string target = std::to_string(first_target + targets - browser_log::LINE_MAX + line);
+    EXPECT_EQ(log.back(), "Import: 200000 targets");
+    for (int line = 0; line < browser_log::LINE_MAX - 1; line++) {
+        const std::string target = std::to_string(first_target + targets - browser_log::LINE_MAX + 1 + line);
         ASSERT_EQ(log[line].rfind("SERIES ", 0), 0u) << "line " << line + 1;
         ASSERT_NE(log[line].find(" " + target + " "), std::string::npos)
             << "line " << line + 1 << ": " << log[line];
@@ -184,27 +194,37 @@ TEST_F(HostileImport, FileRemovedBeforeReadingIsAFileError) {
     EXPECT_EQ(log_lines(), (std::vector<std::string>{"File error.", path + ": " + std::strerror(ENOENT)}));
 }
 
-// The Target Value field takes any text from code and a leading minus sign and digits from the
-// keyboard, as many as the user types: each text reports as its equivalent.
-TEST_F(HostileEntry, TargetReadsAsItsEquivalent) {
+// The Target Value field takes any text, as long as the user types it: a resistance word reads as
+// its whole ohms, and anything else is refused in one short line, whatever its length.
+TEST_F(HostileEntry, TargetReadsAsItsEquivalentOrIsRefusedInOneShortLine) {
+    const std::string huge(TEN_MEGABYTES, '7');
     const struct {
         const char* name;
         std::string text;
-        std::string equivalent;
-        int results;
+        std::vector<std::string> expected; // one refusal line; empty: the report of 1200
     } cases[] = {
-        {"beyond the int range", "99999999999", "2147483647", 0},
-        {"2^32 + 1200 does not wrap around to 1200", "4294968496", "2147483647", 0},
-        {"hundreds of nines", std::string(300, '9'), "2147483647", 0},
-        {"below the int range", "-99999999999", "-2147483648", 0},
-        {"hundreds of leading zeros", std::string(300, '0') + "1200", "1200", 11},
-        {"an exponent out of range is not read", "1e400", "1", 0},
+        {"2^32 + 1200 does not wrap around to 1200",
+         "4294968496",
+         {"!Target Value: outside 1 to 10999999 ohms: 4294968496"}},
+        {"hundreds of nines",
+         std::string(300, '9'),
+         {"!Target Value: outside 1 to 10999999 ohms: " + std::string(20, '9')}},
+        {"a 10 MB word", huge, {"!Target Value: outside 1 to 10999999 ohms: " + huge.substr(0, 20)}},
+        {"a 10 MB word of letters",
+         std::string(TEN_MEGABYTES, 'x'),
+         {"!Target Value: not a resistance: " + std::string(20, 'x')}},
+        {"control bytes",
+         "12\x01"
+         "00",
+         {"!Target Value: not a resistance: 12?00"}},
+        {"hundreds of leading zeros", std::string(300, '0') + "1200", {}},
+        {"hundreds of zeros after the point", "1200." + std::string(300, '0'), {}},
+        {"an exponent", "1e400", {"!Target Value: not a resistance: 1e400"}},
     };
+    const std::vector<std::string> report_1200 = look_up("1200");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> expected = look_up(c.equivalent);
-        ASSERT_EQ(expected.size(), static_cast<std::size_t>(c.results) + 1);
-        EXPECT_EQ(look_up(c.text), expected);
+        EXPECT_EQ(look_up(c.text), c.expected.empty() ? report_1200 : c.expected);
     }
 }
 

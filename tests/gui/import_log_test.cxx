@@ -1,7 +1,8 @@
 // A batch import writes exactly the log that the same targets give when each is typed into Target
-// Value and looked up with Go, and the window shows it as a full redraw would, whatever the import
-// and the log do to be fast.
+// Value and looked up with Go, then its summary line, and the window shows it as a full redraw would,
+// whatever the import and the log do to be fast.
 #include "import_action.h"
+#include "import_file.h"
 #include "main_window_fixture.h"
 
 #include <FL/fl_draw.H>
@@ -17,25 +18,26 @@
 
 namespace {
 
-struct import_line {
+struct file_line {
     std::string text;        // the line as it stands in the file, line end included
     std::string target_text; // what the user types for it into Target Value; empty for none
+    bool skipped = false;    // reported as skipped; a blank line is neither a target nor skipped
 };
 
 // Targets spread over every decade of the table, with and without labels, and lines in the other
-// shapes a file may hold: exponents, a unit letter, an overlong label, CR LF, lines passed over.
-std::vector<import_line> import_lines() {
-    std::vector<import_line> lines = {{"4.7k\n", "4 k"},
-                                      {"1e3\r\n", "1000 "},
-                                      {"  330\n", "330 "},
-                                      {"100 ABCDEFGHIJKLMN\n", "100 ABCDEFGHIJ"},
-                                      {"12.9 R2 pull-up\n", "12 R2"},
-                                      {"0.5\n", "0 "},
-                                      {"\n", ""},
-                                      {"R17 1200\n", ""},
-                                      {"-5\n", ""},
-                                      {"11000000\n", ""},
-                                      {"10999999\n", "10999999 "}};
+// shapes a file may hold: exponents, multipliers, an overlong label, CR LF, lines skipped.
+std::vector<file_line> import_lines() {
+    std::vector<file_line> lines = {{"4.7k\n", "4.7k"},
+                                    {"1e3\r\n", "1000 "},
+                                    {"  330\n", "330 "},
+                                    {"100 ABCDEFGHIJKLMN\n", "100 ABCDEFGHIJ"},
+                                    {"12.9 R2 pull-up\n", "", true},
+                                    {"0.5\n", "", true},
+                                    {"\n", ""},
+                                    {"R17 1200\n", "", true},
+                                    {"-5\n", "", true},
+                                    {"11000000\n", "", true},
+                                    {"10999999\n", "10999999 "}};
     std::mt19937 generator(42);
     std::uniform_real_distribution<double> decades(1, 6);
     for (int i = 1; i <= 50; i++) {
@@ -56,7 +58,7 @@ protected:
                    .string();
         std::FILE* file = std::fopen(path.c_str(), "wb");
         ASSERT_NE(file, nullptr);
-        for (const import_line& line : lines)
+        for (const file_line& line : lines)
             std::fputs(line.text.c_str(), file);
         ASSERT_EQ(std::fclose(file), 0);
     }
@@ -83,7 +85,7 @@ protected:
         return pixels;
     }
 
-    const std::vector<import_line> lines = import_lines();
+    const std::vector<file_line> lines = import_lines();
     std::string path;
 };
 
@@ -106,11 +108,20 @@ TEST_F(BatchImport, WritesTheSameLogAsLookingUpEachTargetByHand) {
         const std::vector<std::string> imported = log_lines();
 
         start_with_empty_log();
-        for (const import_line& line : lines)
-            if (!line.target_text.empty()) {
-                input_target->value(line.target_text.c_str());
+        import_summary summary;
+        for (std::size_t i = 0; i < lines.size(); i++) {
+            if (!lines[i].target_text.empty()) {
+                input_target->value(lines[i].target_text.c_str());
                 go_button->do_callback();
+                summary.targets++;
             }
+            if (lines[i].skipped) {
+                summary.skipped++;
+                if (summary.first_skipped.size() < SKIPPED_LINES_SHOWN)
+                    summary.first_skipped.push_back(i + 1);
+            }
+        }
+        central_log->add_line(import_summary_line(summary).c_str());
         const std::vector<std::string> by_hand = log_lines();
 
         ASSERT_LT(by_hand.size(), static_cast<std::size_t>(browser_log::LINE_MAX)) << "every line still held";

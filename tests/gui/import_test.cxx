@@ -1,5 +1,6 @@
-// The import of target values: each accepted line of a file written into Target Value and looked
-// up as the Go button would, in file order.
+// The import of target values: each target of a file looked up as the Go button would look it up
+// typed, in file order, without touching Target Value; then one line that counts the targets and
+// names the lines skipped.
 #include "import_action.h"
 #include "import_file.h"
 #include "main_window_fixture.h"
@@ -27,12 +28,16 @@ namespace {
 
 std::string fixture(const char* name) { return std::string(FIXTURES_DIR) + "/" + name; }
 
-// The log that typing each Target Value text and pressing Go gives, after the given lines.
-std::vector<std::string> looked_up_by_hand(const std::vector<std::string>& target_texts) {
+// The log that typing each Target Value text and pressing Go gives, after the given lines, then
+// the import's summary line when one is given.
+std::vector<std::string> looked_up_by_hand(const std::vector<std::string>& target_texts,
+                                           const char* summary = nullptr) {
     for (const std::string& text : target_texts) {
         input_target->value(text.c_str());
         go_button->do_callback();
     }
+    if (summary)
+        central_log->add_line(summary);
     return log_lines();
 }
 
@@ -65,10 +70,10 @@ TEST_F(Import, ExampleFileGivesOneReportPerLineHeadedByItsLabel) {
               (std::vector<std::string>{"SERIES         R17     1200    +/-  1.00%  Vapp= 3.30 Volts",
                                         "SERIES         R18     4700    +/-  1.00%  Vapp= 3.30 Volts",
                                         "SERIES                  330    +/-  1.00%  Vapp= 3.30 Volts"}));
-    EXPECT_STREQ(input_target->value(), "330 ") << "the text of the last line looked up";
+    EXPECT_STREQ(input_target->value(), "777") << "the targets do not pass through the field";
 
     start_with_empty_log();
-    EXPECT_EQ(imported, looked_up_by_hand({"1200 R17", "4700 R18", "330 "}))
+    EXPECT_EQ(imported, looked_up_by_hand({"1200 R17", "4700 R18", "330 "}, "Import: 3 targets"))
         << "an imported target gives the same report as typing it";
 }
 
@@ -82,26 +87,44 @@ TEST_F(Import, EachAcceptedLineIsLookedUpInFileOrder) {
     const struct {
         const char* name;
         std::string path;
-        std::vector<std::string> target_texts; // as written into Target Value, in order
+        std::vector<std::string> target_texts; // as they would be typed into Target Value, in order
+        const char* summary;
     } cases[] = {
-        {"lines ended by LF", fixture("import_example.txt"), {"1200 R17", "4700 R18", "330 "}},
-        {"lines ended by CR LF", fixture("import_example_crlf.txt"), {"1200 R17", "4700 R18", "330 "}},
+        {"lines ended by LF",
+         fixture("import_example.txt"),
+         {"1200 R17", "4700 R18", "330 "},
+         "Import: 3 targets"},
+        {"lines ended by CR LF",
+         fixture("import_example_crlf.txt"),
+         {"1200 R17", "4700 R18", "330 "},
+         "Import: 3 targets"},
         {"a byte-order mark before the first line",
          fixture("import_byte_order_mark.txt"),
-         {"1200 R17", "4700 R18", "330 "}},
-        {"a last line without a line end", fixture("import_no_final_line_end.txt"), {"1200 R17", "330 "}},
-        {"blank lines around a target", fixture("import_blank_lines.txt"), {"1200 "}},
-        {"only blank lines", fixture("import_only_blank_lines.txt"), {}},
-        {"an empty file", fixture("import_empty.txt"), {}},
+         {"1200 R17", "4700 R18", "330 "},
+         "Import: 3 targets"},
+        {"a last line without a line end",
+         fixture("import_no_final_line_end.txt"),
+         {"1200 R17", "330 "},
+         "Import: 2 targets"},
+        {"blank lines around a target", fixture("import_blank_lines.txt"), {"1200 "}, "Import: 1 target"},
+        {"only blank lines", fixture("import_only_blank_lines.txt"), {}, "Import: 0 targets"},
+        {"an empty file", fixture("import_empty.txt"), {}, "Import: 0 targets"},
         {"number forms, ranges and labels",
          fixture("import_number_forms.txt"),
-         {"4 k", "1000 ", "0 ", "10999999 ", "100 ABCDEFGHIJ", "220 R3", "500 x", "1200 R9"}},
+         {"4700 ", "1000 ", "10999999 ", "100 ABCDEFGHIJ", "220 R3", "500 x"},
+         "Import: 6 targets, 11 lines skipped: 3, 5, 6, 7, 8, 10, 13, 14, 15, 16, ..."},
+        {"every kind of line",
+         fixture("import_every_kind.txt"),
+         {"4k7 R19", "2.2k R21", "1000 R1", "1200", "470R R5", "1M"},
+         "Import: 6 targets, 8 lines skipped: 4, 5, 6, 9, 10, 11, 12, 13"},
         {"a 100-character line gives one target",
          fixture("import_100_character_line.txt"),
-         {"1200 R1", "330 R2"}},
+         {"1200 R1", "330 R2"},
+         "Import: 2 targets"},
         {"100,000-character lines give one target each",
          generated.string(),
-         {"2200 R5", "330 AAAAAAAAAA", "1200 ", "4700 R6"}},
+         {"2200 R5", "330 AAAAAAAAAA", "1200 ", "4700 R6"},
+         "Import: 4 targets"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,10 +132,10 @@ TEST_F(Import, EachAcceptedLineIsLookedUpInFileOrder) {
         input_target->value("777");
         fc_callback(c.path.c_str());
         const std::vector<std::string> imported = log_lines();
-        EXPECT_STREQ(input_target->value(), c.target_texts.empty() ? "777" : c.target_texts.back().c_str());
+        EXPECT_STREQ(input_target->value(), "777");
 
         start_with_empty_log();
-        EXPECT_EQ(imported, looked_up_by_hand(c.target_texts));
+        EXPECT_EQ(imported, looked_up_by_hand(c.target_texts, c.summary));
     }
     fs::remove(generated);
 }
@@ -126,7 +149,8 @@ TEST_F(Import, TargetJustBelowTheLimitWritesOnlyItsHeader) {
     fc_callback(file.string().c_str());
     fs::remove(file);
     EXPECT_EQ(log_lines(),
-              std::vector<std::string>{"SERIES             10999999    +/-  1.00%  Vapp= 3.30 Volts"});
+              (std::vector<std::string>{"SERIES             10999999    +/-  1.00%  Vapp= 3.30 Volts",
+                                        "Import: 1 target"}));
 }
 
 TEST_F(Import, UnreadableFileIsReportedOnceWithItsPathAndTheReason) {
@@ -176,8 +200,8 @@ ssize_t read_then_fail(void* cookie, char* buffer, std::size_t size) {
     return static_cast<ssize_t>(n);
 }
 
-void collect(const char* target_text, void* context) {
-    static_cast<std::vector<std::string>*>(context)->push_back(target_text);
+void collect(long ohms, const char* label, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(ohms) + " " + label);
 }
 
 } // namespace
@@ -188,7 +212,8 @@ TEST_F(Import, ReadErrorEndsTheReadingAndKeepsWhatWasRead) {
     std::FILE* file = fopencookie(&source, "rb", functions);
     ASSERT_NE(file, nullptr);
     std::vector<std::string> targets;
-    EXPECT_EQ(read_import_file(file, collect, &targets), -1);
+    import_summary summary;
+    EXPECT_EQ(read_import_file(file, collect, &targets, summary), EIO);
     std::fclose(file);
     EXPECT_EQ(targets, (std::vector<std::string>{"1200 R17", "4700 R18", "330 "}))
         << "the lines read before the failure are looked up";
@@ -274,11 +299,31 @@ TEST_F(Import, MenuItemLeavesTargetValueEmptyAndFocused) {
         EXPECT_EQ(Fl::focus(), input_target);
 
         start_with_empty_log();
-        std::vector<std::string> expected = looked_up_by_hand(c.target_texts);
+        std::vector<std::string> expected =
+            looked_up_by_hand(c.target_texts, c.target_texts.empty() ? nullptr : "Import: 3 targets");
         if (c.file_error) {
             expected.push_back("File error.");
             expected.push_back(std::string(c.chosen) + ": " + std::strerror(ENOENT));
         }
         EXPECT_EQ(imported, expected);
     }
+}
+
+TEST_F(Import, CtrlITypedInTargetValueOpensTheImport) {
+    input_target->take_focus();
+    input_target->value("4k7");
+    input_target->position(1);
+    chooser_answer answer = {nullptr, "", false};
+    Fl::add_timeout(0.05, answer_chooser, &answer);
+    static char tab[] = "\t";
+    Fl::e_keysym = 'i';
+    Fl::e_state = FL_CTRL;
+    Fl::e_text = tab; // what a terminal-style keyboard map gives for Ctrl+I
+    Fl::e_length = 1;
+    Fl::handle(FL_KEYBOARD, main_window);
+    Fl::e_state = 0;
+    Fl::remove_timeout(answer_chooser, &answer);
+    EXPECT_TRUE(answer.answered);
+    EXPECT_EQ(answer.title_seen, "Import File");
+    EXPECT_EQ(std::string(input_target->value()).find('\t'), std::string::npos) << "no tab inserted";
 }

@@ -76,7 +76,6 @@ TEST_F(Resistors, ThreeGivesTheCoreReportOfNetworksForTheConnectionInForce) {
         {"E24 parallel, labelled", SERIES_E24, button_parallel, "1234 R9", 0.1, 5},
         {"E12 series, cut at 100 with a count", SERIES_E12, button_series, "4700", 1, 3.3},
         {"E6 parallel, nothing within", SERIES_E6, button_parallel, "3", 0, 3.3},
-        {"E24 series, empty field", SERIES_E24, button_series, "", 1, 3.3},
     };
     pick_resistors("3");
     for (const auto& c : cases) {
@@ -105,6 +104,7 @@ TEST_F(Resistors, ImportWithThreeWritesOneNetworkReportPerLine) {
         const std::vector<std::string> report = network_report(target, 1, 3.3);
         expected.insert(expected.end(), report.begin(), report.end());
     }
+    expected.push_back("Import: 3 targets");
     EXPECT_EQ(log_lines(), expected);
 }
 

@@ -112,6 +112,7 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
         write_lookup_report(query_from_text(text.c_str(), tolerance->value(), v_app->value(), true), collect,
                             &one_import);
     }
+    one_import.push_back("Import: " + std::to_string(TARGETS) + " targets");
     // Each import writes more lines than the log holds, so the newest lines after the last import
     // are the end of one import's lines.
     ASSERT_GT(one_import.size(), static_cast<std::size_t>(browser_log::LINE_MAX));

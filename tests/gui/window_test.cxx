@@ -5,6 +5,8 @@
 #include "connection_button.h"
 #include "log_browser.h"
 #include "main_window_fixture.h"
+#include "main_window_layout.h"
+#include "text_fields.h"
 #include "version.h"
 
 #include <FL/Fl_Box.H>
@@ -71,48 +73,49 @@ class Forms : public main_window_test {};
 
 } // namespace
 
-TEST_F(Forms, MainWindowHoldsItsWidgetsInTheDesignedOrder) {
+#define AT(box) box.x, box.y, box.w, box.h
+
+TEST_F(Forms, MainWindowHoldsItsWidgetsInTheOrderTabWalks) {
     EXPECT_EQ(typeid(*main_window), typeid(Fl_Double_Window));
-    EXPECT_EQ(main_window->w(), 580);
-    EXPECT_EQ(main_window->h(), 637);
+    EXPECT_EQ(main_window->w(), MAIN_WINDOW_W);
+    EXPECT_EQ(main_window->h(), MAIN_WINDOW_H);
     EXPECT_STREQ(main_window->label(), "Resistor Combination Calculator");
     EXPECT_EQ(main_window->when(), FL_WHEN_NEVER);
-    EXPECT_EQ(main_window->callback(), reinterpret_cast<Fl_Callback*>(Fl_Window::default_callback))
-        << "closing the window hides it";
+    EXPECT_EQ(main_window->callback(), callback_of(cb_main_window)) << "Escape must not close it";
     EXPECT_EQ(main_window->resizable(), main_window->child(10)) << "only the log stretches";
 
-    expect_children(
-        main_window,
-        {{typeid(Fl_Menu_Bar), 0, 0, 580, 25, nullptr, DEFAULT_ALIGN, nullptr},
-         {typeid(log_browser), 15, 215, 550, 405, "Lookup Log", TOP_LEFT, callback_of(cb_main_log)},
-         {typeid(Fl_Button), 440, 145, 115, 30, "Save Log File", DEFAULT_ALIGN, callback_of(cb_Save)},
-         {typeid(Fl_Input), 15, 145, 95, 30, "Target Value", TOP_LEFT, nullptr},
-         {typeid(Fl_Value_Input), 215, 145, 80, 30, "Tolerance%", TOP_LEFT, nullptr},
-         {typeid(Fl_Button), 130, 145, 55, 30, "Go", DEFAULT_ALIGN, callback_of(cb_go_button)},
-         {typeid(Fl_Group), 15, 55, 250, 45, "Resistor Connection", TOP_LEFT, nullptr},
-         {typeid(Fl_Choice), 290, 65, 60, 30, "Resistors", TOP_LEFT, nullptr},
-         {typeid(Fl_Choice), 390, 65, 160, 30, "Preferred Series Values", TOP_LEFT, nullptr},
-         {typeid(Fl_Value_Input), 335, 145, 75, 30, "Voltage", TOP_LEFT, nullptr},
-         {typeid(Fl_Box), 555, 215, 10, 405, nullptr, DEFAULT_ALIGN, nullptr}});
+    expect_children(main_window,
+                    {{typeid(Fl_Menu_Bar), AT(MENU_BAR_BOX), nullptr, DEFAULT_ALIGN, nullptr},
+                     {typeid(target_field), AT(TARGET_VALUE_BOX), "Target Value", TOP_LEFT, nullptr},
+                     {typeid(decimal_field), AT(TOLERANCE_BOX), "Tolerance%", TOP_LEFT, nullptr},
+                     {typeid(decimal_field), AT(VOLTAGE_BOX), "Voltage", TOP_LEFT, nullptr},
+                     {typeid(Fl_Button), AT(GO_BOX), "Go", DEFAULT_ALIGN, callback_of(cb_go_button)},
+                     {typeid(Fl_Group), AT(CONNECTION_BOX), "Resistor Connection", TOP_LEFT, nullptr},
+                     {typeid(Fl_Choice), AT(RESISTORS_BOX), "Resistors", TOP_LEFT, nullptr},
+                     {typeid(Fl_Choice), AT(SERIES_CHOICE_BOX), "Preferred Series Values", TOP_LEFT, nullptr},
+                     {typeid(Fl_Button), AT(SAVE_BOX), "Save Log File", DEFAULT_ALIGN, callback_of(cb_Save)},
+                     {typeid(log_browser), AT(LOG_BOX), "Lookup Log", TOP_LEFT, callback_of(cb_main_log)},
+                     {typeid(Fl_Box), AT(STRETCH_BOX), nullptr, DEFAULT_ALIGN, nullptr}});
     EXPECT_EQ(main_window->child(10)->box(), FL_NO_BOX) << "the stretching box is not seen";
+    EXPECT_EQ(STRETCH_BOX.x + STRETCH_BOX.w, LOG_BOX.x + LOG_BOX.w) << "it stands at the log's right edge";
 
-    Fl_Group* connection = main_window->child(6)->as_group();
+    Fl_Group* connection = main_window->child(5)->as_group();
     ASSERT_NE(connection, nullptr);
-    expect_children(connection, {{typeid(connection_button), 35, 65, 85, 25, "SERIES", DEFAULT_ALIGN,
+    expect_children(connection, {{typeid(connection_button), AT(SERIES_BUTTON_BOX), "SERIES", DEFAULT_ALIGN,
                                   callback_of(cb_button_series)},
-                                 {typeid(connection_button), 130, 65, 95, 25, "PARALLEL", DEFAULT_ALIGN,
-                                  callback_of(cb_button_parallel)}});
+                                 {typeid(connection_button), AT(PARALLEL_BUTTON_BOX), "PARALLEL",
+                                  DEFAULT_ALIGN, callback_of(cb_button_parallel)}});
 
     // The globals that the rest of the program reaches the form through.
-    EXPECT_EQ(main_log, main_window->child(1));
-    EXPECT_EQ(input_target, main_window->child(3));
-    EXPECT_EQ(tolerance, main_window->child(4));
-    EXPECT_EQ(go_button, main_window->child(5));
+    EXPECT_EQ(input_target, main_window->child(1));
+    EXPECT_EQ(tolerance, main_window->child(2));
+    EXPECT_EQ(v_app, main_window->child(3));
+    EXPECT_EQ(go_button, main_window->child(4));
     EXPECT_EQ(button_series, connection->child(0));
     EXPECT_EQ(button_parallel, connection->child(1));
-    EXPECT_EQ(choice_resistors, main_window->child(7));
-    EXPECT_EQ(choice_series, main_window->child(8));
-    EXPECT_EQ(v_app, main_window->child(9));
+    EXPECT_EQ(choice_resistors, main_window->child(6));
+    EXPECT_EQ(choice_series, main_window->child(7));
+    EXPECT_EQ(main_log, main_window->child(9));
 }
 
 TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
@@ -124,18 +127,18 @@ TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
     EXPECT_EQ(main_log->when(), FL_WHEN_RELEASE_ALWAYS) << "every release copies the selection";
     EXPECT_EQ(main_log->textfont(), FL_SCREEN);
 
-    EXPECT_STREQ(main_window->child(2)->tooltip(), "Filename defined in Options");
-    EXPECT_EQ(main_window->child(2)->as_group(), nullptr);
-    EXPECT_EQ(static_cast<Fl_Button*>(main_window->child(2))->shortcut(), FL_CTRL + 's');
+    EXPECT_STREQ(main_window->child(8)->tooltip(), "Filename defined in Options");
+    EXPECT_EQ(main_window->child(8)->as_group(), nullptr);
+    EXPECT_EQ(static_cast<Fl_Button*>(main_window->child(8))->shortcut(), FL_CTRL + 's');
 
-    EXPECT_EQ(input_target->type(), FL_INT_INPUT);
+    EXPECT_EQ(input_target->type(), FL_NORMAL_INPUT) << "resistance words hold letters and points";
     EXPECT_EQ(input_target->when(), FL_WHEN_RELEASE) << "Enter must reach the Go button's shortcut";
 
     EXPECT_EQ(go_button->color(), static_cast<Fl_Color>(2));
     EXPECT_EQ(go_button->labelcolor(), FL_FOREGROUND_COLOR);
     EXPECT_EQ(go_button->shortcut(), FL_Enter);
 
-    auto* connection = main_window->child(6)->as_group();
+    auto* connection = main_window->child(5)->as_group();
     EXPECT_EQ(connection->box(), FL_BORDER_BOX);
 
     // Plain buttons: a click lights one only while the mouse is held; the callbacks set the pair.
@@ -385,19 +388,23 @@ TEST_F(Forms, ResizedWindowGivesTheLogAllExtraRoom) {
     };
     auto geometry_of = [](const Fl_Widget* w) { return geometry{w->x(), w->y(), w->w(), w->h()}; };
     std::vector<Fl_Widget*> controls = {
-        main_window->child(2), input_target,    tolerance,        go_button,       main_window->child(6),
+        main_window->child(8), input_target,    tolerance,        go_button,       main_window->child(5),
         button_series,         button_parallel, choice_resistors, series_choice(), v_app};
     std::vector<geometry> designed;
     for (Fl_Widget* c : controls)
         designed.push_back(geometry_of(c));
 
-    const struct { int w, h; } sizes[] = {{800, 637}, {580, 900}, {1024, 768}, {580, 637}};
+    const struct {
+        int w, h;
+    } sizes[] = {{800, MAIN_WINDOW_H}, {MAIN_WINDOW_W, 900}, {1024, 768}, {MAIN_WINDOW_W, MAIN_WINDOW_H}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(testing::Message() << size.w << " by " << size.h);
         main_window->size(size.w, size.h);
         settle();
-        EXPECT_EQ(geometry_of(main_log), (geometry{15, 215, 550 + size.w - 580, 405 + size.h - 637}));
-        EXPECT_EQ(geometry_of(main_window->child(0)), (geometry{0, 0, size.w, 25})) << "the menu bar";
+        EXPECT_EQ(geometry_of(main_log), (geometry{LOG_BOX.x, LOG_BOX.y, LOG_BOX.w + size.w - MAIN_WINDOW_W,
+                                                   LOG_BOX.h + size.h - MAIN_WINDOW_H}));
+        EXPECT_EQ(geometry_of(main_window->child(0)), (geometry{0, 0, size.w, MENU_BAR_BOX.h}))
+            << "the menu bar";
         for (std::size_t i = 0; i < controls.size(); i++)
             EXPECT_EQ(geometry_of(controls[i]), designed[i]) << controls[i]->label();
     }

@@ -1,0 +1,41 @@
+#include "held_set.h"
+
+#include "divider_window.h"
+#include "combination_table.h"
+#include "preferred_values.h"
+#include "widgets.h"
+
+#include <iterator>
+
+int last_selected_series = SERIES_E24;
+
+namespace {
+
+// The name of the parts file held, without its folder.
+std::string held_parts_name;
+
+// The sets in the order of the series choice's items.
+const int CHOICE_ITEMS[] = {SERIES_E24, SERIES_E24_E96, SERIES_E6,   SERIES_E12,
+                            SERIES_E48, SERIES_E96,     SERIES_E192, SERIES_PARTS};
+
+} // namespace
+
+void hold_set(int code, const std::string& parts_name) {
+    last_selected_series = code;
+    if (code == SERIES_PARTS)
+        held_parts_name = parts_name;
+    show_set_in_force();
+}
+
+std::string set_in_force_name() {
+    return last_selected_series == SERIES_PARTS ? held_parts_name : series_name(last_selected_series);
+}
+
+void show_set_in_force() {
+    if (choice_series)
+        for (std::size_t item = 0; item < std::size(CHOICE_ITEMS); item++)
+            if (CHOICE_ITEMS[item] == last_selected_series)
+                choice_series->value(static_cast<int>(item));
+    if (divider_set)
+        divider_set->copy_label(("Set: " + set_in_force_name()).c_str());
+}
