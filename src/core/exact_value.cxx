@@ -41,6 +41,9 @@ std::uint64_t order_key_of(const wide_uint& numerator, const wide_uint& denomina
 }
 
 std::uint64_t order_key_of(std::uint64_t numerator, std::uint64_t denominator) {
+    if (denominator == 1) // a series sum or a member: no division
+        return numerator >> (62 - ORDER_KEY_FRACTION_BITS) ? UINT64_MAX
+                                                           : numerator << (ORDER_KEY_FRACTION_BITS + 1);
     const std::uint64_t whole = numerator / denominator;
     if (whole >> (62 - ORDER_KEY_FRACTION_BITS))
         return UINT64_MAX;
