@@ -129,7 +129,7 @@ wide_uint operator*(const wide_uint& a, const wide_uint& b) {
     if (na + nb - 1 > wide_uint::LIMBS)
         return WIDE_MAX;
     if (nb == 1 || na == 1) // the common case of a number times a member or a count
-        return times_limb(nb == 1 ? a : b, na, nb == 1 ? b.limb[0] : a.limb[0]);
+        return nb == 1 ? times_limb(a, na, b.limb[0]) : times_limb(b, nb, a.limb[0]);
     std::uint32_t product[2 * wide_uint::LIMBS] = {};
     for (int i = 0; i < na; i++) {
         std::uint64_t carry = 0;
