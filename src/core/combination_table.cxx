@@ -44,12 +44,22 @@ int parts_count;
 // The combined value of two set entries, larger >= smaller. In a parallel table entry 0 is an
 // open position: with a member it leaves that member, with itself it stands for its own value.
 exact_value combined_value(int larger, int smaller) {
-    const exact_value r1 = exact_member(table_milliohms[larger]);
+    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms[larger]);
+    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms[smaller]);
     if (current_mode == 1)
-        return in_series(r1, exact_member(table_milliohms[smaller]));
+        return {wide_uint(r1 + r2), wide_uint(1)};
     if (smaller == 0)
-        return r1;
-    return in_parallel(r1, exact_member(table_milliohms[smaller]));
+        return {wide_uint(r1), wide_uint(1)};
+    if (r1 > UINT64_MAX / r2)
+        return in_parallel(exact_member(table_milliohms[larger]), exact_member(table_milliohms[smaller]));
+    // Members are whole tenths or coarser: the fraction drops the common powers of ten, so that
+    // the digits that reports derive from it stay in 64-bit arithmetic.
+    std::uint64_t numerator = r1 * r2, denominator = r1 + r2;
+    while (numerator % 10 == 0 && denominator % 10 == 0) {
+        numerator /= 10;
+        denominator /= 10;
+    }
+    return {wide_uint(numerator), wide_uint(denominator)};
 }
 
 exact_value combined_value(combination c) { return combined_value(r1_entry(c), r2_entry(c)); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 void shortest_decimal(double value, std::uint64_t& digits, int& exponent) {
     const int MAX_PRECISION = 17; // always reads back
@@ -22,8 +23,16 @@ void shortest_decimal(double value, std::uint64_t& digits, int& exponent) {
 }
 
 typed_decimal decimal_as_typed(double value) {
+    // An import looks up every target with the same tolerance, and the shortest decimal takes up
+    // to seventeen rounds of printing and reading: the last one is kept.
+    static double last_value = 0;
+    static typed_decimal last = {false, false, false, 0, 0};
+    if (std::memcmp(&value, &last_value, sizeof value) == 0)
+        return last;
     typed_decimal typed = {std::signbit(value), std::isinf(value), std::isnan(value), 0, 0};
     if (std::isfinite(value) && value != 0)
         shortest_decimal(std::fabs(value), typed.digits, typed.exponent);
+    last_value = value;
+    last = typed;
     return typed;
 }

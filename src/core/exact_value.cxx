@@ -41,6 +41,9 @@ std::uint64_t order_key_of(const wide_uint& numerator, const wide_uint& denomina
 }
 
 std::uint64_t order_key_of(std::uint64_t numerator, std::uint64_t denominator) {
+    if (denominator == 1) // a series sum or a member: no division
+        return numerator >> (62 - ORDER_KEY_FRACTION_BITS) ? UINT64_MAX
+                                                           : numerator << (ORDER_KEY_FRACTION_BITS + 1);
     const std::uint64_t whole = numerator / denominator;
     if (whole >> (62 - ORDER_KEY_FRACTION_BITS))
         return UINT64_MAX;
@@ -58,8 +61,13 @@ std::uint64_t order_key(const exact_value& value) {
 }
 
 double nearest_ohms(const exact_value& value) {
+    const std::uint64_t EXACT_IN_DOUBLE = std::uint64_t{1} << 53;
     if (is_zero(value.numerator))
         return 0;
+    // A whole number of milliohms that a double holds: one correctly rounded division.
+    if (value.denominator == wide_uint(1) && fits_64(value.numerator) &&
+        low_64(value.numerator) < EXACT_IN_DOUBLE)
+        return static_cast<double>(low_64(value.numerator)) / MILLIOHMS_PER_OHM;
     const wide_uint denominator = value.denominator * wide_uint(MILLIOHMS_PER_OHM);
     // Scale so that the quotient has 63 or 64 bits; the remainder says whether anything was cut.
     const int scale = 63 - (bit_length(value.numerator) - bit_length(denominator));

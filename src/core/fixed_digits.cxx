@@ -58,6 +58,24 @@ char* put_units(char* p, std::uint64_t units, int decimals, bool negative, int w
 
 char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominator, int decimals,
                 bool negative, int width) {
+    // Most values a report shows have a denominator below 2^60: their digits come by long division
+    // in 64-bit arithmetic, one decimal at a time.
+    const std::uint64_t LONG_DIVISION_LIMIT = UINT64_MAX / 10;
+    const std::uint64_t WHOLE_LIMIT = std::uint64_t{1} << 36;
+    if (fits_64(numerator) && fits_64(denominator) && low_64(denominator) < LONG_DIVISION_LIMIT &&
+        low_64(numerator) / low_64(denominator) < WHOLE_LIMIT) {
+        const std::uint64_t d = low_64(denominator);
+        std::uint64_t units = low_64(numerator) / d;
+        std::uint64_t rest = low_64(numerator) % d;
+        for (int i = 0; i < decimals; i++) {
+            rest *= 10;
+            units = units * 10 + rest / d;
+            rest %= d;
+        }
+        if (2 * rest > d || (2 * rest == d && (units & 1)))
+            units++;
+        return put_units(p, units, decimals, negative, width);
+    }
     const wide_uint scaled = times_power_of_ten(numerator, decimals);
     wide_uint units, rest;
     divide(scaled, denominator, units, rest);
@@ -77,6 +95,11 @@ char* put_double(char* p, double value, int decimals, int width) {
     const wide_uint significand(static_cast<std::uint64_t>(std::ldexp(fraction, SIGNIFICAND_BITS)));
     const int shift = exponent - SIGNIFICAND_BITS; // |value| = significand * 2^shift
     const bool negative = std::signbit(value);
+    // Far below half a unit of the last decimal: zeros, as printf writes them, without wide numbers.
+    const double ROUNDS_TO_ZERO = 0.4;
+    const double SCALES[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (std::fabs(value) * SCALES[decimals] < ROUNDS_TO_ZERO)
+        return put_units(p, 0, decimals, negative, width);
     if (shift >= 0)
         return put_exact(p, shifted_left(significand, shift), wide_uint(1), decimals, negative, width);
     return put_exact(p, significand, shifted_left(wide_uint(1), -shift), decimals, negative, width);

@@ -81,6 +81,22 @@ void divide_long(const wide_uint& u, int m, const wide_uint& v, int n, wide_uint
                                                ((std::uint64_t{un[i + 1]} << (32 - s)) & 0xffffffffu));
 }
 
+// a (of `limbs` limbs) times one limb.
+wide_uint times_limb(const wide_uint& a, int limbs, std::uint32_t b) {
+    wide_uint product;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < limbs; i++) {
+        const std::uint64_t t = std::uint64_t{a.limb[i]} * b + carry;
+        product.limb[i] = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+    }
+    if (limbs < wide_uint::LIMBS)
+        product.limb[limbs] = static_cast<std::uint32_t>(carry);
+    else if (carry)
+        return saturated();
+    return product;
+}
+
 } // namespace
 
 const wide_uint WIDE_MAX = saturated();
@@ -112,6 +128,8 @@ wide_uint operator*(const wide_uint& a, const wide_uint& b) {
         return wide_uint();
     if (na + nb - 1 > wide_uint::LIMBS)
         return WIDE_MAX;
+    if (nb == 1 || na == 1) // the common case of a number times a member or a count
+        return nb == 1 ? times_limb(a, na, b.limb[0]) : times_limb(b, nb, a.limb[0]);
     std::uint32_t product[2 * wide_uint::LIMBS] = {};
     for (int i = 0; i < na; i++) {
         std::uint64_t carry = 0;
