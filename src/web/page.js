@@ -4,6 +4,8 @@
 'use strict';
 
 const TYPING_PAUSE_MS = 150;
+// A table of a hundred thousand rows would stall the page; the report and the downloads hold all.
+const TABLE_ROWS_SHOWN = 1000;
 const LOOKUP_KEYS = ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'];
 const DIVIDER_KEYS = ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'parts'];
 
@@ -138,7 +140,7 @@ function showTable(csv) {
   for (const heading of headings) head.appendChild(document.createElement('th')).textContent = heading;
   head.appendChild(document.createElement('th')).textContent = 'copy';
   const body = table.createTBody();
-  rows.forEach((cells, index) => {
+  rows.slice(0, TABLE_ROWS_SHOWN).forEach((cells, index) => {
     const row = body.insertRow();
     for (const cell of cells) row.insertCell().textContent = cell;
     const button = row.insertCell().appendChild(document.createElement('button'));
@@ -147,6 +149,11 @@ function showTable(csv) {
     button.setAttribute('aria-label', 'Copy row ' + (index + 1));
     button.addEventListener('click', () => copyText(cells.join('\t')));
   });
+  if (rows.length > TABLE_ROWS_SHOWN) {
+    const cell = body.insertRow().insertCell();
+    cell.colSpan = headings.length + 1;
+    cell.textContent = `${rows.length - TABLE_ROWS_SHOWN} more rows in the report and the CSV download`;
+  }
 }
 
 function copyText(text) {

@@ -7,7 +7,9 @@ inputs give the same report lines and the same CSV, byte for byte, and the same 
 PAGE_DIR is the folder scripts/web builds (build-web). Screenshots go to $RESCOMBO_WEB_SCREENSHOTS
 when it is set (docs/ for the README), else to a temporary folder.
 """
+import csv as csv_module
 import functools
+import io
 import http.server
 import os
 import pathlib
@@ -117,6 +119,13 @@ class Browser:
             "fetch(document.getElementById(arguments[0]).href).then(r => r.text())"
             ".then(done, e => done('fetch failed: ' + e));", link_id)
 
+    def table(self):
+        """The table's headings and rows as shown, without the copy column and the line that counts
+        rows not shown."""
+        return self.script(
+            "return [...document.querySelectorAll('#table tr')].filter(r => r.cells.length > 1)"
+            ".map(r => [...r.cells].slice(0, -1).map(c => c.textContent))")
+
     def field(self, name):
         return self.driver.find_element(By.ID, name)
 
@@ -155,6 +164,7 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.browser.report(), text.stdout)
                 self.assertEqual(self.browser.downloaded("csv"), csv.stdout)
                 self.assertEqual(self.browser.downloaded("txt"), text.stdout)
+                self.assertEqual(self.browser.table(), list(csv_module.reader(io.StringIO(csv.stdout)))[:1001])
 
     def test_refusals_show_the_command_lines_words_and_no_report(self):
         for name, settings, arguments in REFUSALS:
