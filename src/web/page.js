@@ -41,7 +41,7 @@ function settings() {
   return pairs;
 }
 
-function showDefaults() {
+function fitFormToSettings() {
   const divider = mode() === 'divider';
   form.classList.toggle('divider', divider);
   form.classList.toggle('pairs', !divider && field('n').value === '2');
@@ -72,7 +72,7 @@ function readAddress() {
 function lookUp() {
   clearTimeout(typingTimer);
   typingTimer = 0;
-  showDefaults();
+  fitFormToSettings();
   const pairs = settings();
   writeAddress(pairs);
   queued = { id: ++latestId, settings: pairs };
