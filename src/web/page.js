@@ -52,7 +52,7 @@ function fitFormToSettings() {
 
 function writeAddress(pairs) {
   const address = '?' + new URLSearchParams(pairs).toString();
-  if (address !== location.search) history.replaceState(null, '', address || location.pathname);
+  if (address !== location.search) history.replaceState(null, '', address);
 }
 
 function readAddress() {
