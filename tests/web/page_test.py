@@ -235,6 +235,20 @@ class PageTest(unittest.TestCase):
                                     "limit": "5"})
         self.assertEqual(browser.report(), report)
 
+    def test_divider_typed_into_the_form_gives_the_command_lines_report(self):
+        browser = self.browser
+        browser.open(page_url({"t": "4k7"}))
+        browser.driver.find_element(By.CSS_SELECTOR, "input[name=mode][value=divider]").click()
+        browser.settle()
+        self.assertFalse(browser.field("t").is_displayed())
+        browser.field("vin").send_keys("12")
+        browser.field("vout").send_keys("1.25")
+        browser.field("tmax").send_keys("470k", Keys.ENTER)
+        browser.settle()
+        self.assertIn("mode=divider", browser.driver.current_url)
+        self.assertEqual(browser.report(), run_cli(["divider", "--vin", "12", "--vout", "1.25", "--total-max", "470k"],
+                                                   self.parts_dir).stdout)
+
     def test_parts_list_lines_round_trip_through_the_address(self):
         browser = self.browser
         browser.open(page_url({"t": "5k", "parts": PARTS}))
