@@ -11,9 +11,6 @@
 
 namespace {
 
-// The parts on hand are made to no one tolerance: a lookup over them starts where E24's does.
-const double PARTS_DEFAULT_TOLERANCE_PERCENT = 1;
-
 const char DESCRIPTION[] =
     "Lists every pair (or network of three) of standard preferred-value resistors, or of the parts\n"
     "in a parts file, whose series or parallel combination lies within a tolerance of each target,\n"
@@ -84,20 +81,6 @@ std::string typed_name(const CLI::Option* option, int argc, const char* const* a
             typed = name;
     }
     return typed;
-}
-
-std::string target_error(const std::string& word, target_check check) {
-    switch (check) {
-    case target_check::not_a_resistance:
-        return "target '" + word + "' is not a resistance (write it as 4700, 4k7, 4.7k or 2M2)";
-    case target_check::not_whole_ohms:
-        return "target '" + word + "' is not a whole number of ohms";
-    case target_check::out_of_range:
-        return "target '" + word + "' is outside 1 to 10999999 ohms";
-    case target_check::ok:
-        break;
-    }
-    return "";
 }
 
 // CLI11 writes some messages over more than one line, and a word may hold a line end; the report
@@ -347,7 +330,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         long ohms = 0;
         const target_check check = check_target_word(word.c_str(), ohms);
         if (check != target_check::ok) {
-            text = one_line(target_error(word, check));
+            text = one_line(target_refusal(word, check));
             return command_line_outcome::usage_error;
         }
         request.target_ohms.push_back(ohms);

@@ -11,6 +11,9 @@
 
 enum class output_format { text, csv };
 
+// The parts on hand are made to no one tolerance: a lookup over them starts where E24's does.
+const double PARTS_DEFAULT_TOLERANCE_PERCENT = 1;
+
 struct lookup_request {
     bool series = true;
     int series_code = SERIES_E24;

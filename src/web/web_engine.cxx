@@ -1,0 +1,292 @@
+// The web page's engine: the page hands over its settings as the address's key=value pairs, and
+// one run gives the report's lines and the CSV that rescombo-cli gives for the same inputs, made by
+// the same report functions, CSV rows and target checks. The set's table is kept between runs, so
+// that a new target typed over the same set costs a lookup, not a rebuild.
+#include "closest_first.h"
+#include "combination_table.h"
+#include "command_line.h"
+#include "csv_rows.h"
+#include "divider_report.h"
+#include "divider_search.h"
+#include "lookup_report.h"
+#include "lookup_run.h"
+#include "network_report.h"
+#include "network_search.h"
+#include "parts_file.h"
+#include "preferred_values.h"
+#include "target_argument.h"
+#include "version.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the page offers, in the order shown.
+const int OFFERED_SERIES[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
+                              SERIES_E48, SERIES_E96, SERIES_E192};
+const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3"};
+
+// What rescombo-cli takes for an option not given.
+const lookup_request command_line_defaults;
+
+std::map<std::string, std::string> settings;
+
+struct run_output {
+    std::string text;
+    std::string csv;
+    std::string message;
+};
+run_output output;
+
+// What the set in force was built from, so that an unchanged set is not built again.
+std::string set_source;
+int table_mode = -1; // the connection of the pair table in force; -1: none built for this set
+std::vector<std::int32_t> set_members;
+
+const std::string* setting(const char* key) {
+    const auto found = settings.find(key);
+    return found == settings.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+bool refuse(const std::string& message) {
+    output.message = message;
+    return false;
+}
+
+// A number as the command line takes one: the whole text, finite.
+bool read_number(const char* key, const char* field, double fallback, double& value) {
+    const std::string* text = setting(key);
+    if (!text) {
+        value = fallback;
+        return true;
+    }
+    char* end = nullptr;
+    value = std::strtod(text->c_str(), &end);
+    if (*end || !std::isfinite(value))
+        return refuse(std::string(field) + ": '" + *text + "' is not a number");
+    return true;
+}
+
+bool read_non_negative(const char* key, const char* field, double fallback, double& value) {
+    if (!read_number(key, field, fallback, value))
+        return false;
+    if (!(value >= 0))
+        return refuse(std::string(field) + ": '" + *setting(key) + "' is not a number of at least 0");
+    return true;
+}
+
+bool read_limit(int& limit) {
+    limit = command_line_defaults.limit;
+    const std::string* text = setting("limit");
+    if (!text)
+        return true;
+    if (text->size() > 10 || text->find_first_not_of("0123456789") != std::string::npos ||
+        std::strtoll(text->c_str(), nullptr, 10) > INT_MAX)
+        return refuse("Limit: '" + *text + "' is not a whole number from 0 to " + std::to_string(INT_MAX));
+    limit = static_cast<int>(std::strtol(text->c_str(), nullptr, 10));
+    return true;
+}
+
+// Makes the page's set (its parts list, or else its series) the set in force. A refused parts list
+// leaves the set in force as it was.
+bool use_page_set(int& series_code) {
+    const std::string* parts = setting("parts");
+    series_code = SERIES_PARTS;
+    if (!parts) {
+        const std::string* name = setting("e");
+        series_code = name ? series_code_by_name(name->c_str()) : command_line_defaults.series_code;
+        if (!series_code)
+            return refuse("Series: unknown series '" + *name + "'");
+    }
+    const std::string source = parts ? "parts\n" + *parts : series_name(series_code);
+    if (source == set_source)
+        return true;
+    if (parts) {
+        std::vector<std::int32_t> tenths;
+        std::string error;
+        if (!read_parts_text("parts", parts->data(), parts->size(), tenths, error))
+            return refuse(error);
+        res_hold_parts(tenths.data(), static_cast<int>(tenths.size()));
+    }
+    res_create_set(series_code);
+    set_source = source;
+    table_mode = -1;
+    set_members = res_set_members();
+    return true;
+}
+
+void take_report_line(const char* line, void* context) {
+    output.text.append(line).push_back('\n');
+    std::string row;
+    if (static_cast<csv_rows*>(context)->take(line, row))
+        output.csv.append(row).push_back('\n');
+}
+
+void take_text_line(const char* line, void*) { output.text.append(line).push_back('\n'); }
+
+void take_csv_line(const char* line, void*) { output.csv.append(line).push_back('\n'); }
+
+bool run_divider() {
+    double vin = 0, vout = 0, tolerance = 0, part_tolerance = 0;
+    int limit = 0;
+    if (!read_number("vin", "Vin", DIVIDER_DEFAULT_VIN, vin) ||
+        !read_number("vout", "Vout", DIVIDER_DEFAULT_VOUT, vout) ||
+        !read_number("tol", "Tolerance", DIVIDER_DEFAULT_TOLERANCE_PERCENT, tolerance) ||
+        !read_number("ptol", "Part tolerance", DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, part_tolerance) ||
+        !read_limit(limit))
+        return false;
+    const std::string* total_min = setting("tmin");
+    const std::string* total_max = setting("tmax");
+    divider_query query;
+    if (const char* refusal = read_divider_query(
+            vin, vout, tolerance, total_min ? total_min->c_str() : DIVIDER_DEFAULT_TOTAL_MIN,
+            total_max ? total_max->c_str() : DIVIDER_DEFAULT_TOTAL_MAX, part_tolerance, query))
+        return refuse(refusal);
+    int series_code = 0;
+    if (!use_page_set(series_code))
+        return false;
+    const int count = static_cast<int>(set_members.size());
+    write_divider_report(query, set_members.data(), count, limit, take_text_line, nullptr);
+    output.csv.append(DIVIDER_CSV_HEADER).push_back('\n');
+    write_divider_csv_rows(query, set_members.data(), count, limit, take_csv_line, nullptr);
+    return true;
+}
+
+// A report of three resistors keeps what it lists in memory; as on the command line, one that would
+// list more than NETWORKS_LISTED_MAX networks is refused.
+bool networks_listed_fit(bool series, long target, double tolerance, int limit) {
+    if (limit > 0 && limit <= NETWORKS_LISTED_MAX)
+        return true;
+    const std::int64_t within = find_networks(set_members.data(), static_cast<int>(set_members.size()),
+                                              series, static_cast<int>(target), tolerance, -1)
+                                    .total;
+    const std::int64_t listed = limit == 0 ? within : std::min<std::int64_t>(within, limit);
+    if (listed <= NETWORKS_LISTED_MAX)
+        return true;
+    return refuse("target " + std::to_string(target) + ": " + std::to_string(within) +
+                  " networks lie within tolerance; a report lists at most " +
+                  std::to_string(NETWORKS_LISTED_MAX) + ": give a smaller limit or tolerance");
+}
+
+bool run_lookup() {
+    const std::string* word = setting("t");
+    if (!word)
+        return false; // no target: the page shows its form alone
+    std::string trimmed = *word;
+    trimmed.erase(0, trimmed.find_first_not_of(' '));
+    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    long target = 0;
+    const target_check check = check_target_argument(trimmed.c_str(), target);
+    if (check != target_check::ok)
+        return refuse(target_refusal(trimmed, check));
+
+    const std::string* connection = setting("c");
+    if (connection && *connection != "series" && *connection != "parallel")
+        return refuse("Connection: '" + *connection + "' is not series or parallel");
+    const bool series = !connection || *connection == "series";
+    const std::string* resistors = setting("n");
+    if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
+                                  [&](const char* count) { return *resistors == count; }))
+        return refuse("Resistors: '" + *resistors + "' is not a number of resistors offered");
+    const bool three = resistors && *resistors == "3";
+
+    int series_code = 0;
+    double voltage = 0, tolerance = 0;
+    int limit = 0;
+    if (!use_page_set(series_code) ||
+        !read_non_negative("v", "Voltage", command_line_defaults.voltage, voltage) ||
+        !read_non_negative("tol", "Tolerance",
+                           series_code == SERIES_PARTS ? PARTS_DEFAULT_TOLERANCE_PERCENT
+                                                       : default_tolerance_percent(series_code),
+                           tolerance) ||
+        !read_limit(limit))
+        return false;
+
+    const std::string target_text = target_text_of(target);
+    csv_rows rows(three ? 3 : 2);
+    output.csv.append(three ? NETWORK_CSV_HEADER : CSV_HEADER).push_back('\n');
+    if (three) {
+        if (!networks_listed_fit(series, target, tolerance, limit))
+            return false;
+        write_network_report(set_members.data(), static_cast<int>(set_members.size()), series,
+                             target_text.c_str(), tolerance, voltage, limit, take_report_line, &rows);
+        return true;
+    }
+    if (table_mode != (series ? 1 : 0)) {
+        res_create_current_combos(series ? 1 : 0);
+        table_mode = series ? 1 : 0;
+    }
+    write_lookup_report(target_text.c_str(), tolerance, voltage, series, take_report_line, &rows);
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+// Forgets every setting: the next run takes the command line's defaults for those not set again.
+EMSCRIPTEN_KEEPALIVE void web_clear() { settings.clear(); }
+
+// One of the address's settings: t, tol, v, c, e, n, limit, parts, mode, vin, vout, tmin, tmax,
+// ptol. An empty value counts as not given.
+EMSCRIPTEN_KEEPALIVE void web_set(const char* key, const char* value) { settings[key] = value; }
+
+// Runs the settings. Returns 1 with the report and the CSV ready, or 0 with no report: the message
+// then says why, or is empty when there is nothing to look up yet.
+EMSCRIPTEN_KEEPALIVE int web_run() {
+    output = run_output();
+    const std::string* mode = setting("mode");
+    const bool ran = mode && *mode == "divider" ? run_divider() : run_lookup();
+    if (!ran) {
+        output.text.clear();
+        output.csv.clear();
+    }
+    return ran ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_text() { return output.text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* web_csv() { return output.csv.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* web_message() { return output.message.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* web_version() { return VERSION_TEXT; }
+
+// What the page offers and shows in its empty fields, one "key=value" a line: the series in the
+// order offered ("e=E24", with "tol:E24=1" its tolerance), the resistor counts ("n=3"), and the
+// command line's value for every other setting not given.
+EMSCRIPTEN_KEEPALIVE const char* web_choices() {
+    static std::string text;
+    if (!text.empty())
+        return text.c_str();
+    char line[64];
+    for (const int code : OFFERED_SERIES) {
+        std::snprintf(line, sizeof line, "e=%s\ntol:%s=%g\n", series_name(code), series_name(code),
+                      default_tolerance_percent(code));
+        text += line;
+    }
+    std::snprintf(line, sizeof line, "tol:parts=%g\n", PARTS_DEFAULT_TOLERANCE_PERCENT);
+    text += line;
+    for (const char* count : OFFERED_RESISTOR_COUNTS)
+        text.append("n=").append(count).push_back('\n');
+    std::snprintf(line, sizeof line, "v=%g\nlimit=%d\nvin=%g\nvout=%g\ntol:divider=%g\nptol=%g\n",
+                  command_line_defaults.voltage, command_line_defaults.limit, DIVIDER_DEFAULT_VIN,
+                  DIVIDER_DEFAULT_VOUT, DIVIDER_DEFAULT_TOLERANCE_PERCENT,
+                  DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT);
+    text += line;
+    text.append("tmin=")
+        .append(DIVIDER_DEFAULT_TOTAL_MIN)
+        .append("\ntmax=")
+        .append(DIVIDER_DEFAULT_TOTAL_MAX);
+    text.push_back('\n');
+    return text.c_str();
+}
+}
