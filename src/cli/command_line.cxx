@@ -77,20 +77,6 @@ CLI::Validator whole_count() {
         "");
 }
 
-std::string target_error(const std::string& word, target_check check) {
-    switch (check) {
-    case target_check::not_a_resistance:
-        return "target '" + word + "' is not a resistance (write it as 4700, 4k7, 4.7k or 2M2)";
-    case target_check::not_whole_ohms:
-        return "target '" + word + "' is not a whole number of ohms";
-    case target_check::out_of_range:
-        return "target '" + word + "' is outside 1 to 10999999 ohms";
-    case target_check::ok:
-        break;
-    }
-    return "";
-}
-
 // CLI11 writes some messages over more than one line, and a word may hold a line end; the report
 // of a usage error is one line.
 std::string one_line(std::string text) {
@@ -261,7 +247,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         long ohms = 0;
         const target_check check = check_target_argument(word.c_str(), ohms);
         if (check != target_check::ok) {
-            text = one_line(target_error(word, check));
+            text = one_line(target_refusal(word, check));
             return command_line_outcome::usage_error;
         }
         request.target_texts.push_back(target_text_of(ohms));

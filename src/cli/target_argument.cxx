@@ -23,3 +23,17 @@ target_check check_target_argument(const char* word, long& ohms) {
 }
 
 std::string target_text_of(long ohms) { return std::to_string(ohms); }
+
+std::string target_refusal(const std::string& word, target_check check) {
+    switch (check) {
+    case target_check::not_a_resistance:
+        return "target '" + word + "' is not a resistance (write it as 4700, 4k7, 4.7k or 2M2)";
+    case target_check::not_whole_ohms:
+        return "target '" + word + "' is not a whole number of ohms";
+    case target_check::out_of_range:
+        return "target '" + word + "' is outside 1 to 10999999 ohms";
+    case target_check::ok:
+        break;
+    }
+    return "";
+}

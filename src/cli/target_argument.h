@@ -19,3 +19,6 @@ target_check check_target_argument(const char* word, long& ohms);
 
 // The Target Value text the report reads for a checked target: its ohms in decimal ("4700").
 std::string target_text_of(long ohms);
+
+// Why a word was refused, for a usage error.
+std::string target_refusal(const std::string& word, target_check check);
