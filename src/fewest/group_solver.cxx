@@ -19,8 +19,12 @@ int count_chosen(const target_group& group, const std::vector<char>& chosen) {
     return count;
 }
 
-// Columns: a 0/1 variable per value, then one per option of each target. Rows: each target takes
-// one option; an option only when every value it needs is chosen.
+// Columns: a 0/1 variable per value, then one per option of each target. The options need not be
+// whole: once the values are, a target's best option is a corner of its simplex, so the solver
+// branches on values alone. Rows: each target takes
+// one option; the options of a target that need a value, together, only when it is chosen. Taking
+// them together is valid, since a target takes one option, and the relaxation far tighter than a
+// row for each option.
 void build(Cbc_Model* model, const target_group& group, std::map<int, int>& column_of_value) {
     const double weight = value_weight(group);
     for (int v : group.values) {
@@ -29,18 +33,23 @@ void build(Cbc_Model* model, const target_group& group, std::map<int, int>& colu
     }
     for (const model_target& target : group.targets) {
         std::vector<int> columns;
+        std::map<int, std::vector<int>> columns_needing;
         for (const target_option& option : target.options) {
             const int column = Cbc_getNumCols(model);
             columns.push_back(column);
-            Cbc_addCol(model, "", 0, 1, option.resistors, 1, 0, nullptr, nullptr);
-            for (int v : option.needs) {
-                int link_columns[2] = {column, column_of_value[v]};
-                double link_coefficients[2] = {1, -1};
-                Cbc_addRow(model, "", 2, link_columns, link_coefficients, 'L', 0);
-            }
+            Cbc_addCol(model, "", 0, 1, option.resistors, 0, 0, nullptr, nullptr);
+            for (int v : option.needs)
+                columns_needing[v].push_back(column);
         }
         const std::vector<double> ones(columns.size(), 1.0);
         Cbc_addRow(model, "", static_cast<int>(columns.size()), columns.data(), ones.data(), 'E', 1);
+        for (auto& entry : columns_needing) {
+            std::vector<int>& link = entry.second;
+            std::vector<double> coefficients(link.size(), 1.0);
+            link.push_back(column_of_value[entry.first]);
+            coefficients.push_back(-1);
+            Cbc_addRow(model, "", static_cast<int>(link.size()), link.data(), coefficients.data(), 'L', 0);
+        }
     }
 }
 
@@ -78,8 +87,13 @@ group_answer solve_group(const target_group& group, std::vector<char>& chosen, d
     build(model, group, column_of_value);
     hand_start(model, group, chosen, column_of_value);
     Cbc_setMaximumSeconds(model, seconds);
-    // The objective is whole: a gap below 1 is none.
-    Cbc_setAllowableGap(model, 0.5);
+    // The time limit is the user's: on the clock, not the processor's time.
+    Cbc_setParameter(model, "timeMode", "elapsed");
+    // Cuts cost far more time than they save here (the relaxation's gap is in how pairs share
+    // values, which no generic cut closes).
+    Cbc_setParameter(model, "cuts", "off");
+    // The best answer's objective is whole: a gap below 1 is none.
+    Cbc_setAllowableGap(model, 0.99);
     Cbc_solve(model);
 
     group_answer answer{false, 0};
