@@ -130,7 +130,7 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
         return 1;
     const std::string summary = import_summary(list);
     if (list.targets.empty()) {
-        if (request.import)
+        if (!list.skipped_lines.empty())
             std::fprintf(stderr, "%s\n", summary.c_str());
         return file_failure("no targets");
     }
@@ -170,7 +170,7 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
         write_lines(fewest_report_lines(report));
     }
     flush_standard_output();
-    if (request.import && !list.skipped_lines.empty())
+    if (!list.skipped_lines.empty())
         std::fprintf(stderr, "%s\n", summary.c_str());
     return 0;
 }
