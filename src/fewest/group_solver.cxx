@@ -3,6 +3,7 @@
 #include <coin/Cbc_C_Interface.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <map>
 
@@ -19,38 +20,89 @@ int count_chosen(const target_group& group, const std::vector<char>& chosen) {
     return count;
 }
 
+bool meets_every_target(const target_group& group, const std::vector<char>& chosen) {
+    for (const model_target& target : group.targets)
+        if (fewest_resistors(target, chosen) == 0)
+            return false;
+    return true;
+}
+
+int resistors_in_all(const target_group& group, const std::vector<char>& chosen) {
+    int resistors = 0;
+    for (const model_target& target : group.targets)
+        resistors += fewest_resistors(target, chosen);
+    return resistors;
+}
+
+// Fewer values, or as many and fewer resistors.
+bool better_than(const target_group& group, const std::vector<char>& a, const std::vector<char>& b) {
+    const int a_values = count_chosen(group, a);
+    const int b_values = count_chosen(group, b);
+    if (a_values != b_values)
+        return a_values < b_values;
+    return resistors_in_all(group, a) < resistors_in_all(group, b);
+}
+
 // Columns: a 0/1 variable per value, then one per option of each target. The options need not be
 // whole: once the values are, a target's best option is a corner of its simplex, so the solver
-// branches on values alone. Rows: each target takes
-// one option; the options of a target that need a value, together, only when it is chosen. Taking
-// them together is valid, since a target takes one option, and the relaxation far tighter than a
-// row for each option.
+// branches on values alone. Rows: each target takes one option; the options of a target that need
+// a value, together, only when it is chosen. Taking them together is valid, since a target takes
+// one option, and the relaxation far tighter than a row for each option. The matrix is handed over
+// whole: adding rows one by one rebuilds it each time.
 void build(Cbc_Model* model, const target_group& group, std::map<int, int>& column_of_value) {
-    const double weight = value_weight(group);
+    struct entry {
+        int column;
+        int row;
+        double coefficient;
+    };
+    std::vector<entry> entries;
+    std::vector<double> objective;
+    std::vector<double> row_low;
+    std::vector<double> row_high;
     for (int v : group.values) {
-        column_of_value[v] = Cbc_getNumCols(model);
-        Cbc_addCol(model, "", 0, 1, weight, 1, 0, nullptr, nullptr);
+        column_of_value[v] = static_cast<int>(objective.size());
+        objective.push_back(value_weight(group));
     }
     for (const model_target& target : group.targets) {
-        std::vector<int> columns;
-        std::map<int, std::vector<int>> columns_needing;
+        const int one_option = static_cast<int>(row_low.size());
+        row_low.push_back(1);
+        row_high.push_back(1);
+        std::map<int, int> link_row_of_value;
         for (const target_option& option : target.options) {
-            const int column = Cbc_getNumCols(model);
-            columns.push_back(column);
-            Cbc_addCol(model, "", 0, 1, option.resistors, 0, 0, nullptr, nullptr);
-            for (int v : option.needs)
-                columns_needing[v].push_back(column);
-        }
-        const std::vector<double> ones(columns.size(), 1.0);
-        Cbc_addRow(model, "", static_cast<int>(columns.size()), columns.data(), ones.data(), 'E', 1);
-        for (auto& entry : columns_needing) {
-            std::vector<int>& link = entry.second;
-            std::vector<double> coefficients(link.size(), 1.0);
-            link.push_back(column_of_value[entry.first]);
-            coefficients.push_back(-1);
-            Cbc_addRow(model, "", static_cast<int>(link.size()), link.data(), coefficients.data(), 'L', 0);
+            const int column = static_cast<int>(objective.size());
+            objective.push_back(option.resistors);
+            entries.push_back({column, one_option, 1});
+            for (int v : option.needs) {
+                const auto link = link_row_of_value.emplace(v, static_cast<int>(row_low.size()));
+                if (link.second) {
+                    row_low.push_back(-DBL_MAX);
+                    row_high.push_back(0);
+                    entries.push_back({column_of_value[v], link.first->second, -1});
+                }
+                entries.push_back({column, link.first->second, 1});
+            }
         }
     }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const entry& a, const entry& b) { return a.column < b.column; });
+    const int columns = static_cast<int>(objective.size());
+    std::vector<CoinBigIndex> starts(columns + 1, 0);
+    std::vector<int> rows;
+    std::vector<double> coefficients;
+    for (const entry& e : entries) {
+        starts[e.column + 1]++;
+        rows.push_back(e.row);
+        coefficients.push_back(e.coefficient);
+    }
+    for (int c = 0; c < columns; c++)
+        starts[c + 1] += starts[c];
+    const std::vector<double> column_low(columns, 0);
+    const std::vector<double> column_high(columns, 1);
+    Cbc_loadProblem(model, columns, static_cast<int>(row_low.size()), starts.data(), rows.data(),
+                    coefficients.data(), column_low.data(), column_high.data(), objective.data(),
+                    row_low.data(), row_high.data());
+    for (const auto& value : column_of_value)
+        Cbc_setInteger(model, value.second);
 }
 
 void hand_start(Cbc_Model* model, const target_group& group, const std::vector<char>& chosen,
@@ -102,14 +154,8 @@ group_answer solve_group(const target_group& group, std::vector<char>& chosen, d
         for (const auto& entry : column_of_value)
             chosen[entry.first] = solution[entry.second] > 0.5;
     }
-    const bool met = [&] {
-        for (const model_target& target : group.targets)
-            if (fewest_resistors(target, chosen) == 0)
-                return false;
-        return true;
-    }();
-    if (!met) {
-        // Never worse than the start: fall back to it.
+    // Never worse than the start: the solver may have set it aside.
+    if (!meets_every_target(group, chosen) || better_than(group, start, chosen)) {
         chosen = start;
         solution = nullptr;
     }
