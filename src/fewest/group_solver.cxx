@@ -49,7 +49,8 @@ bool better_than(const target_group& group, const std::vector<char>& a, const st
 // a value, together, only when it is chosen. Taking them together is valid, since a target takes
 // one option, and the relaxation far tighter than a row for each option. The matrix is handed over
 // whole: adding rows one by one rebuilds it each time.
-void build(Cbc_Model* model, const target_group& group, std::map<int, int>& column_of_value) {
+void build(Cbc_Model* model, const target_group& group, std::map<int, int>& column_of_value,
+           bool whole_values) {
     struct entry {
         int column;
         int row;
@@ -101,8 +102,20 @@ void build(Cbc_Model* model, const target_group& group, std::map<int, int>& colu
     Cbc_loadProblem(model, columns, static_cast<int>(row_low.size()), starts.data(), rows.data(),
                     coefficients.data(), column_low.data(), column_high.data(), objective.data(),
                     row_low.data(), row_high.data());
+    if (!whole_values)
+        return;
     for (const auto& value : column_of_value)
         Cbc_setInteger(model, value.second);
+}
+
+// The least number of values an objective bound leaves room for: every target takes at most two
+// resistors.
+int values_bound_of(const target_group& group, double objective_bound) {
+    if (!std::isfinite(objective_bound))
+        return 0;
+    const double most_resistors = 2.0 * static_cast<double>(group.targets.size());
+    return std::max(
+        0, static_cast<int>(std::ceil((objective_bound - most_resistors) / value_weight(group) - 1e-6)));
 }
 
 void hand_start(Cbc_Model* model, const target_group& group, const std::vector<char>& chosen,
@@ -136,11 +149,9 @@ group_answer solve_group(const target_group& group, std::vector<char>& chosen, d
     Cbc_Model* model = Cbc_newModel();
     Cbc_setLogLevel(model, 0);
     std::map<int, int> column_of_value;
-    build(model, group, column_of_value);
+    build(model, group, column_of_value, true);
     hand_start(model, group, chosen, column_of_value);
     Cbc_setMaximumSeconds(model, seconds);
-    // The time limit is the user's: on the clock, not the processor's time.
-    Cbc_setParameter(model, "timeMode", "elapsed");
     // Cuts cost far more time than they save here (the relaxation's gap is in how pairs share
     // values, which no generic cut closes).
     Cbc_setParameter(model, "cuts", "off");
@@ -160,14 +171,20 @@ group_answer solve_group(const target_group& group, std::vector<char>& chosen, d
         solution = nullptr;
     }
     answer.proven = solution && Cbc_isProvenOptimal(model);
-    const double most_resistors = 2.0 * static_cast<double>(group.targets.size());
-    const double bound = Cbc_getBestPossibleObjValue(model);
-    const int values_bound =
-        std::isfinite(bound)
-            ? static_cast<int>(std::ceil((bound - most_resistors) / value_weight(group) - 1e-6))
-            : 0;
     const int found = count_chosen(group, chosen);
-    answer.values_bound = answer.proven ? found : std::min(std::max(values_bound, 0), found);
+    answer.values_bound =
+        answer.proven ? found : std::min(values_bound_of(group, Cbc_getBestPossibleObjValue(model)), found);
     Cbc_deleteModel(model);
     return answer;
+}
+
+int relaxation_values_bound(const target_group& group) {
+    Cbc_Model* model = Cbc_newModel();
+    Cbc_setLogLevel(model, 0);
+    std::map<int, int> column_of_value;
+    build(model, group, column_of_value, false);
+    Cbc_solve(model);
+    const int bound = Cbc_isProvenOptimal(model) ? values_bound_of(group, Cbc_getObjValue(model)) : 0;
+    Cbc_deleteModel(model);
+    return bound;
 }
