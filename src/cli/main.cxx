@@ -2,6 +2,8 @@
 // standard output.
 #include "command_line.h"
 #include "divider_run.h"
+#include "fewest_launch.h"
+#include "fewest_word.h"
 #include "lookup_run.h"
 #include "set_in_force.h"
 #include "standard_output.h"
@@ -10,6 +12,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    if (fewest_word_position(argc, argv) > 0)
+        return run_fewest_program(argv);
     prepare_standard_output();
     lookup_request request;
     std::string text;

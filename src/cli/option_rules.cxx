@@ -62,3 +62,17 @@ std::string divider_total(const std::string& text, long long& ohms) {
 std::string refusal(const std::string& option, const std::string& value, const std::string& rule) {
     return option + " " + (value.empty() ? "''" : value) + " " + rule;
 }
+
+std::string target_refusal(const std::string& word, target_check check) {
+    switch (check) {
+    case target_check::not_a_resistance:
+        return "target '" + word + "' is not a resistance (write it as 4700, 4k7, 4.7k or 2M2)";
+    case target_check::not_whole_ohms:
+        return "target '" + word + "' is not a whole number of ohms";
+    case target_check::out_of_range:
+        return "target '" + word + "' is outside 1 to 10999999 ohms";
+    case target_check::ok:
+        break;
+    }
+    return "";
+}

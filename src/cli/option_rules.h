@@ -2,6 +2,8 @@
 // keeps it, or else the rule broken as the message says it after the value ("is below 0").
 #pragma once
 
+#include "target_value.h"
+
 #include <string>
 
 // A finite decimal number; on "", value holds it.
@@ -18,3 +20,6 @@ std::string divider_total(const std::string& text, long long& ohms);
 
 // The refusal line: the option as typed, the value (shown as '' when empty) and the rule broken.
 std::string refusal(const std::string& option, const std::string& value, const std::string& rule);
+
+// Why a target word was refused, for a usage error.
+std::string target_refusal(const std::string& word, target_check check);

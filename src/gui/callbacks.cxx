@@ -1,4 +1,5 @@
 #include "callbacks.h"
+#include "fewest_action.h"
 
 #include "divider_action.h"
 #include "divider_window.h"
@@ -119,6 +120,12 @@ void cb_Configure(Fl_Menu_*, void*) {
 void cb_About(Fl_Menu_*, void*) { about_window->show(); }
 
 void cb_Voltage(Fl_Menu_*, void*) { show_divider_window(); }
+
+void cb_Fewest(Fl_Menu_* menu, void*) {
+    Fl_Menu_Item* item = const_cast<Fl_Menu_Item*>(menu->mvalue());
+    start_fewest_values(fl_file_chooser("Import File", "text (*.txt)\t", nullptr, 0), item);
+    focus_empty_target();
+}
 
 void cb_divider_go(Fl_Button*, void*) {
     button_divider_go();

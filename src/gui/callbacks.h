@@ -28,6 +28,7 @@ void cb_main_window(Fl_Double_Window*, void*);
 void cb_Configure(Fl_Menu_*, void*);
 void cb_About(Fl_Menu_*, void*);
 void cb_Voltage(Fl_Menu_*, void*);
+void cb_Fewest(Fl_Menu_*, void*);
 void cb_divider_go(Fl_Button*, void*);
 void cb_Close(Fl_Button*, void*);
 void cb_Choose(Fl_Button*, void*);

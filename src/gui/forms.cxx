@@ -42,6 +42,7 @@ Fl_Menu_Item menu_[] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0},
     {"Tools", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
     {"Voltage Divider...", FL_CTRL + 'd', (Fl_Callback*)cb_Voltage, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"Fewest Values...", FL_CTRL + 'f', (Fl_Callback*)cb_Fewest, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
     {0, 0, 0, 0, 0, 0, 0, 0, 0},
     {"Help", 0, 0, 0, FL_SUBMENU, FL_NORMAL_LABEL, 0, 14, 56},
     {"About", 0, (Fl_Callback*)cb_About, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},

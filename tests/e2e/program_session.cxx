@@ -82,7 +82,7 @@ struct menu_entry {
 const menu_entry MENUS[] = {
     {"File", 20, {"Import", "Quit"}},
     {"Options", 77, {"Configure"}},
-    {"Tools", 135, {"Voltage Divider..."}},
+    {"Tools", 135, {"Voltage Divider...", "Fewest Values..."}},
     {"Help", 183, {"About"}},
 };
 const int MENU_TITLE_Y = 12;

@@ -263,6 +263,7 @@ TEST_F(Forms, MenuBarOffersFileOptionsToolsAndHelp) {
                         END,
                         {"Tools", nullptr, FL_SUBMENU},
                         {"Voltage Divider...", callback_of(cb_Voltage), 0, FL_CTRL + 'd'},
+                        {"Fewest Values...", callback_of(cb_Fewest), 0, FL_CTRL + 'f'},
                         END,
                         {"Help", nullptr, FL_SUBMENU},
                         {"About", callback_of(cb_About), 0},

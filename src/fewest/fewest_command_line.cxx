@@ -1,0 +1,151 @@
+#include "fewest_command_line.h"
+
+#include "option_rules.h"
+#include "target_value.h"
+
+#include <CLI/CLI.hpp>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const char DESCRIPTION[] =
+    "Finds the smallest set of values of a series (or of a parts file) such that every target has a\n"
+    "single value or a pair of them, in series or in parallel, within the tolerance. Values already on\n"
+    "the board (--have) cost nothing. Among sets of as few values, the one with the fewest resistors\n"
+    "in all. Solved by COIN-OR CBC; the report says whether the answer is proven fewest.\n";
+
+const char FOOTER[] =
+    "  rescombo-cli fewest [OPTIONS] TARGET...\n"
+    "  rescombo-cli fewest [OPTIONS] --import FILE     (FILE may be - for standard input)\n"
+    "Exit status: 0 with a report, 1 for an unreadable file or no targets, 2 for a usage error.";
+
+// The seconds the whole run may take, at most a day.
+const int SECONDS_MAX = 86400;
+
+CLI::Validator whole_seconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const std::string refused =
+                "'" + text + "' is not a whole number from 1 to " + std::to_string(SECONDS_MAX);
+            if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+                return refused;
+            const long seconds = std::strtol(text.c_str(), nullptr, 10);
+            return seconds < 1 || seconds > SECONDS_MAX ? refused : "";
+        },
+        "");
+}
+
+CLI::Validator non_negative_number() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end || !std::isfinite(value) || !(value >= 0))
+                return "'" + text + "' is not a number of at least 0";
+            return "";
+        },
+        "");
+}
+
+std::string one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+} // namespace
+
+fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewest_request& request,
+                                        std::string& text) {
+    CLI::App app(DESCRIPTION, "rescombo-cli fewest");
+    app.footer(FOOTER);
+    std::string eseries = "E24";
+    std::string connection = "any";
+    std::string format = "text";
+    double tolerance = 0;
+    std::vector<std::string> targets;
+    CLI::Option* eseries_option =
+        app.add_option("-e,--eseries", eseries,
+                       "the series to take values from: E6, E12, E24, E24+E96, E48, E96 or E192")
+            ->type_name("NAME")
+            ->check(CLI::Validator(
+                [](std::string& name) -> std::string {
+                    return series_code_by_name(name.c_str()) ? "" : "unknown series '" + name + "'";
+                },
+                ""))
+            ->capture_default_str();
+    CLI::Option* parts_option =
+        app.add_option("-p,--parts", request.parts_path, "take values from a parts file instead")
+            ->type_name("FILE")
+            ->excludes(eseries_option);
+    CLI::Option* tolerance_option =
+        app.add_option("-t,--tolerance", tolerance,
+                       "in percent [default: 1 for E6, E12, E24 and parts, 0.1 for the others]")
+            ->type_name("PERCENT")
+            ->check(non_negative_number());
+    app.add_option("-c,--connection", connection, "which pairs may be used; a single resistor always may")
+        ->type_name("series|parallel|any")
+        ->transform(CLI::IsMember({"series", "parallel", "any"}, CLI::ignore_case).description(""))
+        ->capture_default_str();
+    CLI::Option* have_option =
+        app.add_option("--have", request.have_path,
+                       "a parts file of values already on the board: they cost nothing")
+            ->type_name("FILE");
+    app.add_option("--seconds", request.seconds, "the most the whole search may take")
+        ->type_name("N")
+        ->check(whole_seconds())
+        ->capture_default_str();
+    app.add_option("-f,--format", format, "the report, or one CSV row a target")
+        ->type_name("text|csv")
+        ->transform(CLI::IsMember({"text", "csv"}, CLI::ignore_case).description(""))
+        ->capture_default_str();
+    CLI::Option* import_option = app.add_option("-i,--import", request.import_path,
+                                                "the targets of FILE, read as File / Import reads them")
+                                     ->type_name("FILE");
+    app.add_option("TARGET", targets, "target resistance")->type_name("");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        text = app.help();
+        return fewest_outcome::show_text;
+    } catch (const CLI::ParseError& error) {
+        text = one_line(error.what());
+        return fewest_outcome::usage_error;
+    }
+
+    request.parts = parts_option->count() > 0;
+    request.have = have_option->count() > 0;
+    request.import = import_option->count() > 0;
+    request.csv = format == "csv";
+    request.series_code = series_code_by_name(eseries.c_str());
+    request.allowed = {connection != "parallel", connection != "series"};
+    if (request.import && request.import_path.empty()) {
+        text = "--import needs a file name";
+        return fewest_outcome::usage_error;
+    }
+    if (targets.empty() && !request.import) {
+        text = "no target: give one or more targets, or --import FILE";
+        return fewest_outcome::usage_error;
+    }
+    if (!targets.empty() && request.import) {
+        text = "targets and --import together: give one or the other";
+        return fewest_outcome::usage_error;
+    }
+    for (const std::string& word : targets) {
+        long ohms = 0;
+        const target_check check = check_target_word(word.c_str(), ohms);
+        if (check != target_check::ok) {
+            text = one_line(target_refusal(word, check));
+            return fewest_outcome::usage_error;
+        }
+        request.target_ohms.push_back(ohms);
+    }
+    const double default_tolerance = request.parts ? 1 : default_tolerance_percent(request.series_code);
+    request.tolerance_percent = tolerance_option->count() ? tolerance : default_tolerance;
+    return fewest_outcome::run;
+}

@@ -1,0 +1,31 @@
+// The command line of a search for the fewest values: rescombo-cli's own words, the word fewest
+// taken out.
+#pragma once
+
+#include "fewest_candidates.h"
+#include "preferred_values.h"
+
+#include <string>
+#include <vector>
+
+const int FEWEST_DEFAULT_SECONDS = 10;
+
+struct fewest_request {
+    int series_code = SERIES_E24;
+    bool parts = false;
+    std::string parts_path;
+    double tolerance_percent = 1;
+    allowed_connections allowed = {true, true};
+    bool have = false;
+    std::string have_path;
+    int seconds = FEWEST_DEFAULT_SECONDS;
+    bool csv = false;
+    std::vector<long> target_ohms; // from the command line
+    bool import = false;
+    std::string import_path; // "-": standard input
+};
+
+enum class fewest_outcome { run, show_text, usage_error };
+
+fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewest_request& request,
+                                        std::string& text);

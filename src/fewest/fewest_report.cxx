@@ -1,0 +1,140 @@
+#include "fewest_report.h"
+
+#include "csv_rows.h"
+#include "result_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+const char FEWEST_CSV_HEADER[] = "label,target,form,r1,r2,combined,error_percent";
+
+namespace {
+
+const char TARGET_LINE[] = "%-10s %8s  %-8s %7s %7s   %10.1f   err=%6.2f%%";
+const char UNREACHABLE_LINE[] = "%-10s %8s  unreachable";
+
+const char* form_name(combination_form form) {
+    switch (form) {
+    case combination_form::series:
+        return "series";
+    case combination_form::parallel:
+        return "parallel";
+    case combination_form::single:
+        break;
+    }
+    return "single";
+}
+
+const char* connections_name(allowed_connections allowed) {
+    if (allowed.series && allowed.parallel)
+        return "series or parallel";
+    return allowed.series ? "series" : "parallel";
+}
+
+std::string member_text(std::int32_t tenths) {
+    char text[MEMBER_TEXT_SIZE];
+    format_member(text, tenths);
+    return text;
+}
+
+// The combined value and its error as a lookup's report rounds them: from the single-precision
+// value that the combination table holds.
+struct shown_numbers {
+    float combined;
+    float error;
+};
+
+shown_numbers numbers_of(const fewest_report_target& target) {
+    const double r1 = target.shown.r1_tenths / 10.0;
+    const double r2 = target.shown.r2_tenths / 10.0;
+    double combined = r1;
+    if (target.shown.form == combination_form::series)
+        combined = r1 + r2;
+    else if (target.shown.form == combination_form::parallel)
+        combined = r1 * r2 / (r1 + r2);
+    const float value = static_cast<float>(combined);
+    const long double error =
+        (static_cast<long double>(value) - target.target_ohms) / target.target_ohms * 100;
+    return {value, static_cast<float>(error)};
+}
+
+std::string values_line(const char* title, const std::vector<std::int32_t>& tenths) {
+    std::string line = title + std::to_string(tenths.size());
+    for (std::size_t i = 0; i < tenths.size(); i++)
+        line += (i == 0 ? "  " : " ") + member_text(tenths[i]);
+    return line;
+}
+
+// The held values that the shown lines use: those that are not chosen.
+std::vector<std::int32_t> held_used(const fewest_report& report) {
+    std::vector<std::int32_t> used;
+    for (const fewest_report_target& target : report.targets) {
+        if (!target.reachable)
+            continue;
+        for (std::int32_t member : {target.shown.r1_tenths, target.shown.r2_tenths})
+            if (member != 0 &&
+                !std::binary_search(report.chosen_tenths.begin(), report.chosen_tenths.end(), member))
+                used.push_back(member);
+    }
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    return used;
+}
+
+} // namespace
+
+std::vector<std::string> fewest_report_lines(const fewest_report& report) {
+    std::vector<std::string> lines;
+    char line[160];
+    const std::size_t count = report.targets.size();
+    std::snprintf(line, sizeof line, "FEWEST VALUES  %s  +/-  %4.2f%%  %s  %zu %s", report.set_name.c_str(),
+                  static_cast<double>(static_cast<float>(report.tolerance_percent)),
+                  connections_name(report.allowed), count, count == 1 ? "target" : "targets");
+    lines.push_back(line);
+    lines.push_back(values_line("Values: ", report.chosen_tenths));
+    if (report.held_given)
+        lines.push_back(values_line("Held: ", held_used(report)));
+    if (report.proven)
+        lines.push_back("Proven fewest.");
+    else
+        lines.push_back("Best found in " + std::to_string(report.seconds) + " s; at least " +
+                        std::to_string(report.values_bound) + " are needed.");
+    for (const fewest_report_target& target : report.targets) {
+        const std::string ohms = std::to_string(target.target_ohms);
+        if (!target.reachable) {
+            std::snprintf(line, sizeof line, UNREACHABLE_LINE, target.label.c_str(), ohms.c_str());
+        } else {
+            const shown_numbers numbers = numbers_of(target);
+            const bool pair = target.shown.form != combination_form::single;
+            std::snprintf(line, sizeof line, TARGET_LINE, target.label.c_str(), ohms.c_str(),
+                          form_name(target.shown.form), member_text(target.shown.r1_tenths).c_str(),
+                          pair ? member_text(target.shown.r2_tenths).c_str() : "",
+                          static_cast<double>(numbers.combined), static_cast<double>(numbers.error));
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> fewest_csv_rows(const fewest_report& report) {
+    std::vector<std::string> rows;
+    for (const fewest_report_target& target : report.targets) {
+        std::string row;
+        append_csv_field(row, target.label);
+        row += "," + std::to_string(target.target_ohms) + ",";
+        if (!target.reachable) {
+            rows.push_back(row + "unreachable,,,,");
+            continue;
+        }
+        const shown_numbers numbers = numbers_of(target);
+        char combined[64];
+        char error[64];
+        std::snprintf(combined, sizeof combined, "%.1f", static_cast<double>(numbers.combined));
+        std::snprintf(error, sizeof error, "%.2f", static_cast<double>(numbers.error));
+        const bool pair = target.shown.form != combination_form::single;
+        row += std::string(form_name(target.shown.form)) + "," + member_text(target.shown.r1_tenths) + "," +
+               (pair ? member_text(target.shown.r2_tenths) : "") + "," + combined + "," + error;
+        rows.push_back(row);
+    }
+    return rows;
+}

@@ -1,0 +1,36 @@
+// The fewest-values report: its header, the values, whether they are proven fewest, and a line (or
+// a CSV row) per target with the combination it uses.
+#pragma once
+
+#include "fewest_candidates.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct fewest_report_target {
+    std::string label; // at most 10 bytes
+    long target_ohms;
+    bool reachable;
+    combination_candidate shown; // when reachable
+};
+
+struct fewest_report {
+    std::string set_name; // "E24", "E96 and E24", a parts file's name
+    double tolerance_percent;
+    allowed_connections allowed;
+    std::vector<std::int32_t> chosen_tenths; // ascending
+    bool held_given;                         // whether held values were given at all
+    bool proven;
+    int seconds;      // the time limit
+    int values_bound; // at least this many values are needed
+    std::vector<fewest_report_target> targets;
+};
+
+// The report's lines, without line ends.
+std::vector<std::string> fewest_report_lines(const fewest_report& report);
+
+extern const char FEWEST_CSV_HEADER[];
+
+// One CSV row a target, without line ends, after FEWEST_CSV_HEADER.
+std::vector<std::string> fewest_csv_rows(const fewest_report& report);

@@ -1,0 +1,174 @@
+#include "fewest_run.h"
+
+#include "combination_pick.h"
+#include "combination_table.h"
+#include "fewest_report.h"
+#include "fewest_solver.h"
+#include "parts_file.h"
+#include "standard_output.h"
+#include "target_list.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// Time kept back from the solver for reading the answer and writing the report.
+const double REPORT_RESERVE_SECONDS = 0.3;
+
+int file_failure(const std::string& message) {
+    flush_standard_output();
+    std::fprintf(stderr, "%s: %s\n", PROGRAM_NAME, message.c_str());
+    return 1;
+}
+
+std::string file_name_of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The set's name as the window's log names it when the set is chosen.
+std::string set_name_of(const fewest_request& request) {
+    if (request.parts)
+        return file_name_of(request.parts_path);
+    return request.series_code == SERIES_E24_E96 ? "E96 and E24" : series_name(request.series_code);
+}
+
+bool read_values(const std::string& path, std::vector<std::int32_t>& tenths) {
+    std::string error;
+    if (read_parts_file(path.c_str(), tenths, error))
+        return true;
+    file_failure(error);
+    return false;
+}
+
+bool read_targets(const fewest_request& request, target_list& list) {
+    if (!request.import) {
+        for (long ohms : request.target_ohms)
+            list.targets.push_back({"", ohms});
+        return true;
+    }
+    const bool from_standard_input = request.import_path == "-";
+    const std::string name = from_standard_input ? "standard input" : request.import_path;
+    std::FILE* file = from_standard_input ? stdin : std::fopen(request.import_path.c_str(), "rb");
+    if (!file) {
+        file_failure(name + ": " + std::strerror(errno));
+        return false;
+    }
+    const int reason = read_target_list(file, list);
+    if (!from_standard_input)
+        std::fclose(file);
+    if (reason)
+        file_failure(name + ": " + std::strerror(reason));
+    return reason == 0;
+}
+
+// The solver may write to standard output and error whatever its log level says: while it runs,
+// both go nowhere.
+class silenced_output {
+public:
+    silenced_output() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0)
+            return;
+        saved_output_ = dup(STDOUT_FILENO);
+        saved_error_ = dup(STDERR_FILENO);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~silenced_output() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        restore(saved_output_, STDOUT_FILENO);
+        restore(saved_error_, STDERR_FILENO);
+    }
+    silenced_output(const silenced_output&) = delete;
+    silenced_output& operator=(const silenced_output&) = delete;
+
+private:
+    static void restore(int saved, int descriptor) {
+        if (saved < 0)
+            return;
+        dup2(saved, descriptor);
+        close(saved);
+    }
+    int saved_output_ = -1;
+    int saved_error_ = -1;
+};
+
+void write_lines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        write_output_line(line.data(), line.size());
+}
+
+} // namespace
+
+int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_point started) {
+    fewest_problem problem{{}, {}, request.tolerance_percent, request.allowed, {}};
+    if (request.parts) {
+        if (!read_values(request.parts_path, problem.set_tenths))
+            return 1;
+    } else {
+        res_create_set(request.series_code);
+        problem.set_tenths = res_set_members();
+    }
+    if (request.have && !read_values(request.have_path, problem.held_tenths))
+        return 1;
+    target_list list;
+    if (!read_targets(request, list))
+        return 1;
+    const std::string summary = import_summary_line(list.summary);
+    if (list.targets.empty()) {
+        if (list.summary.skipped > 0)
+            std::fprintf(stderr, "%s\n", summary.c_str());
+        return file_failure("no targets");
+    }
+    for (const listed_target& target : list.targets)
+        problem.target_ohms.push_back(target.ohms);
+
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fewest_answer answer;
+    {
+        const silenced_output quiet;
+        answer = find_fewest_values(problem, request.seconds - spent - REPORT_RESERVE_SECONDS);
+    }
+
+    std::vector<std::int32_t> available;
+    std::set_union(answer.chosen_tenths.begin(), answer.chosen_tenths.end(), problem.held_tenths.begin(),
+                   problem.held_tenths.end(), std::back_inserter(available));
+    const lookup_order order(values_of_set_and_held(problem), request.allowed);
+    fewest_report report{set_name_of(request),
+                         request.tolerance_percent,
+                         request.allowed,
+                         answer.chosen_tenths,
+                         request.have,
+                         answer.proven,
+                         request.seconds,
+                         answer.values_bound,
+                         {}};
+    for (std::size_t t = 0; t < list.targets.size(); t++) {
+        fewest_report_target line{list.targets[t].label, list.targets[t].ohms, false, {}};
+        line.reachable =
+            pick_combination(line.target_ohms, answer.candidates[t], available, order, line.shown);
+        report.targets.push_back(line);
+    }
+    if (request.csv) {
+        write_output_line(FEWEST_CSV_HEADER, std::strlen(FEWEST_CSV_HEADER));
+        write_lines(fewest_csv_rows(report));
+    } else {
+        write_lines(fewest_report_lines(report));
+    }
+    flush_standard_output();
+    if (list.summary.skipped > 0)
+        std::fprintf(stderr, "%s\n", summary.c_str());
+    return 0;
+}

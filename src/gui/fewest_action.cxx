@@ -1,0 +1,125 @@
+#include "fewest_action.h"
+
+#include "browser_log.h"
+#include "combination_table.h"
+#include "fewest_program.h"
+#include "series_selection.h"
+#include "settings.h"
+#include "widgets.h"
+
+#include <FL/Fl.H>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The one search that may run at a time: its menu item is inactive meanwhile.
+struct running_search {
+    pid_t pid = -1;
+    int output = -1;
+    std::string partial_line;
+    Fl_Menu_Item* item = nullptr;
+};
+running_search search;
+
+std::vector<std::string> search_arguments(const char* path) {
+    char tolerance_text[40];
+    std::snprintf(tolerance_text, sizeof tolerance_text, "%.17g", tolerance->value());
+    std::vector<std::string> arguments = {fewest_program_path(), "fewest",       "--import",     path,
+                                          "--tolerance",         tolerance_text, "--connection", "any"};
+    if (last_selected_series == SERIES_PARTS) {
+        arguments.push_back("--parts");
+        arguments.push_back(read_setting(SETTING_PARTS_FILE));
+    } else {
+        arguments.push_back("--eseries");
+        arguments.push_back(series_name(last_selected_series));
+    }
+    return arguments;
+}
+
+void add_complete_lines() {
+    std::size_t start = 0;
+    for (std::size_t end; (end = search.partial_line.find('\n', start)) != std::string::npos; start = end + 1)
+        central_log->add_line(search.partial_line.substr(start, end - start).c_str());
+    search.partial_line.erase(0, start);
+}
+
+void end_search() {
+    if (!search.partial_line.empty())
+        central_log->add_line(search.partial_line.c_str());
+    search.partial_line.clear();
+    Fl::remove_fd(search.output);
+    close(search.output);
+    int status = 0;
+    waitpid(search.pid, &status, 0);
+    search.pid = -1;
+    search.output = -1;
+    search.item->activate();
+}
+
+void read_search_output(int descriptor, void*) {
+    char buffer[4096];
+    const ssize_t got = read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR)
+        return;
+    if (got <= 0) {
+        end_search();
+        return;
+    }
+    search.partial_line.append(buffer, static_cast<std::size_t>(got));
+    add_complete_lines();
+}
+
+// Starts the program with both its outputs into one pipe, so that its messages come in order.
+bool spawn_search(const std::vector<std::string>& arguments, std::string& failure) {
+    int pipe_ends[2];
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
+        failure = std::strerror(errno);
+        return false;
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
+    const int error = posix_spawn(&search.pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_ends[1]);
+    if (error != 0) {
+        close(pipe_ends[0]);
+        failure = arguments[0] + ": " + std::strerror(error);
+        return false;
+    }
+    search.output = pipe_ends[0];
+    return true;
+}
+
+} // namespace
+
+void start_fewest_values(const char* path, Fl_Menu_Item* item) {
+    if (!path || search.output >= 0)
+        return;
+    std::string failure;
+    if (!spawn_search(search_arguments(path), failure)) {
+        central_log->add_line(("!Fewest Values: cannot run " + failure).c_str());
+        return;
+    }
+    search.item = item;
+    item->deactivate();
+    Fl::add_fd(search.output, FL_READ, read_search_output);
+}

@@ -1,0 +1,148 @@
+// rescombo-cli fewest as a script runs it: the report, CSV, the import's summary, the refusals and
+// their exit statuses.
+#include "cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string BOARD = std::string(FIXTURES_DIR) + "/fewest_board.txt";
+
+TEST(FewestCommand, ReportsTheBoardWithItsUnreachableTargetAndSkippedLines) {
+    const cli_result result = run_cli({"fewest", "--import", BOARD});
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> expected = {
+        "FEWEST VALUES  E24  +/-  1.00%  series or parallel  6 targets",
+        "Values: 4  1000 1200 3300 4700",
+        "Proven fewest.",
+        "R1             4700  single      4700               4700.0   err=  0.00%",
+        "R2             2200  series      1200    1000       2200.0   err=  0.00%",
+        "R3             1000  single      1000               1000.0   err=  0.00%",
+        "R4             1200  single      1200               1200.0   err=  0.00%",
+        "R5             3300  single      3300               3300.0   err=  0.00%",
+        "R6         10000000  unreachable",
+    };
+    EXPECT_EQ(lines_of(result.out), expected);
+    EXPECT_EQ(result.err, "Import: 6 targets, 2 lines skipped: 1, 7\n");
+}
+
+TEST(FewestCommand, PairsShareValuesWhenThatNeedsFewer) {
+    const cli_result result = run_cli({"-t", "1", "fewest", "4700", "2350"});
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> lines = lines_of(result.out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "FEWEST VALUES  E24  +/-  1.00%  series or parallel  2 targets");
+    EXPECT_EQ(lines[1], "Values: 1  4700");
+    EXPECT_EQ(lines[4], "               2350  parallel    4700    4700       2350.0   err=  0.00%");
+}
+
+TEST(FewestCommand, ConnectionsNameTheirPairsInTheHeaderAndTheLines) {
+    struct connection_case {
+        const char* connection;
+        const char* target;
+        const char* header;
+        const char* line;
+    } const cases[] = {
+        {"series", "20", "FEWEST VALUES  E6  +/-  1.00%  series  1 target",
+         "                 20  series        10      10         20.0   err=  0.00%"},
+        {"PARALLEL", "5", "FEWEST VALUES  E6  +/-  1.00%  parallel  1 target",
+         "                  5  parallel      10      10          5.0   err=  0.00%"},
+    };
+    for (const connection_case& c : cases) {
+        const cli_result result = run_cli({"fewest", "-e", "E6", "--connection", c.connection, c.target});
+        EXPECT_EQ(result.status, 0) << c.connection;
+        const std::vector<std::string> lines = lines_of(result.out);
+        ASSERT_EQ(lines.size(), 4u) << c.connection;
+        EXPECT_EQ(lines[0], c.header);
+        EXPECT_EQ(lines[3], c.line);
+    }
+}
+
+TEST(FewestCommand, HeldValuesCostNothingAndAreListed) {
+    const cli_result result = run_cli(
+        {"fewest", "-e", "E6", "--have", std::string(FIXTURES_DIR) + "/fewest_held.txt", "9800", "150"});
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> expected = {
+        "FEWEST VALUES  E6  +/-  1.00%  series or parallel  2 targets",
+        "Values: 1  150",
+        "Held: 2  4700 5100",
+        "Proven fewest.",
+        "               9800  series      5100    4700       9800.0   err=  0.00%",
+        "                150  single       150                150.0   err=  0.00%",
+    };
+    EXPECT_EQ(lines_of(result.out), expected);
+}
+
+TEST(FewestCommand, CsvHasARowPerTargetAndEmptyFieldsWhenUnreachable) {
+    const cli_result result = run_cli({"fewest", "--format", "csv", "--import", "-"}, "1200 \"R,4\"\n3 R9\n");
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> expected = {
+        "label,target,form,r1,r2,combined,error_percent",
+        "\"\"\"R,4\"\"\",1200,single,1200,,1200.0,0.00",
+        "R9,3,unreachable,,,,",
+    };
+    EXPECT_EQ(lines_of(result.out), expected);
+    EXPECT_EQ(result.err, "");
+}
+
+// Too many targets to prove in a second: the answer still comes, with its bound.
+TEST(FewestCommand, ATimeLimitEndsWithAValidAnswerAndItsBound) {
+    std::string targets;
+    for (long t = 0, value = 10; t < 300; t++, value = value * 1031 % 990000 + 10)
+        targets += std::to_string(value) + "\n";
+    const cli_result result = run_cli({"fewest", "--seconds", "1", "--import", "-"}, targets);
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> lines = lines_of(result.out);
+    ASSERT_EQ(lines.size(), 303u);
+    EXPECT_EQ(lines[2].rfind("Best found in 1 s; at least ", 0), 0u) << lines[2];
+    for (std::size_t i = 3; i < lines.size(); i++)
+        EXPECT_EQ(lines[i].find("unreachable"), std::string::npos) << lines[i];
+}
+
+TEST(FewestCommand, RefusesWithAMessageAndItsExitStatus) {
+    struct refusal_case {
+        std::vector<std::string> arguments;
+        std::string input;
+        int status;
+        std::string first_line;
+    } const cases[] = {
+        {{"fewest"}, "", 2, "rescombo-cli: no target: give one or more targets, or --import FILE"},
+        {{"fewest", "4k7x"},
+         "",
+         2,
+         "rescombo-cli: target '4k7x' is not a resistance (write it as 4700, 4k7, 4.7k or 2M2)"},
+        {{"fewest", "--seconds", "0", "100"}, "", 2, ""},
+        {{"fewest", "--connection", "both", "100"}, "", 2, ""},
+        {{"fewest", "--voltage", "5", "100"}, "", 2, ""},
+        {{"fewest", "--import", "/nonexistent/targets.txt"},
+         "",
+         1,
+         "rescombo-cli: /nonexistent/targets.txt: No such file or directory"},
+        {{"fewest", "--have", "/nonexistent/held.txt", "100"},
+         "",
+         1,
+         "rescombo-cli: /nonexistent/held.txt: No such file or directory"},
+        {{"fewest", "--import", "-"}, "# nothing\nR1 R2\n", 1, "Import: 0 targets, 2 lines skipped: 1, 2"},
+    };
+    for (const refusal_case& c : cases) {
+        const cli_result result = run_cli(c.arguments, c.input);
+        EXPECT_EQ(result.status, c.status) << c.arguments.back();
+        EXPECT_EQ(result.out, "") << c.arguments.back();
+        const std::vector<std::string> lines = lines_of(result.err);
+        ASSERT_FALSE(lines.empty()) << c.arguments.back();
+        if (!c.first_line.empty()) {
+            EXPECT_EQ(lines[0], c.first_line);
+        }
+    }
+}
+
+TEST(FewestCommand, NoTargetsReadEndsWithItsMessage) {
+    const cli_result result = run_cli({"fewest", "--import", "-"}, "\n\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "rescombo-cli: no targets\n");
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+// The fewest values against a search of every set of values, on cases small enough to search.
+#include "combination_pick.h"
+#include "combination_table.h"
+#include "fewest_solver.h"
+#include "parts_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct small_case {
+    const char* name;
+    int series_code;        // 0: the parts file below
+    const char* parts_file; // in the fixtures
+    const char* held_file;  // in the fixtures, or null
+    allowed_connections allowed;
+    long tolerance_percent; // whole, so that the check below is plain integers
+    std::vector<long> targets;
+};
+
+const allowed_connections ANY = {true, true};
+
+const small_case SMALL_CASES[] = {
+    {"E6Any", SERIES_E6, nullptr, nullptr, ANY, 1, {1200, 4700, 2200, 330, 680, 1500, 5400, 99}},
+    {"E6Series", SERIES_E6, nullptr, nullptr, {true, false}, 2, {1200, 570, 2700, 8000, 15}},
+    {"E12Parallel", SERIES_E12, nullptr, nullptr, {false, true}, 1, {1000, 560, 3300, 1800, 7100, 4200}},
+    {"E12AnyFiveTargets", SERIES_E12, nullptr, nullptr, ANY, 1, {1270, 4000, 610, 23000, 7500}},
+    {"E6HeldOutsideTheSet",
+     SERIES_E6,
+     nullptr,
+     "fewest_held.txt",
+     ANY,
+     1,
+     {2550, 9800, 120, 4700, 1500, 360}},
+    {"PartsFile", 0, "parts_kit.txt", nullptr, ANY, 1, {320, 690, 6900, 1570, 147}},
+};
+
+std::vector<std::int32_t> read_values(const char* name) {
+    std::vector<std::int32_t> tenths;
+    std::string error;
+    EXPECT_TRUE(read_parts_file((std::string(FIXTURES_DIR) + "/" + name).c_str(), tenths, error)) << error;
+    return tenths;
+}
+
+fewest_problem problem_of(const small_case& c) {
+    fewest_problem problem{{}, {}, static_cast<double>(c.tolerance_percent), c.allowed, c.targets};
+    if (c.series_code) {
+        res_create_set(c.series_code);
+        problem.set_tenths = res_set_members();
+    } else {
+        problem.set_tenths = read_values(c.parts_file);
+    }
+    if (c.held_file)
+        problem.held_tenths = read_values(c.held_file);
+    return problem;
+}
+
+bool contains(const std::vector<std::int32_t>& values, std::int32_t value) {
+    return std::binary_search(values.begin(), values.end(), value);
+}
+
+// The window checked in plain integers: |c - T| <= T * tolerance / 100.
+bool within(const combination_candidate& c, long target, long tolerance) {
+    const long long a = c.r1_tenths, b = c.r2_tenths, t = target * 10LL;
+    long long numerator = a, denominator = 1;
+    if (c.form == combination_form::series)
+        numerator = a + b;
+    if (c.form == combination_form::parallel) {
+        numerator = a * b;
+        denominator = a + b;
+    }
+    const long long distance =
+        numerator > t * denominator ? numerator - t * denominator : t * denominator - numerator;
+    return distance * 100 <= t * denominator * tolerance;
+}
+
+// The fewest resistors that meet a target from the available values; 0 when none does.
+int resistors_for(const std::vector<combination_candidate>& candidates,
+                  const std::vector<std::int32_t>& available) {
+    int fewest = 0;
+    for (const combination_candidate& c : candidates) {
+        const bool usable =
+            contains(available, c.r1_tenths) && (c.r2_tenths == 0 || contains(available, c.r2_tenths));
+        const int resistors = c.form == combination_form::single ? 1 : 2;
+        if (usable && (fewest == 0 || resistors < fewest))
+            fewest = resistors;
+    }
+    return fewest;
+}
+
+struct best_sets {
+    int values = -1;
+    int resistors = 0;
+};
+
+// Every set of values of the set that any target could use, smallest first.
+best_sets search_every_set(const fewest_problem& problem, const fewest_answer& answer) {
+    std::vector<std::int32_t> usable;
+    for (const auto& candidates : answer.candidates)
+        for (const combination_candidate& c : candidates)
+            for (std::int32_t member : {c.r1_tenths, c.r2_tenths})
+                if (member != 0 && !contains(problem.held_tenths, member))
+                    usable.push_back(member);
+    std::sort(usable.begin(), usable.end());
+    usable.erase(std::unique(usable.begin(), usable.end()), usable.end());
+
+    best_sets best;
+    std::vector<std::int32_t> picked;
+    std::function<void(std::size_t, int)> pick_from = [&](std::size_t first, int left) {
+        if (left == 0) {
+            std::vector<std::int32_t> available = picked;
+            available.insert(available.end(), problem.held_tenths.begin(), problem.held_tenths.end());
+            std::sort(available.begin(), available.end());
+            int resistors = 0;
+            for (const auto& candidates : answer.candidates) {
+                if (candidates.empty())
+                    continue;
+                const int r = resistors_for(candidates, available);
+                if (r == 0)
+                    return;
+                resistors += r;
+            }
+            if (best.values < 0 || resistors < best.resistors)
+                best = {static_cast<int>(picked.size()), resistors};
+            return;
+        }
+        for (std::size_t i = first; i < usable.size(); i++) {
+            picked.push_back(usable[i]);
+            pick_from(i + 1, left - 1);
+            picked.pop_back();
+        }
+    };
+    for (int size = 0; best.values < 0 && size <= static_cast<int>(usable.size()); size++)
+        pick_from(0, size);
+    return best;
+}
+
+class FewestValues : public testing::TestWithParam<small_case> {};
+
+TEST_P(FewestValues, AgreesWithASearchOfEverySetOnValuesThenResistors) {
+    const small_case& c = GetParam();
+    const fewest_problem problem = problem_of(c);
+    const fewest_answer answer = find_fewest_values(problem, 10);
+    EXPECT_TRUE(answer.proven);
+
+    std::vector<std::int32_t> available = answer.chosen_tenths;
+    available.insert(available.end(), problem.held_tenths.begin(), problem.held_tenths.end());
+    std::sort(available.begin(), available.end());
+    int resistors = 0;
+    for (const auto& candidates : answer.candidates)
+        resistors += candidates.empty() ? 0 : resistors_for(candidates, available);
+
+    const best_sets best = search_every_set(problem, answer);
+    EXPECT_EQ(static_cast<int>(answer.chosen_tenths.size()), best.values);
+    EXPECT_EQ(resistors, best.resistors);
+    EXPECT_EQ(answer.values_bound, best.values);
+    for (std::int32_t value : answer.chosen_tenths) {
+        EXPECT_TRUE(contains(problem.set_tenths, value)) << value;
+        EXPECT_FALSE(contains(problem.held_tenths, value)) << value;
+    }
+}
+
+TEST_P(FewestValues, EachTargetShowsTheClosestOfTheFewestResistorsWithinTolerance) {
+    const small_case& c = GetParam();
+    const fewest_problem problem = problem_of(c);
+    const fewest_answer answer = find_fewest_values(problem, 10);
+    std::vector<std::int32_t> available = answer.chosen_tenths;
+    available.insert(available.end(), problem.held_tenths.begin(), problem.held_tenths.end());
+    std::sort(available.begin(), available.end());
+    const lookup_order order(values_of_set_and_held(problem), c.allowed);
+    for (std::size_t t = 0; t < c.targets.size(); t++) {
+        combination_candidate shown{};
+        const bool reachable = pick_combination(c.targets[t], answer.candidates[t], available, order, shown);
+        EXPECT_EQ(reachable, !answer.candidates[t].empty()) << c.targets[t];
+        if (!reachable)
+            continue;
+        EXPECT_TRUE(within(shown, c.targets[t], c.tolerance_percent)) << c.targets[t];
+        EXPECT_TRUE(contains(available, shown.r1_tenths)) << c.targets[t];
+        EXPECT_TRUE(shown.r2_tenths == 0 || contains(available, shown.r2_tenths)) << c.targets[t];
+        const int fewest = resistors_for(answer.candidates[t], available);
+        EXPECT_EQ(shown.form == combination_form::single ? 1 : 2, fewest) << c.targets[t];
+        for (const combination_candidate& other : answer.candidates[t]) {
+            const bool usable = contains(available, other.r1_tenths) &&
+                                (other.r2_tenths == 0 || contains(available, other.r2_tenths));
+            if (usable &&
+                (other.form == combination_form::single) == (shown.form == combination_form::single)) {
+                EXPECT_FALSE(closer_to(c.targets[t], value_of(other), value_of(shown))) << c.targets[t];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallCases, FewestValues, testing::ValuesIn(SMALL_CASES),
+                         [](const testing::TestParamInfo<small_case>& info) { return info.param.name; });
+
+// Equally close pairs: the one a lookup lists first. E24 series 1200: 1000 + 200 before 1100 + 100.
+TEST(ShownCombination, EquallyCloseTakesTheLookupsOrder) {
+    res_create_set(SERIES_E24);
+    const std::vector<std::int32_t> values = res_set_members();
+    const std::vector<std::int32_t> available = {1000, 2000, 10000, 11000};
+    const lookup_order order(values, {true, true});
+    combination_candidate shown{};
+    ASSERT_TRUE(
+        pick_combination(1200, candidates_within(1200, 1, values, {true, true}), available, order, shown));
+    EXPECT_EQ(shown.form, combination_form::series);
+    EXPECT_EQ(shown.r1_tenths, 10000);
+    EXPECT_EQ(shown.r2_tenths, 2000);
+}
+
+// Equally close on both sides: the value below first, as in a table sorted by value.
+TEST(ShownCombination, EquallyCloseOnBothSidesTakesTheLowerValue) {
+    const std::vector<std::int32_t> values = {990, 1010};
+    const lookup_order order(values, {true, true});
+    combination_candidate shown{};
+    ASSERT_TRUE(pick_combination(100, candidates_within(100, 1, values, {true, true}), values, order, shown));
+    EXPECT_EQ(shown.r1_tenths, 990);
+}
+
+} // namespace
