@@ -1,6 +1,6 @@
 #include "fewest_report.h"
 
-#include "csv_rows.h"
+#include "lookup_report.h"
 #include "result_line.h"
 
 #include <algorithm>
