@@ -33,7 +33,7 @@ const char* connections_name(allowed_connections allowed) {
 
 std::string member_text(std::int32_t tenths) {
     char text[MEMBER_TEXT_SIZE];
-    format_member(text, tenths);
+    format_member(text, tenths * MILLIOHMS_PER_TENTH);
     return text;
 }
 
