@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -25,6 +26,9 @@ const double INFINITE = std::numeric_limits<double>::infinity();
 // less than this share of it and of the target.
 const double ESTIMATE_SHARE = 1e-9;
 const double ESTIMATE_HAIR = 1e-6;
+
+// The longest range of pairs counted one by one.
+const std::size_t SHORT_RANGE = 48;
 
 enum class member_order {
     free,
@@ -109,14 +113,60 @@ struct pair_table {
         }
         larger.build(std::move(larger_members), bits_for(n));
         ranks.build(std::move(pair_ranks), bits_for(n * (n + 1) / 2));
+        build_buckets();
+    }
+
+    // std::lower_bound and std::upper_bound over the whole table, each a step into a bucket of
+    // values that share a double's exponent and its leading bits, then a search of that bucket:
+    // a search took two dozen steps through megabytes, and E192 makes millions of them.
+    std::size_t first_at_least(double value) const {
+        if (!(value > values.front()))
+            return 0;
+        if (value > values.back())
+            return values.size();
+        const std::size_t key = bucket_of(value);
+        return std::lower_bound(values.begin() + bucket_start[key], values.begin() + bucket_start[key + 1],
+                                value) -
+               values.begin();
+    }
+    std::size_t first_above(double value) const {
+        if (!(value >= values.front()))
+            return 0;
+        if (value >= values.back())
+            return values.size();
+        const std::size_t key = bucket_of(value);
+        return std::upper_bound(values.begin() + bucket_start[key], values.begin() + bucket_start[key + 1],
+                                value) -
+               values.begin();
     }
 
     std::size_t memory() const {
         return values.capacity() * sizeof(double) + members.capacity() * sizeof(std::uint32_t) +
-               larger.memory() + ranks.memory();
+               larger.memory() + ranks.memory() + bucket_start.capacity() * sizeof(std::uint32_t);
     }
 
 private:
+    // A positive double's bits order as its value; these keep the exponent and 11 leading bits.
+    static std::uint64_t key_of(double value) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits >> 41;
+    }
+    std::size_t bucket_of(double value) const { return static_cast<std::size_t>(key_of(value) - first_key); }
+
+    void build_buckets() {
+        first_key = key_of(values.front());
+        const std::size_t buckets = static_cast<std::size_t>(key_of(values.back()) - first_key) + 1;
+        bucket_start.assign(buckets + 1, static_cast<std::uint32_t>(values.size()));
+        for (std::size_t x = values.size(); x-- > 0;)
+            bucket_start[bucket_of(values[x])] = static_cast<std::uint32_t>(x);
+        for (std::size_t key = buckets; key-- > 0;)
+            bucket_start[key] = std::min(bucket_start[key], bucket_start[key + 1]);
+    }
+
+    std::vector<std::uint32_t> bucket_start; // the first position of each key, from first_key on
+    std::uint64_t first_key = 0;
+
     static int bits_for(std::size_t count) {
         int bits = 1;
         while ((std::size_t{1} << bits) < count)
@@ -301,16 +351,14 @@ private:
                 visit(joint{rule, tables.milli[i], tables.milli[j]}, i, j, static_cast<std::uint32_t>(j));
     }
 
-    std::size_t first_at_least(const pair_table& pairs, std::size_t begin, std::size_t end,
-                               double value) const {
-        return static_cast<std::size_t>(
-            std::lower_bound(pairs.values.begin() + begin, pairs.values.begin() + end, value) -
-            pairs.values.begin());
+    // The searches of a sorted table kept within positions begin to end.
+    static std::size_t first_at_least(const pair_table& pairs, std::size_t begin, std::size_t end,
+                                      double value) {
+        return std::min(std::max(pairs.first_at_least(value), begin), end);
     }
-    std::size_t first_above(const pair_table& pairs, std::size_t begin, std::size_t end, double value) const {
-        return static_cast<std::size_t>(
-            std::upper_bound(pairs.values.begin() + begin, pairs.values.begin() + end, value) -
-            pairs.values.begin());
+    static std::size_t first_above(const pair_table& pairs, std::size_t begin, std::size_t end,
+                                   double value) {
+        return std::min(std::max(pairs.first_above(value), begin), end);
     }
 
     bool in_order(const form_rule& rule, const pair_table& pairs, std::size_t x, std::uint32_t bound) const {
@@ -323,6 +371,22 @@ private:
         default:
             return true;
         }
+    }
+
+    // How many pairs of positions begin to end keep the member order. A short range is read
+    // through: quicker than the counting structure's two dozen steps, and most ranges are short.
+    std::int64_t count_in_order(const form_rule& rule, const pair_table& pairs, std::size_t begin,
+                                std::size_t end, std::uint32_t bound) const {
+        if (rule.order == member_order::free)
+            return static_cast<std::int64_t>(end - begin);
+        if (end - begin <= SHORT_RANGE) {
+            std::int64_t found = 0;
+            for (std::size_t x = begin; x < end; x++)
+                found += in_order(rule, pairs, x, bound);
+            return found;
+        }
+        const range_counts& counts = rule.order == member_order::pairs_ordered ? pairs.ranks : pairs.larger;
+        return static_cast<std::int64_t>(counts.count_at_most(begin, end, bound));
     }
 
     candidate evaluate(int form, const joint& a, int r1, int r2, const pair_table& pairs,
@@ -349,16 +413,7 @@ private:
         const std::size_t inner_begin = first_at_least(pairs, outer_begin, outer_end, a.pair_for(low_inner));
         const std::size_t inner_end = first_above(pairs, inner_begin, outer_end, a.pair_for(high_inner));
 
-        switch (rule.order) {
-        case member_order::pair_at_most_r2:
-            total += pairs.larger.count_at_most(inner_begin, inner_end, bound);
-            break;
-        case member_order::pairs_ordered:
-            total += pairs.ranks.count_at_most(inner_begin, inner_end, bound);
-            break;
-        default:
-            total += inner_end - inner_begin;
-        }
+        total += count_in_order(rule, pairs, inner_begin, inner_end, bound);
         const auto count_exactly = [&](std::size_t begin, std::size_t end) {
             for (std::size_t x = begin; x < end; x++)
                 if (in_order(rule, pairs, x, bound) &&
