@@ -9,10 +9,16 @@ const char NETWORK_CSV_HEADER[] =
     "connection,label,target,tolerance,voltage,form,r1,r2,r3,combined,error_percent,"
     "p1_mw,p2_mw,p3_mw";
 
+const char NETWORK4_CSV_HEADER[] =
+    "connection,label,target,tolerance,voltage,form,r1,r2,r3,r4,combined,error_percent,"
+    "p1_mw,p2_mw,p3_mw,p4_mw";
+
 namespace {
 
 // The start of the line that counts the networks not listed.
 const char MORE_LINE_START[] = "...";
+// The start of the line after which a report shows what comes closest, outside the tolerance.
+const char NOTHING_WITHIN_START[] = "No ";
 
 const char SERIES_WORD[] = "SERIES";
 const char PARALLEL_WORD[] = "PARALLEL";
@@ -82,14 +88,19 @@ bool csv_rows::take(const char* line, std::string& row) {
         header_fields_.append(field_at(fields_, target)).push_back(',');
         header_fields_.append(without_suffix(field_at(fields_, target + 2), "%")).push_back(',');
         header_fields_.append(field_at(fields_, target + 4)).push_back(',');
+        outside_ = false;
         return false;
     }
+    if (std::strncmp(line, NOTHING_WITHIN_START, sizeof NOTHING_WITHIN_START - 1) == 0)
+        outside_ = true;
+    if (outside_)
+        return false;
     if (std::strncmp(line, MORE_LINE_START, sizeof MORE_LINE_START - 1) == 0)
         return false;
-    // [FORM] R1 R2 [R3] COMBINED err=ERROR% P1mW P2mW [P3mW]; a wide error joins its "err=".
+    // [FORM] R1 R2 [R3 [R4]] COMBINED err=ERROR% P1mW P2mW [P3mW]; a wide error joins its "err=".
     std::size_t field = 0;
     row = header_fields_;
-    if (resistors_ == 3)
+    if (resistors_ >= 3)
         row.append(field_at(fields_, field++)).push_back(',');
     for (int member = 0; member <= resistors_; member++) // the members, then the combined value
         row.append(field_at(fields_, field++)).push_back(',');

@@ -4,6 +4,7 @@
 #include "csv_rows.h"
 #include "import_file.h"
 #include "lookup_report.h"
+#include "network4_report.h"
 #include "network_report.h"
 #include "standard_output.h"
 #include "target_text.h"
@@ -22,7 +23,7 @@ struct report_output {
     const lookup_request& request;
     csv_rows rows;
     std::string row;
-    std::vector<std::int32_t> members; // the set's, for networks of three
+    std::vector<std::int32_t> members; // the set's, for networks of three and four
 };
 
 void write_report_line(const char* line, void* context) {
@@ -33,15 +34,28 @@ void write_report_line(const char* line, void* context) {
         write_output_line(output.row.data(), output.row.size());
 }
 
+std::int64_t networks_within(const char* target_text, const report_output& output) {
+    const lookup_request& request = output.request;
+    const int count = static_cast<int>(output.members.size());
+    if (request.resistors == 3)
+        return find_networks(output.members.data(), count, request.series, scan_target(target_text),
+                             request.tolerance_percent, -1)
+            .total;
+    std::vector<milliohms> members;
+    for (std::int32_t tenths : output.members)
+        members.push_back(tenths * MILLIOHMS_PER_TENTH);
+    return find_networks4(members.data(), count, request.series,
+                          static_cast<milliohms>(scan_target(target_text)) * MILLIOHMS_PER_OHM,
+                          request.tolerance_percent, -1)
+        .total;
+}
+
 // Ends the run before a report that would list more networks than memory should hold.
 void check_networks_listed(const char* target_text, const report_output& output) {
     const lookup_request& request = output.request;
     if (request.limit > 0 && request.limit <= NETWORKS_LISTED_MAX)
         return;
-    const std::int64_t within =
-        find_networks(output.members.data(), static_cast<int>(output.members.size()), request.series,
-                      scan_target(target_text), request.tolerance_percent, -1)
-            .total;
+    const std::int64_t within = networks_within(target_text, output);
     const std::int64_t listed = request.limit == 0 ? within : std::min<std::int64_t>(within, request.limit);
     if (listed <= NETWORKS_LISTED_MAX)
         return;
@@ -64,6 +78,11 @@ void look_up(const char* target_text, void* context) {
         write_network_report(output.members.data(), static_cast<int>(output.members.size()), request.series,
                              target_text, request.tolerance_percent, request.voltage, request.limit,
                              write_report_line, context);
+    } else if (request.resistors == 4) {
+        check_networks_listed(target_text, output);
+        write_network4_report(output.members.data(), static_cast<int>(output.members.size()), request.series,
+                              target_text, request.tolerance_percent, request.voltage, request.limit,
+                              write_report_line, context);
     } else {
         write_lookup_report(target_text, request.tolerance_percent, request.voltage, request.series,
                             write_report_line, context);
@@ -82,12 +101,14 @@ int import_failure(const char* name, int reason) {
 
 int run_lookups(const lookup_request& request) {
     report_output output{request, csv_rows(request.resistors), {}, {}};
-    if (request.resistors == 3)
+    if (request.resistors >= 3)
         output.members = res_set_members();
     else
         res_create_current_combos(request.series ? 1 : 0);
     if (request.format == output_format::csv) {
-        const char* header = request.resistors == 3 ? NETWORK_CSV_HEADER : CSV_HEADER;
+        const char* header = request.resistors == 4   ? NETWORK4_CSV_HEADER
+                             : request.resistors == 3 ? NETWORK_CSV_HEADER
+                                                      : CSV_HEADER;
         write_output_line(header, std::strlen(header));
     }
 

@@ -1,6 +1,8 @@
 #include "lookup_report.h"
 
 #include "combination_table.h"
+#include "nearest_pairs.h"
+#include "nothing_within.h"
 #include "result_line.h"
 #include "target_text.h"
 #include "tolerance_window.h"
@@ -31,11 +33,12 @@ bool is_open_circuit(std::int32_t r1_tenths, std::int32_t r2_tenths) {
     return r1_tenths == PARALLEL_EMPTY_POSITION_TENTHS && r2_tenths == PARALLEL_EMPTY_POSITION_TENTHS;
 }
 
-void write_result_line(int index, int target, double voltage, bool series, line_sink sink, void* context) {
+// Returns whether a line was written.
+bool write_result_line(int index, int target, double voltage, bool series, line_sink sink, void* context) {
     const std::int32_t r1 = res_get_r1_tenths(index);
     const std::int32_t r2 = res_get_r2_tenths(index);
     if (is_open_circuit(r1, r2))
-        return;
+        return false;
     const float combined = res_get_current(index);
     const float error = static_cast<float>((static_cast<long double>(combined) - target) / target * 100);
     char line[LINE_BUFFER_SIZE];
@@ -43,6 +46,7 @@ void write_result_line(int index, int target, double voltage, bool series, line_
                               unsigned_nan(power_in(r1, voltage, combined, series)),
                               unsigned_nan(power_in(r2, voltage, combined, series)));
     sink(line, context);
+    return true;
 }
 
 // First index of the sorted table that is not below the window.
@@ -83,6 +87,15 @@ void write_lookup_report(const char* target_text, double tolerance_percent, doub
         return;
     const tolerance_window window = make_tolerance_window(target, tolerance_percent);
     const int count = res_current_set_count();
-    for (int i = first_not_below(window); i < count && !above(res_get_current(i), window); i++)
-        write_result_line(i, target, voltage, series, sink, context);
+    const int begin = first_not_below(window);
+    bool listed = false;
+    for (int i = begin; i < count && !above(res_get_current(i), window); i++)
+        listed |= write_result_line(i, target, voltage, series, sink, context);
+    if (listed)
+        return;
+    sink(NO_COMBINATION_WITHIN_TOLERANCE, context);
+    const nearest_runs nearest = nearest_pairs_outside(window, begin);
+    for (const table_run& run : {nearest.below, nearest.above})
+        for (int i = run.first; i < run.end; i++)
+            write_result_line(i, target, voltage, series, sink, context);
 }

@@ -2,11 +2,10 @@
 
 #include "closest_first.h"
 #include "exact_window.h"
-#include "range_counts.h"
+#include "pair_tables.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -57,147 +56,6 @@ const form_rule FORMS[NETWORK4_FORM_COUNT] = {
     {"R1|(R2+R3+R4)", false, false, false, true, member_order::pair_at_most_r2},
     {"R1|(R2+(R3|R4))", false, false, false, false, member_order::free},
 };
-
-double join(bool series, double a, double b) { return series ? a + b : a * b / (a + b); }
-
-// The b that joined to a gives c: the inverse of join, with the values no b reaches taken to the
-// ends.
-double part_for(bool series, double a, double c) {
-    if (series)
-        return c - a;
-    if (!(c > 0))
-        return -INFINITE;
-    if (c >= a)
-        return INFINITE;
-    return a * c / (a - c);
-}
-
-exact_value join(bool series, const exact_value& a, const exact_value& b) {
-    return series ? in_series(a, b) : in_parallel(a, b);
-}
-
-std::uint32_t pair_rank(std::uint32_t larger, std::uint32_t smaller) {
-    return larger * (larger + 1) / 2 + smaller;
-}
-
-// Every pair of members (index j, index k, j >= k), ascending by the pair's value.
-struct pair_table {
-    std::vector<double> values;         // milliohms
-    std::vector<std::uint32_t> members; // j << 16 | k
-    range_counts larger;                // the j of each position
-    range_counts ranks;                 // the pair_rank of each position
-
-    void build(const std::vector<double>& milli, bool in_series) {
-        struct entry {
-            double value;
-            std::uint32_t members;
-        };
-        const std::size_t n = milli.size();
-        std::vector<entry> entries;
-        entries.reserve(n * (n + 1) / 2);
-        for (std::size_t j = 0; j < n; j++)
-            for (std::size_t k = 0; k <= j; k++)
-                entries.push_back(
-                    {join(in_series, milli[j], milli[k]), static_cast<std::uint32_t>(j << 16 | k)});
-        std::sort(entries.begin(), entries.end(), [](const entry& a, const entry& b) {
-            return a.value < b.value || (a.value == b.value && a.members < b.members);
-        });
-        values.resize(entries.size());
-        members.resize(entries.size());
-        std::vector<std::uint32_t> larger_members(entries.size()), pair_ranks(entries.size());
-        for (std::size_t x = 0; x < entries.size(); x++) {
-            values[x] = entries[x].value;
-            members[x] = entries[x].members;
-            larger_members[x] = entries[x].members >> 16;
-            pair_ranks[x] = pair_rank(entries[x].members >> 16, entries[x].members & 0xffff);
-        }
-        larger.build(std::move(larger_members), bits_for(n));
-        ranks.build(std::move(pair_ranks), bits_for(n * (n + 1) / 2));
-        build_buckets();
-    }
-
-    // std::lower_bound and std::upper_bound over the whole table, each a step into a bucket of
-    // values that share a double's exponent and its leading bits, then a search of that bucket:
-    // a search took two dozen steps through megabytes, and E192 makes millions of them.
-    std::size_t first_at_least(double value) const {
-        if (!(value > values.front()))
-            return 0;
-        if (value > values.back())
-            return values.size();
-        const std::size_t key = bucket_of(value);
-        return std::lower_bound(values.begin() + bucket_start[key], values.begin() + bucket_start[key + 1],
-                                value) -
-               values.begin();
-    }
-    std::size_t first_above(double value) const {
-        if (!(value >= values.front()))
-            return 0;
-        if (value >= values.back())
-            return values.size();
-        const std::size_t key = bucket_of(value);
-        return std::upper_bound(values.begin() + bucket_start[key], values.begin() + bucket_start[key + 1],
-                                value) -
-               values.begin();
-    }
-
-    std::size_t memory() const {
-        return values.capacity() * sizeof(double) + members.capacity() * sizeof(std::uint32_t) +
-               larger.memory() + ranks.memory() + bucket_start.capacity() * sizeof(std::uint32_t);
-    }
-
-private:
-    // A positive double's bits order as its value; these keep the exponent and 11 leading bits.
-    static std::uint64_t key_of(double value) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        return bits >> 41;
-    }
-    std::size_t bucket_of(double value) const { return static_cast<std::size_t>(key_of(value) - first_key); }
-
-    void build_buckets() {
-        first_key = key_of(values.front());
-        const std::size_t buckets = static_cast<std::size_t>(key_of(values.back()) - first_key) + 1;
-        bucket_start.assign(buckets + 1, static_cast<std::uint32_t>(values.size()));
-        for (std::size_t x = values.size(); x-- > 0;)
-            bucket_start[bucket_of(values[x])] = static_cast<std::uint32_t>(x);
-        for (std::size_t key = buckets; key-- > 0;)
-            bucket_start[key] = std::min(bucket_start[key], bucket_start[key + 1]);
-    }
-
-    std::vector<std::uint32_t> bucket_start; // the first position of each key, from first_key on
-    std::uint64_t first_key = 0;
-
-    static int bits_for(std::size_t count) {
-        int bits = 1;
-        while ((std::size_t{1} << bits) < count)
-            bits++;
-        return bits;
-    }
-};
-
-// The tables of the last set searched; a lookup in the same set reuses them.
-struct search_tables {
-    std::vector<milliohms> members;
-    std::vector<double> milli;
-    pair_table in_series;
-    pair_table in_parallel;
-};
-
-search_tables& cached_tables() {
-    static search_tables tables;
-    return tables;
-}
-
-const search_tables& tables_for(const milliohms* members, int count) {
-    search_tables& tables = cached_tables();
-    if (!std::equal(members, members + count, tables.members.begin(), tables.members.end())) {
-        tables.members.assign(members, members + count);
-        tables.milli.assign(members, members + count);
-        tables.in_series.build(tables.milli, true);
-        tables.in_parallel.build(tables.milli, false);
-    }
-    return tables;
-}
 
 // A part A and how a pair of value b joins it, in doubles.
 struct joint {
@@ -277,7 +135,7 @@ struct side_best {
 
 class search {
 public:
-    search(const search_tables& tables, milliohms target, double tolerance_percent, int limit)
+    search(const pair_tables& tables, milliohms target, double tolerance_percent, int limit)
         : tables(tables), target(target), window(make_exact_window(target, tolerance_percent)),
           listing(limit >= 0), kept(limit < 0 ? 0 : limit, closer{target}) {
         if (window.unbounded) {
@@ -498,7 +356,7 @@ private:
         return net;
     }
 
-    const search_tables& tables;
+    const pair_tables& tables;
     const milliohms target;
     const exact_window window;
     const bool listing;
@@ -530,7 +388,7 @@ network4_list find_networks4(const milliohms* members, int count, bool series, m
                              double tolerance_percent, int limit) {
     if (count <= 0 || count > NETWORK4_MEMBERS_MAX)
         return {{}, 0, {}};
-    search s(tables_for(members, count), target, tolerance_percent, limit);
+    search s(pair_tables_for(members, count), target, tolerance_percent, limit);
     const int first = series ? SERIES_OF_FOUR : PARALLEL_OF_FOUR;
     for (int form = first; form < first + NETWORK4_FORM_COUNT / 2; form++)
         s.run(form);
@@ -540,8 +398,4 @@ network4_list find_networks4(const milliohms* members, int count, bool series, m
     return s.result();
 }
 
-std::size_t network4_search_memory() {
-    const search_tables& tables = cached_tables();
-    return tables.members.capacity() * sizeof(milliohms) + tables.milli.capacity() * sizeof(double) +
-           tables.in_series.memory() + tables.in_parallel.memory();
-}
+std::size_t network4_search_memory() { return pair_tables_memory(); }

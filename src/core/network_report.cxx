@@ -1,6 +1,8 @@
 #include "network_report.h"
 
 #include "closest_first.h"
+#include "nearest_networks3.h"
+#include "nothing_within.h"
 #include "target_text.h"
 
 #include <cmath>
@@ -91,6 +93,13 @@ void write_network_report(const std::int32_t* tenths, int count, bool series, co
     const std::int64_t more = found.total - static_cast<std::int64_t>(found.closest.size());
     if (more > 0) {
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
+        sink(line, context);
+    }
+    if (found.total > 0)
+        return;
+    sink(NO_NETWORK_WITHIN_TOLERANCE, context);
+    for (const network& net : nearest_networks3(tenths, count, series, target, tolerance_percent)) {
+        format_network_line(line, describe_network(net, target, voltage));
         sink(line, context);
     }
 }

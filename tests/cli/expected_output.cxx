@@ -4,6 +4,7 @@
 #include "divider_report.h"
 #include "import_file.h"
 #include "lookup_report.h"
+#include "network4_report.h"
 #include "network_report.h"
 #include "parts_file.h"
 #include "preferred_values.h"
@@ -31,6 +32,9 @@ void append_report(const char* target_text, void* context) {
     if (s.resistors == 3)
         write_network_report(report.members.data(), static_cast<int>(report.members.size()), s.series,
                              target_text, s.tolerance, s.voltage, s.limit, append_line, &report.text);
+    else if (s.resistors == 4)
+        write_network4_report(report.members.data(), static_cast<int>(report.members.size()), s.series,
+                              target_text, s.tolerance, s.voltage, s.limit, append_line, &report.text);
     else
         write_lookup_report(target_text, s.tolerance, s.voltage, s.series, append_line, &report.text);
 }
