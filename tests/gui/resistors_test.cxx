@@ -46,6 +46,7 @@ TEST_F(Resistors, PickingAnItemLogsItAndLeavesTheKeyboardInTargetValue) {
         int lookup_count;
     } cases[] = {{"3", "Setting to 3 Resistors...", 3},
                  {"3", "Setting to 3 Resistors...", 3},
+                 {"4", "Setting to 4 Resistors...", 4},
                  {"2", "Setting to 2 Resistors...", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
