@@ -100,7 +100,7 @@ TEST(NearestNetworksOfThree, AreTheFirstOfEachSideInTheReportsOrder) {
     const std::vector<std::int32_t> tenths = member_list("E12");
     const int n = static_cast<int>(tenths.size());
     for (bool series : {true, false})
-        for (int target : {1234, 77777, 3}) {
+        for (int target : {4321, 77777, 3}) {
             SCOPED_TRACE(std::to_string(target) + (series ? " series" : " parallel"));
             const double tolerance = 0.0001;
             const exact_window window = make_exact_window(target * MILLIOHMS_PER_OHM, tolerance);
