@@ -12,11 +12,11 @@
 namespace {
 
 const char DESCRIPTION[] =
-    "Lists every pair (or network of three) of standard preferred-value resistors, or of the parts\n"
-    "in a parts file, whose series or parallel combination lies within a tolerance of each target,\n"
-    "with the combined value, its error in percent and the power in each resistor at an applied\n"
-    "voltage, as the window program's log does. The divider command lists the pairs that divide a\n"
-    "voltage down to another.\n";
+    "Lists every pair (or network of three or four) of standard preferred-value resistors, or of\n"
+    "the parts in a parts file, whose series or parallel combination lies within a tolerance of each\n"
+    "target, with the combined value, its error in percent and the power in each resistor at an\n"
+    "applied voltage, as the window program's log does. The divider command lists the pairs that\n"
+    "divide a voltage down to another.\n";
 
 const char FOOTER[] =
     "  rescombo-cli [OPTIONS] TARGET...\n"
@@ -200,7 +200,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     std::vector<std::string> targets;
     CLI::Option* connection_option =
         app.add_option("-c,--connection", connection,
-                       "how the resistors are joined (the outer connection of three; any case)")
+                       "how the resistors are joined (the outer connection of a network; any case)")
             ->type_name("series|parallel")
             ->capture_default_str();
     CLI::Option* eseries_option =
@@ -219,8 +219,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     CLI::Option* voltage_option =
         app.add_option("--voltage", voltage, "applied voltage")->type_name("VOLTS")->capture_default_str();
     CLI::Option* resistors_option =
-        app.add_option("-r,--resistors", resistors, "pairs, or networks of three resistors")
-            ->type_name("2|3")
+        app.add_option("-r,--resistors", resistors, "pairs, or networks of three or four resistors")
+            ->type_name("2|3|4")
             ->capture_default_str();
     CLI::Option* limit_option =
         app.add_option("-l,--limit", limit,
@@ -258,7 +258,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
                                lower_case(connection),
                                "is not series or parallel",
                                {"series", "parallel"}},
-                              {named(resistors_option), resistors, "is not 2 or 3", {"2", "3"}},
+                              {named(resistors_option), resistors, "is not 2, 3 or 4", {"2", "3", "4"}},
                               {named(format_option), format, "is not text or csv", {"text", "csv"}}});
     if (!refused.empty()) {
         text = one_line(refused);
@@ -321,9 +321,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         text = "targets and --import together: give one or the other";
         return command_line_outcome::usage_error;
     }
-    request.resistors = resistors == "3" ? 3 : 2;
+    request.resistors = std::stoi(resistors);
     if (limit_option->count() && request.resistors == 2) {
-        text = "--limit is for --resistors 3 and the divider: a pair lookup lists every pair";
+        text = "--limit is for --resistors 3 or 4 and the divider: a pair lookup lists every pair";
         return command_line_outcome::usage_error;
     }
     for (const std::string& word : targets) {

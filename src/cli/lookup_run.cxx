@@ -4,6 +4,7 @@
 #include "import_file.h"
 #include "lookup_query.h"
 #include "lookup_report.h"
+#include "network4_report.h"
 #include "network_report.h"
 #include "standard_output.h"
 
@@ -19,20 +20,33 @@ namespace {
 
 struct report_output {
     const lookup_request& request;
-    std::vector<std::int32_t> members; // the set's, for networks of three
+    std::vector<std::int32_t> members; // the set's, for networks of three and four
 };
 
 void write_report_line(const char* line, void*) { write_output_line(line, std::strlen(line)); }
+
+std::int64_t networks_within(long target_ohms, const report_output& output) {
+    const lookup_request& request = output.request;
+    const int count = static_cast<int>(output.members.size());
+    if (request.resistors == 3)
+        return find_networks(output.members.data(), count, request.series, static_cast<int>(target_ohms),
+                             request.tolerance_percent, -1)
+            .total;
+    std::vector<milliohms> members;
+    for (std::int32_t tenths : output.members)
+        members.push_back(tenths * MILLIOHMS_PER_TENTH);
+    return find_networks4(members.data(), count, request.series,
+                          static_cast<milliohms>(static_cast<int>(target_ohms)) * MILLIOHMS_PER_OHM,
+                          request.tolerance_percent, -1)
+        .total;
+}
 
 // Ends the run before a report that would list more networks than memory should hold.
 void check_networks_listed(long target_ohms, const report_output& output) {
     const lookup_request& request = output.request;
     if (request.limit > 0 && request.limit <= NETWORKS_LISTED_MAX)
         return;
-    const std::int64_t within =
-        find_networks(output.members.data(), static_cast<int>(output.members.size()), request.series,
-                      static_cast<int>(target_ohms), request.tolerance_percent, -1)
-            .total;
+    const std::int64_t within = networks_within(target_ohms, output);
     const std::int64_t listed = request.limit == 0 ? within : std::min<std::int64_t>(within, request.limit);
     if (listed <= NETWORKS_LISTED_MAX)
         return;
@@ -61,6 +75,14 @@ void look_up(long target_ohms, const char* label, void* context) {
         else
             write_network_report(output.members.data(), count, query, request.limit, write_report_line,
                                  nullptr);
+    } else if (request.resistors == 4) {
+        check_networks_listed(target_ohms, output);
+        const int count = static_cast<int>(output.members.size());
+        if (csv)
+            write_network4_csv(output.members.data(), count, query, request.limit, write_report_line, nullptr);
+        else
+            write_network4_report(output.members.data(), count, query, request.limit, write_report_line,
+                                  nullptr);
     } else if (csv) {
         write_lookup_csv(query, write_report_line, nullptr);
     } else {
@@ -80,12 +102,14 @@ int import_failure(const char* name, int reason) {
 
 int run_lookups(const lookup_request& request) {
     report_output output{request, {}};
-    if (request.resistors == 3)
+    if (request.resistors >= 3)
         output.members = res_set_members();
     else
         res_create_current_combos(request.series ? 1 : 0);
     if (request.format == output_format::csv) {
-        const char* header = request.resistors == 3 ? NETWORK_CSV_HEADER : CSV_HEADER;
+        const char* header = request.resistors == 4   ? NETWORK4_CSV_HEADER
+                             : request.resistors == 3 ? NETWORK_CSV_HEADER
+                                                      : CSV_HEADER;
         write_output_line(header, std::strlen(header));
     }
 

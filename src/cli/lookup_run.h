@@ -4,7 +4,7 @@
 
 #include "command_line.h"
 
-// A three-resistor report keeps the networks it lists in memory until it is written: with
+// A three- or four-resistor report keeps the networks it lists in memory until it is written: with
 // --limit 0 and a wide tolerance in a large set that could be billions. A report that would list
 // more than this ends the run instead (each network takes about 20 bytes).
 const long long NETWORKS_LISTED_MAX = 1000000;

@@ -34,6 +34,11 @@ public:
         return limit == 0 || static_cast<int>(kept.size()) < limit || before(result, kept.front());
     }
 
+    // The worst result kept once no other is kept without pushing one out; null before.
+    const Result* worst_kept() const {
+        return limit != 0 && static_cast<int>(kept.size()) == limit ? &kept.front() : nullptr;
+    }
+
     // The kept results, closest first; call once, at the end.
     std::vector<Result> take_in_order() {
         std::sort_heap(kept.begin(), kept.end(), before);

@@ -2,6 +2,8 @@
 
 #include "closest_first.h"
 #include "fixed_digits.h"
+#include "nearest_divider.h"
+#include "nothing_within.h"
 #include "result_line.h"
 
 #include <cmath>
@@ -140,6 +142,11 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
         sink(line, context);
     }
+    if (pairs.within > 0)
+        return;
+    sink(NO_PAIR_WITHIN_TOLERANCE, context);
+    for (const divider_pair& pair : nearest_divider_pairs(query, tenths, count))
+        write_pair_line(query, pair, sink, context);
 }
 
 void write_divider_csv_rows(const divider_query& query, const std::int32_t* tenths, int count, int limit,

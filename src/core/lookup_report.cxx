@@ -2,6 +2,7 @@
 
 #include "exact_decimal.h"
 #include "fixed_digits.h"
+#include "nothing_within.h"
 #include "pair_search.h"
 
 #include <cstdio>
@@ -52,7 +53,12 @@ void write_lookup_report(const lookup_query& query, line_sink sink, void* contex
     format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
                          query.voltage, "");
     sink(line, context);
-    for (const pair_result& pair : found_pairs(query)) {
+    std::vector<pair_result>& pairs = found_pairs(query);
+    if (pairs.empty() && query.tolerance_percent >= 0) {
+        sink(NO_COMBINATION_WITHIN_TOLERANCE, context);
+        find_nearest_pairs(query, pairs);
+    }
+    for (const pair_result& pair : pairs) {
         format_pair_line(line, pair, query.target);
         sink(line, context);
     }

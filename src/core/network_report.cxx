@@ -2,6 +2,8 @@
 
 #include "closest_first.h"
 #include "fixed_digits.h"
+#include "nearest_networks3.h"
+#include "nothing_within.h"
 
 #include <cstdio>
 #include <cstring>
@@ -103,6 +105,14 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
     const std::int64_t more = found.total - static_cast<std::int64_t>(found.closest.size());
     if (more > 0) {
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
+        sink(line, context);
+    }
+    if (found.total > 0 || !(query.tolerance_percent >= 0))
+        return;
+    sink(NO_NETWORK_WITHIN_TOLERANCE, context);
+    for (const network& net :
+         nearest_networks3(tenths, count, query.series, query.target, query.tolerance_percent)) {
+        format_network_line(line, net, query.target, query.voltage);
         sink(line, context);
     }
 }

@@ -40,6 +40,23 @@ double power_mw(milliohms member, bool empty, double series_current, double volt
     return voltage * voltage / resistor * 1000;
 }
 
+// No resistor at all: the empty position with itself, 0 ohm in series and open in parallel.
+bool is_no_resistor(int index) { return res_get_r1_entry(index) == 0 && res_get_r2_entry(index) == 0; }
+
+bool same_value(int a, int b) {
+    return res_get_order_key(a) == res_get_order_key(b) && compare(res_get_value(a), res_get_value(b)) == 0;
+}
+
+pair_result pair_at(int index, const lookup_query& query) {
+    const milliohms r1 = res_get_r1_milliohms(index);
+    const milliohms r2 = res_get_r2_milliohms(index);
+    const bool empty_position = res_get_r2_entry(index) == 0;
+    const exact_value value = res_get_value(index);
+    const double current = query.series ? query.voltage / nearest_ohms(value) : 0;
+    return {r1, r2, empty_position, value, power_mw(r1, false, current, query.voltage, query.series),
+            power_mw(r2, empty_position, current, query.voltage, query.series)};
+}
+
 } // namespace
 
 void find_pairs(const lookup_query& query, std::vector<pair_result>& pairs) {
@@ -47,15 +64,31 @@ void find_pairs(const lookup_query& query, std::vector<pair_result>& pairs) {
     const exact_window window = make_exact_window(query.target * MILLIOHMS_PER_OHM, query.tolerance_percent);
     const int count = res_current_set_count();
     for (int i = first_not_below(window); i < count && !above_at(i, window); i++) {
-        const milliohms r1 = res_get_r1_milliohms(i);
-        const milliohms r2 = res_get_r2_milliohms(i);
-        const bool empty_position = res_get_r2_entry(i) == 0;
-        if (empty_position && res_get_r1_entry(i) == 0)
-            continue;
-        const exact_value value = res_get_value(i);
-        const double current = query.series ? query.voltage / nearest_ohms(value) : 0;
-        pairs.push_back({r1, r2, empty_position, value,
-                         power_mw(r1, false, current, query.voltage, query.series),
-                         power_mw(r2, empty_position, current, query.voltage, query.series)});
+        if (!is_no_resistor(i))
+            pairs.push_back(pair_at(i, query));
     }
+}
+
+void find_nearest_pairs(const lookup_query& query, std::vector<pair_result>& pairs) {
+    pairs.clear();
+    const exact_window window = make_exact_window(query.target * MILLIOHMS_PER_OHM, query.tolerance_percent);
+    const int count = res_current_set_count();
+    const int window_begin = first_not_below(window);
+
+    int last = window_begin - 1;
+    while (last >= 0 && is_no_resistor(last))
+        last--;
+    if (last >= 0) {
+        int first = last;
+        while (first > 0 && !is_no_resistor(first - 1) && same_value(first - 1, last))
+            first--;
+        for (int i = first; i <= last; i++)
+            pairs.push_back(pair_at(i, query));
+    }
+
+    int first = window_begin;
+    while (first < count && (!above_at(first, window) || is_no_resistor(first)))
+        first++;
+    for (int i = first; i < count && !is_no_resistor(i) && same_value(i, first); i++)
+        pairs.push_back(pair_at(i, query));
 }

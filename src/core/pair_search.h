@@ -19,3 +19,8 @@ struct pair_result {
 // values in the table's order). The empty position with itself, in either connection, is no pair.
 // The table in force must be built for the query's connection.
 void find_pairs(const lookup_query& query, std::vector<pair_result>& pairs);
+
+// For a window that holds no pair: every pair of the closest value below the window, then every
+// pair of the closest value above it, each run in the table's order. A side with none is left out;
+// the empty position with itself is never one of them.
+void find_nearest_pairs(const lookup_query& query, std::vector<pair_result>& pairs);

@@ -98,6 +98,11 @@ void cb_3(Fl_Menu_*, void*) {
     focus_selected_target();
 }
 
+void cb_4(Fl_Menu_*, void*) {
+    select_resistors(4);
+    focus_selected_target();
+}
+
 void cb_import_values(Fl_Menu_*, void*) {
     fc_callback(fl_file_chooser("Import File", "text (*.txt)\t", nullptr, 0));
     focus_empty_target();

@@ -4,6 +4,7 @@
 #include "combination_table.h"
 #include "lookup_query.h"
 #include "lookup_report.h"
+#include "network4_report.h"
 #include "network_report.h"
 #include "resistors_selection.h"
 #include "target_value.h"
@@ -27,11 +28,12 @@ void select_target_text() {
 void run_lookup(long target_ohms, const char* label) {
     const lookup_query query = {static_cast<int>(target_ohms), label, tolerance->value(), v_app->value(),
                                 res_current_mode() == 1};
-    if (resistors_in_lookup == 3) {
+    if (resistors_in_lookup >= 3) {
         // At most a thousand members: copied afresh for each lookup, far below the search's own cost.
         const std::vector<std::int32_t> members = res_set_members();
-        write_network_report(members.data(), static_cast<int>(members.size()), query, DEFAULT_RESULT_LIMIT,
-                             append_to_central_log, nullptr);
+        const auto write_report = resistors_in_lookup == 4 ? write_network4_report : write_network_report;
+        write_report(members.data(), static_cast<int>(members.size()), query, DEFAULT_RESULT_LIMIT,
+                     append_to_central_log, nullptr);
         return;
     }
     write_lookup_report(query, append_to_central_log, nullptr);

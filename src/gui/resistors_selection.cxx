@@ -5,8 +5,10 @@
 int resistors_in_lookup = 2;
 
 void select_resistors(int count) {
-    if (count != 2 && count != 3)
+    static const char* const SETTING_TEXTS[] = {"Setting to 2 Resistors...", "Setting to 3 Resistors...",
+                                                "Setting to 4 Resistors..."};
+    if (count < 2 || count > 4)
         return;
     resistors_in_lookup = count;
-    central_log->add_line(count == 3 ? "Setting to 3 Resistors..." : "Setting to 2 Resistors...");
+    central_log->add_line(SETTING_TEXTS[count - 2]);
 }

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Pairs come out in value order and are never cut.
         usage_error_case{"LimitWithPairs", {"--limit", "3", "1200"}, "--limit"},
         usage_error_case{"LimitWithPairsNamed", {"--resistors", "2", "--limit", "0", "1200"}, "--limit"},
-        usage_error_case{"FourResistors", {"--resistors", "4", "1200"}, "4"},
+        usage_error_case{"FiveResistors", {"--resistors", "5", "1200"}, "5"},
         usage_error_case{"NegativeLimit", {"-r", "3", "--limit", "-1", "1200"}, "-1"},
         usage_error_case{"LimitNotAWholeNumber", {"-r", "3", "--limit", "2.5", "1200"}, "2.5"},
         usage_error_case{"LimitBeyondAnInt", {"-r", "3", "--limit", "99999999999", "1200"}, "99999999999"},

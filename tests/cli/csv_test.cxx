@@ -40,11 +40,15 @@ TEST(CliCsv, RowsFollowTheTextReportLineByLine) {
 
     std::vector<std::string> expected = {HEADER_ROW};
     std::string target;
+    bool outside = false; // the closest lines of a target with none within tolerance have no rows
     for (const std::string& line : lines) {
         char r1[16], r2[16], combined[16], error[16], p1[16], p2[16];
         char header_target[16];
         if (std::sscanf(line.c_str(), "PARALLEL %15s", header_target) == 1) {
             target = header_target;
+            outside = false;
+        } else if (line == "No combination within tolerance; the closest:" || outside) {
+            outside = true;
         } else {
             ASSERT_EQ(std::sscanf(line.c_str(), "%15s %15s %15s err= %15[^%]%% %15[^m]mW %15[^m]mW", r1, r2,
                                   combined, error, p1, p2),
@@ -59,6 +63,7 @@ TEST(CliCsv, RowsFollowTheTextReportLineByLine) {
         }
     }
     EXPECT_GT(expected.size(), 10u);
+    EXPECT_TRUE(outside) << "1M lies above every pair";
     EXPECT_EQ(rows, expected);
 }
 

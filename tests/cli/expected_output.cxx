@@ -4,6 +4,7 @@
 #include "divider_report.h"
 #include "import_file.h"
 #include "lookup_report.h"
+#include "network4_report.h"
 #include "network_report.h"
 #include "parts_file.h"
 #include "preferred_values.h"
@@ -32,6 +33,9 @@ void append_report(const char* target_text, report_context& report) {
     if (s.resistors == 3)
         write_network_report(report.members.data(), static_cast<int>(report.members.size()), query, s.limit,
                              append_line, &report.text);
+    else if (s.resistors == 4)
+        write_network4_report(report.members.data(), static_cast<int>(report.members.size()), query, s.limit,
+                              append_line, &report.text);
     else
         write_lookup_report(query, append_line, &report.text);
 }

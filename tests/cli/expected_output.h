@@ -14,7 +14,7 @@ struct lookup_settings {
     double tolerance;
     double voltage;
     int resistors = 2;
-    int limit = DEFAULT_RESULT_LIMIT; // for networks of three
+    int limit = DEFAULT_RESULT_LIMIT; // for networks of three and four
     std::string parts_file = "";      // its values as the set, in place of series_code
 };
 

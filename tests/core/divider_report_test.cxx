@@ -174,6 +174,11 @@ TEST(DividerReport, AgreesWithEveryPairLookedAtOneByOne) {
                 const std::size_t listed =
                     limit == 0 ? expected.size() : std::min<std::size_t>(expected.size(), limit);
                 const bool cut = listed < expected.size();
+                if (expected.empty()) { // the closest lines that follow are held elsewhere
+                    ASSERT_GE(lines.size(), 2u);
+                    EXPECT_EQ(lines[1], "No pair within tolerance; the closest:");
+                    continue;
+                }
                 ASSERT_EQ(lines.size(), 1 + listed + cut);
                 for (std::size_t i = 0; i < listed; i++) {
                     ASSERT_EQ(member_at(lines[1 + i], 0), expected[i].r1) << lines[1 + i];

@@ -116,7 +116,13 @@ TEST(LookupReport, ExtremeTolerancesListAllOrOnlyExactMatches) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.l.text << " at " << c.l.tolerance << " %");
-        EXPECT_EQ(report(c.l).size(), c.result_lines + 1);
+        std::vector<std::string> lines = report(c.l);
+        // A report with none within tolerance goes on with the closest: those are held elsewhere.
+        const auto said =
+            std::find(lines.begin(), lines.end(), "No combination within tolerance; the closest:");
+        if (said != lines.end())
+            lines.erase(said, lines.end());
+        EXPECT_EQ(lines.size(), c.result_lines + 1);
     }
 }
 

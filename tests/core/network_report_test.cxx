@@ -82,7 +82,7 @@ std::vector<std::string> brute_force_report(const std::vector<network>& all, boo
         return std::make_tuple(a.form, a.r1, a.r2, a.r3) < std::make_tuple(b.form, b.r1, b.r2, b.r3);
     });
 
-    std::vector<std::string> lines = report({}, series, text, tolerance); // the header only
+    std::vector<std::string> lines = {report({}, series, text, tolerance)[0]}; // the header
     const std::size_t listed = limit == 0 ? inside.size() : std::min<std::size_t>(limit, inside.size());
     char line[LINE_BUFFER_SIZE];
     for (std::size_t i = 0; i < listed; i++) {
@@ -91,6 +91,17 @@ std::vector<std::string> brute_force_report(const std::vector<network>& all, boo
     }
     if (listed < inside.size())
         lines.push_back("...and " + std::to_string(inside.size() - listed) + " more within tolerance.");
+    if (inside.empty())
+        lines.push_back("No network within tolerance; the closest:");
+    return lines;
+}
+
+// A report up to the closest lines it shows when none lies within tolerance: those are held by
+// the tests of the closest lines.
+std::vector<std::string> up_to_closest(std::vector<std::string> lines) {
+    const auto said = std::find(lines.begin(), lines.end(), "No network within tolerance; the closest:");
+    if (said != lines.end())
+        lines.erase(said + 1, lines.end());
     return lines;
 }
 
@@ -124,7 +135,7 @@ TEST(NetworkReport, AgreesWithEveryNetworkEnumerated) {
             for (const auto& l : lookups) {
                 SCOPED_TRACE(testing::Message() << set.name << (series ? " series " : " parallel ") << l.text
                                                 << " at " << l.tolerance << " %, limit " << l.limit);
-                EXPECT_EQ(report(set.members, series, l.text, l.tolerance, 3.3, l.limit),
+                EXPECT_EQ(up_to_closest(report(set.members, series, l.text, l.tolerance, 3.3, l.limit)),
                           brute_force_report(all, series, l.text, l.tolerance, l.limit));
             }
         }
@@ -170,7 +181,7 @@ TEST(NetworkReport, EqualMembersMakeOneNetworkOfEachForm) {
               }));
 }
 
-TEST(NetworkReport, OddInputsWriteTheHeaderAndNoNetwork) {
+TEST(NetworkReport, OddInputsListNoNetworkWithinTolerance) {
     const double not_a_number = std::numeric_limits<double>::quiet_NaN();
     const struct {
         bool series;
@@ -185,7 +196,9 @@ TEST(NetworkReport, OddInputsWriteTheHeaderAndNoNetwork) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " at " << c.tolerance << " %");
-        EXPECT_EQ(report(E24, c.series, c.text, c.tolerance).size(), 1u);
+        const std::vector<std::string> lines = report(E24, c.series, c.text, c.tolerance);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], "No network within tolerance; the closest:");
     }
 }
 

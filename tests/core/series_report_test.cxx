@@ -157,7 +157,10 @@ TEST_P(SeriesReport, ListsExactlyThePairsWithinTheTolerance) {
     const lookup_case& c = GetParam();
     const std::vector<std::string> lines = report(c.code, c.series, c.target, c.tolerance, c.voltage);
     ASSERT_FALSE(lines.empty());
-    std::vector<std::string> results(lines.begin() + 1, lines.end());
+    // The closest lines shown when none lies within tolerance are held elsewhere.
+    const auto nothing_within =
+        std::find(lines.begin(), lines.end(), "No combination within tolerance; the closest:");
+    std::vector<std::string> results(lines.begin() + 1, nothing_within);
 
     std::vector<expected_line> expected =
         scan_pairs(c.code, c.series, std::stoll(c.target), parse_decimal(c.tolerance), c.voltage);
@@ -242,8 +245,13 @@ TEST(SeriesReportLines, NoReportListsTheOpenCircuit) {
                          SERIES_E48, SERIES_E96, SERIES_E192};
     for (const int code : codes) {
         SCOPED_TRACE(testing::Message() << "code " << code);
-        EXPECT_EQ(report(code, PARALLEL, "9999999", "1", 3.3),
-                  (std::vector<std::string>{"PARALLEL              9999999  +/-  1.00%  Vapp= 3.30 Volts"}));
+        const std::vector<std::string> nothing_within = report(code, PARALLEL, "9999999", "1", 3.3);
+        ASSERT_GE(nothing_within.size(), 2u);
+        EXPECT_EQ(nothing_within[1], "No combination within tolerance; the closest:");
+        EXPECT_EQ(
+            std::count_if(nothing_within.begin(), nothing_within.end(),
+                          [](const std::string& line) { return line.rfind("9999999   9999999", 0) == 0; }),
+            0);
         const std::vector<std::string> everything = report(code, PARALLEL, "1000", "inf", 3.3);
         EXPECT_EQ(everything.size(), static_cast<std::size_t>(res_current_set_count()))
             << "a header and every combination but one";

@@ -2,6 +2,7 @@
 
 #include "combination_table.h"
 #include "lookup_report.h"
+#include "network4_report.h"
 #include "network_report.h"
 #include "parts_file.h"
 #include "version.h"
@@ -47,6 +48,17 @@ std::vector<std::string> expected_network_report(int series_code, bool series, c
     write_network_report(members.data(), static_cast<int>(members.size()),
                          query_from_text(target_text.c_str(), tolerance, voltage, series), DEFAULT_RESULT_LIMIT,
                          collect, &lines);
+    return lines;
+}
+
+std::vector<std::string> expected_network4_report(int series_code, bool series,
+                                                  const std::string& target_text, double tolerance,
+                                                  double voltage) {
+    res_create_set(series_code);
+    const std::vector<std::int32_t> members = res_set_members();
+    std::vector<std::string> lines;
+    write_network4_report(members.data(), static_cast<int>(members.size()), series, target_text.c_str(),
+                          tolerance, voltage, DEFAULT_RESULT_LIMIT, collect, &lines);
     return lines;
 }
 

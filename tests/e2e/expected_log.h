@@ -18,6 +18,11 @@ std::vector<std::string> expected_report(int series_code, bool series, const std
 std::vector<std::string> expected_network_report(int series_code, bool series, const std::string& target_text,
                                                  double tolerance, double voltage);
 
+// The same report of networks of four resistors.
+std::vector<std::string> expected_network4_report(int series_code, bool series,
+                                                  const std::string& target_text, double tolerance,
+                                                  double voltage);
+
 // Holds the values of the parts file at path as the set that the code SERIES_PARTS gives the
 // reports above; false when the file is refused.
 bool hold_parts_file(const std::string& path);

@@ -73,6 +73,26 @@ TEST_F(NetworksAndParts, ThreeResistorsLookUpAndImportThenTwoGivesPairsAgain) {
     EXPECT_EQ(lines_after_banner(program.save_log()), concat(expected));
 }
 
+TEST_F(NetworksAndParts, FourResistorsLookUpAndImportThenTwoGivesPairsAgain) {
+    copy_into(program, std::string(FIXTURES_DIR) + "/import_example.txt", "import_example.txt");
+    program.choose_resistors("4");
+    program.key("ctrl+a"); // Target Value keeps its text
+    program.type("1234");
+    program.key("Return");
+    program.choose_menu("File", "Import");
+    choose_file(program, IMPORT_CHOOSER_TITLE, "import_example.txt");
+    program.choose_resistors("2");
+    program.type("1200");
+    program.key("Return");
+
+    std::vector<std::vector<std::string>> expected = {{"Setting to 4 Resistors..."}};
+    for (const char* target : {"1234", "1200 R17", "4700 R18", "330 "})
+        expected.push_back(expected_network4_report(SERIES_E24, SERIES, target, 1, 3.3));
+    expected.push_back({"Setting to 2 Resistors..."});
+    expected.push_back(start_up_report("1200"));
+    EXPECT_EQ(lines_after_banner(program.save_log()), concat(expected));
+}
+
 // A kit read, a lookup; then a refused file and a cancelled chooser: the kit stays in force.
 TEST_F(NetworksAndParts, KitChosenServesLookupsAndStaysThroughABadFileAndACancel) {
     copy_into(program, KIT, "e12_kit.txt");

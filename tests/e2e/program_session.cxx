@@ -31,7 +31,7 @@ const char FOLDER_CHOOSER_TITLE[] = "Log Folder";
 const char* const main_form::SERIES_ITEMS[8] = {
     "E24 Series Values", "E24 and E96 Series Values", "E6 Series Values",   "E12 Series Values",
     "E48 Series Values", "E96 Series Values",         "E192 Series Values", "Parts File..."};
-const char* const main_form::RESISTORS_ITEMS[2] = {"2", "3"};
+const char* const main_form::RESISTORS_ITEMS[3] = {"2", "3", "4"};
 
 namespace {
 

@@ -44,7 +44,7 @@ constexpr long LIGHT_LIT = 0xFFFF00;
 // The series choice's items, from the top.
 extern const char* const SERIES_ITEMS[8];
 // The Resistors choice's items, from the top.
-extern const char* const RESISTORS_ITEMS[2];
+extern const char* const RESISTORS_ITEMS[3];
 // The middle of a log line, the first one 2 pixels below the browser's top edge. The lines are
 // as far apart as the fixed-width face is high, which depends on the fonts installed, so the
 // height is measured on the session's X server. Valid for the lines in view when the log is

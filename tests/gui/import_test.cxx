@@ -140,7 +140,7 @@ TEST_F(Import, EachAcceptedLineIsLookedUpInFileOrder) {
     fs::remove(generated);
 }
 
-TEST_F(Import, TargetJustBelowTheLimitWritesOnlyItsHeader) {
+TEST_F(Import, TargetJustBelowTheLimitWritesItsHeaderAndTheClosestBelow) {
     const fs::path file = fs::temp_directory_path() / ("rescombo-limit-" + std::to_string(getpid()) + ".txt");
     {
         std::ofstream out(file, std::ios::binary);
@@ -150,6 +150,8 @@ TEST_F(Import, TargetJustBelowTheLimitWritesOnlyItsHeader) {
     fs::remove(file);
     EXPECT_EQ(log_lines(),
               (std::vector<std::string>{"SERIES             10999999    +/-  1.00%  Vapp= 3.30 Volts",
+                                        "No combination within tolerance; the closest:",
+                                        " 910000    910000   1820000.0   err=-83.45%    0.00mW   0.00mW",
                                         "Import: 1 target"}));
 }
 

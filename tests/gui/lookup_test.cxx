@@ -35,10 +35,12 @@ int tenths_of(const std::string& column) {
     return static_cast<int>(std::lround(ohms * 10));
 }
 
-// The members of each listed combination, read back from the result lines (all but the header).
+// The members of each combination listed within tolerance, read back from the result lines (all
+// but the header, up to the closest lines shown when none lies within).
 std::vector<std::pair<int, int>> listed_members(const std::vector<std::string>& report) {
     std::vector<std::pair<int, int>> members;
-    for (std::size_t i = 1; i < report.size(); i++)
+    for (std::size_t i = 1; i < report.size() && report[i] != "No combination within tolerance; the closest:";
+         i++)
         members.emplace_back(tenths_of(report[i].substr(0, 7)), tenths_of(report[i].substr(10, 7)));
     return members;
 }
@@ -178,7 +180,9 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "5",
          "1",
          "3.3",
-         {"SERIES                    5    +/-  1.00%  Vapp= 3.30 Volts"}},
+         {"SERIES                    5    +/-  1.00%  Vapp= 3.30 Volts",
+          "No combination within tolerance; the closest:",
+          "     10         0       10.0   err=100.00%  1089.00mW   0.00mW"}},
         {"two equal resistors in parallel",
          PARALLEL,
          "5",
@@ -203,7 +207,9 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "9999999",
          "1",
          "3.3",
-         {"PARALLEL              9999999  +/-  1.00%  Vapp= 3.30 Volts"}},
+         {"PARALLEL              9999999  +/-  1.00%  Vapp= 3.30 Volts",
+          "No combination within tolerance; the closest:",
+          " 910000   9999999   910000.0   err=-90.90%    0.01mW   0.00mW"}},
         {"an open position dissipates nothing, also at 100 V typed",
          PARALLEL,
          "1200",
@@ -219,7 +225,9 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "9999999",
          "0",
          "100",
-         {"PARALLEL              9999999  +/-  0.00%  Vapp= 100.00 Volts"}},
+         {"PARALLEL              9999999  +/-  0.00%  Vapp= 100.00 Volts",
+          "No combination within tolerance; the closest:",
+          " 910000   9999999   910000.0   err=-90.90%   10.99mW   0.00mW"}},
         {"target beyond 32 bits",
          SERIES,
          "99999999999",

@@ -1,9 +1,10 @@
-// The Resistors choice: with 3, Go, Enter and File / Import write the reports of three-resistor
-// networks over the set in force, with the connection of the table in force as the outer one;
-// with 2, the reports of pairs as before.
+// The Resistors choice: with 3 or 4, Go, Enter and File / Import write the reports of networks of
+// three or four resistors over the set in force, with the connection of the table in force as the
+// outer one; with 2, the reports of pairs as before.
 #include "import_action.h"
 #include "known_reports.h"
 #include "main_window_fixture.h"
+#include "network4_report.h"
 #include "network_report.h"
 #include "resistors_selection.h"
 
@@ -29,6 +30,14 @@ std::vector<std::string> network_report(const char* target, double tolerance_per
     return lines;
 }
 
+std::vector<std::string> network4_report(const char* target, double tolerance_percent, double voltage) {
+    const std::vector<std::int32_t> members = res_set_members();
+    std::vector<std::string> lines;
+    write_network4_report(members.data(), static_cast<int>(members.size()), res_current_mode() == 1, target,
+                          tolerance_percent, voltage, DEFAULT_RESULT_LIMIT, collect, &lines);
+    return lines;
+}
+
 // Picks an item of the Resistors choice as a click on it does.
 void pick_resistors(const char* item) {
     for (const Fl_Menu_Item* i = menu_Resistors; i->text; i++)
@@ -47,6 +56,7 @@ TEST_F(Resistors, PickingAnItemLogsItAndLeavesTheKeyboardInTargetValue) {
         int lookup_count;
     } cases[] = {{"3", "Setting to 3 Resistors...", 3},
                  {"3", "Setting to 3 Resistors...", 3},
+                 {"4", "Setting to 4 Resistors...", 4},
                  {"2", "Setting to 2 Resistors...", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -92,6 +102,25 @@ TEST_F(Resistors, ThreeGivesTheCoreReportOfNetworksForTheConnectionInForce) {
         ASSERT_FALSE(written.empty());
         EXPECT_NE(written[0].find("  3 resistors"), std::string::npos);
         EXPECT_EQ(written[0].rfind(c.connection == button_series ? "SERIES" : "PARALLEL", 0), 0u);
+    }
+}
+
+// With nothing within tolerance, the window says so and shows the closest below and above.
+TEST_F(Resistors, NothingWithinShowsTheClosestNetworksOfThreeAndOfFour) {
+    select_eseries(SERIES_E6);
+    button_parallel->do_callback();
+    input_target->value("7777");
+    tolerance->value(0.0001);
+    for (const char* count : {"3", "4"}) {
+        SCOPED_TRACE(count);
+        pick_resistors(count);
+        start_with_empty_log();
+        go_button->do_callback();
+        const std::vector<std::string> written = log_lines();
+        EXPECT_EQ(written, std::string(count) == "3" ? network_report("7777", 0.0001, 3.3)
+                                                     : network4_report("7777", 0.0001, 3.3));
+        ASSERT_EQ(written.size(), 4u);
+        EXPECT_EQ(written[1], "No network within tolerance; the closest:");
     }
 }
 

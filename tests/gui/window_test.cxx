@@ -283,8 +283,9 @@ TEST_F(Forms, SeriesChoiceOffersEverySeries) {
                                  END});
 }
 
-TEST_F(Forms, ResistorsChoiceOffersTwoAndThree) {
-    expect_menu(menu_Resistors, {{"2", callback_of(cb_2), 0}, {"3", callback_of(cb_3), 0}, END});
+TEST_F(Forms, ResistorsChoiceOffersTwoThreeAndFour) {
+    expect_menu(menu_Resistors,
+                {{"2", callback_of(cb_2), 0}, {"3", callback_of(cb_3), 0}, {"4", callback_of(cb_4), 0}, END});
 }
 
 TEST_F(Forms, AboutWindowNamesTheProgramAndItsVersion) {
