@@ -60,27 +60,27 @@ TEST_P(NearestPairs, AreEveryCombinationOfTheClosestValueOnEachSide) {
     res_create_set(SERIES_E24);
     res_create_current_combos(c.series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(std::to_string(c.target).c_str(), c.tolerance, 3.3, c.series, collect, &lines);
+    write_lookup_report({c.target, "", c.tolerance, 3.3, c.series}, collect, &lines);
 
-    const double low = c.target * (1 - c.tolerance / 100), high = c.target * (1 + c.tolerance / 100);
-    float below = -1, above = 1e30f;
+    const exact_window window = make_exact_window(c.target * MILLIOHMS_PER_OHM, c.tolerance);
+    int below = -1, above = -1; // a position of the closest value on each side
     for (int i = 0; i < res_current_set_count(); i++) {
-        const bool none =
-            res_get_r1_tenths(i) == res_get_r2_tenths(i) &&
-            (res_get_r1_tenths(i) == 0 || res_get_r1_tenths(i) == PARALLEL_EMPTY_POSITION_TENTHS);
-        const float v = res_get_current(i);
-        if (none)
-            continue;
-        ASSERT_FALSE(v >= low && v <= high) << "a case with something within tolerance";
-        if (v < low)
-            below = std::max(below, v);
-        else
-            above = std::min(above, v);
+        if (res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0)
+            continue; // no resistor at all
+        const exact_value v = res_get_value(i);
+        ASSERT_FALSE(within_window(v, window)) << "a case with something within tolerance";
+        if (below_window(v, window)) {
+            if (below < 0 || compare(v, res_get_value(below)) > 0)
+                below = i;
+        } else if (above < 0 || compare(v, res_get_value(above)) < 0) {
+            above = i;
+        }
     }
     std::vector<std::string> expected;
-    for (float side : {below, above})
-        for (int i = 0; i < res_current_set_count(); i++)
-            if (res_get_current(i) == side)
+    for (int side : {below, above})
+        for (int i = 0; side >= 0 && i < res_current_set_count(); i++)
+            if (!(res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0) &&
+                compare(res_get_value(i), res_get_value(side)) == 0)
                 expected.push_back(member_text(res_get_r1_tenths(i)) + " " +
                                    member_text(res_get_r2_tenths(i)));
     EXPECT_EQ(words_after_nothing_within(lines, "No combination within tolerance; the closest:", 2),
@@ -143,8 +143,8 @@ TEST(NearestNetworksOfThree, AreTheFirstOfEachSideInTheReportsOrder) {
                 if (!side->empty())
                     expected.push_back(side->front().words);
             std::vector<std::string> lines;
-            write_network_report(tenths.data(), n, series, std::to_string(target).c_str(), tolerance, 3.3,
-                                 DEFAULT_RESULT_LIMIT, collect, &lines);
+            write_network_report(tenths.data(), n, {target, "", tolerance, 3.3, series}, DEFAULT_RESULT_LIMIT,
+                                 collect, &lines);
             EXPECT_EQ(words_after_nothing_within(lines, "No network within tolerance; the closest:", 4),
                       expected);
         }

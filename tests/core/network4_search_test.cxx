@@ -233,8 +233,8 @@ TEST_P(FourResistorReport, AgreesWithEveryNetworkWrittenOut) {
     for (bool series : {true, false}) {
         SCOPED_TRACE(series ? "series" : "parallel");
         std::vector<std::string> lines;
-        write_network4_report(tenths.data(), static_cast<int>(tenths.size()), series,
-                              std::to_string(c.target).c_str(), c.tolerance, 5, c.limit, collect, &lines);
+        write_network4_report(tenths.data(), static_cast<int>(tenths.size()), {c.target, "", c.tolerance, 5, series},
+                              c.limit, collect, &lines);
         ASSERT_FALSE(lines.empty());
         lines.erase(lines.begin()); // the header
         EXPECT_EQ(lines,

@@ -57,8 +57,9 @@ std::vector<std::string> expected_network4_report(int series_code, bool series,
     res_create_set(series_code);
     const std::vector<std::int32_t> members = res_set_members();
     std::vector<std::string> lines;
-    write_network4_report(members.data(), static_cast<int>(members.size()), series, target_text.c_str(),
-                          tolerance, voltage, DEFAULT_RESULT_LIMIT, collect, &lines);
+    write_network4_report(members.data(), static_cast<int>(members.size()),
+                          query_from_text(target_text.c_str(), tolerance, voltage, series), DEFAULT_RESULT_LIMIT,
+                          collect, &lines);
     return lines;
 }
 

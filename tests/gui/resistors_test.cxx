@@ -33,8 +33,9 @@ std::vector<std::string> network_report(const char* target, double tolerance_per
 std::vector<std::string> network4_report(const char* target, double tolerance_percent, double voltage) {
     const std::vector<std::int32_t> members = res_set_members();
     std::vector<std::string> lines;
-    write_network4_report(members.data(), static_cast<int>(members.size()), res_current_mode() == 1, target,
-                          tolerance_percent, voltage, DEFAULT_RESULT_LIMIT, collect, &lines);
+    write_network4_report(members.data(), static_cast<int>(members.size()),
+                          query_from_text(target, tolerance_percent, voltage, res_current_mode() == 1),
+                          DEFAULT_RESULT_LIMIT, collect, &lines);
     return lines;
 }
 
