@@ -1,20 +1,21 @@
 // The web page's engine: the page hands over its settings as the address's key=value pairs, and
 // one run gives the report's lines and the CSV that rescombo-cli gives for the same inputs, made by
-// the same report functions, CSV rows and target checks. The set's table is kept between runs, so
+// the same report functions, CSV writers and target checks. The set's table is kept between runs, so
 // that a new target typed over the same set costs a lookup, not a rebuild.
 #include "closest_first.h"
 #include "combination_table.h"
 #include "command_line.h"
-#include "csv_rows.h"
 #include "divider_report.h"
 #include "divider_search.h"
+#include "lookup_query.h"
 #include "lookup_report.h"
 #include "lookup_run.h"
 #include "network_report.h"
 #include "network_search.h"
+#include "option_rules.h"
 #include "parts_file.h"
 #include "preferred_values.h"
-#include "target_argument.h"
+#include "target_value.h"
 #include "version.h"
 
 #include <emscripten/emscripten.h>
@@ -126,13 +127,6 @@ bool use_page_set(int& series_code) {
     return true;
 }
 
-void take_report_line(const char* line, void* context) {
-    output.text.append(line).push_back('\n');
-    std::string row;
-    if (static_cast<csv_rows*>(context)->take(line, row))
-        output.csv.append(row).push_back('\n');
-}
-
 void take_text_line(const char* line, void*) { output.text.append(line).push_back('\n'); }
 
 void take_csv_line(const char* line, void*) { output.csv.append(line).push_back('\n'); }
@@ -187,7 +181,7 @@ bool run_lookup() {
     trimmed.erase(0, trimmed.find_first_not_of(' '));
     trimmed.erase(trimmed.find_last_not_of(' ') + 1);
     long target = 0;
-    const target_check check = check_target_argument(trimmed.c_str(), target);
+    const target_check check = check_target_word(trimmed.c_str(), target);
     if (check != target_check::ok)
         return refuse(target_refusal(trimmed, check));
 
@@ -213,21 +207,22 @@ bool run_lookup() {
         !read_limit(limit))
         return false;
 
-    const std::string target_text = target_text_of(target);
-    csv_rows rows(three ? 3 : 2);
+    const lookup_query query = {static_cast<int>(target), "", tolerance, voltage, series};
     output.csv.append(three ? NETWORK_CSV_HEADER : CSV_HEADER).push_back('\n');
     if (three) {
         if (!networks_listed_fit(series, target, tolerance, limit))
             return false;
-        write_network_report(set_members.data(), static_cast<int>(set_members.size()), series,
-                             target_text.c_str(), tolerance, voltage, limit, take_report_line, &rows);
+        const int count = static_cast<int>(set_members.size());
+        write_network_report(set_members.data(), count, query, limit, take_text_line, nullptr);
+        write_network_csv(set_members.data(), count, query, limit, take_csv_line, nullptr);
         return true;
     }
     if (table_mode != (series ? 1 : 0)) {
         res_create_current_combos(series ? 1 : 0);
         table_mode = series ? 1 : 0;
     }
-    write_lookup_report(target_text.c_str(), tolerance, voltage, series, take_report_line, &rows);
+    write_lookup_report(query, take_text_line, nullptr);
+    write_lookup_csv(query, take_csv_line, nullptr);
     return true;
 }
 
