@@ -21,11 +21,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <string>
@@ -65,38 +62,21 @@ bool refuse(const std::string& message) {
     return false;
 }
 
-// A number as the command line takes one: the whole text, finite.
-bool read_number(const char* key, const char* field, double fallback, double& value) {
+// Reads one setting by the command line's rule for its option; a value that breaks the rule is
+// refused in the command line's words, with the page's name for the field.
+template <typename Value>
+bool read_setting(const char* key, const char* field, Value fallback,
+                  std::string (*rule)(const std::string&, Value&), Value& value) {
     const std::string* text = setting(key);
-    if (!text) {
-        value = fallback;
+    value = fallback;
+    if (!text)
         return true;
-    }
-    char* end = nullptr;
-    value = std::strtod(text->c_str(), &end);
-    if (*end || !std::isfinite(value))
-        return refuse(std::string(field) + ": '" + *text + "' is not a number");
-    return true;
-}
-
-bool read_non_negative(const char* key, const char* field, double fallback, double& value) {
-    if (!read_number(key, field, fallback, value))
-        return false;
-    if (!(value >= 0))
-        return refuse(std::string(field) + ": '" + *setting(key) + "' is not a number of at least 0");
-    return true;
+    const std::string broken = rule(*text, value);
+    return broken.empty() || refuse(refusal(field, *text, broken));
 }
 
 bool read_limit(int& limit) {
-    limit = command_line_defaults.limit;
-    const std::string* text = setting("limit");
-    if (!text)
-        return true;
-    if (text->size() > 10 || text->find_first_not_of("0123456789") != std::string::npos ||
-        std::strtoll(text->c_str(), nullptr, 10) > INT_MAX)
-        return refuse("Limit: '" + *text + "' is not a whole number from 0 to " + std::to_string(INT_MAX));
-    limit = static_cast<int>(std::strtol(text->c_str(), nullptr, 10));
-    return true;
+    return read_setting("limit", "Limit", command_line_defaults.limit, whole_count, limit);
 }
 
 // Makes the page's set (its parts list, or else its series) the set in force. A refused parts list
@@ -108,7 +88,7 @@ bool use_page_set(int& series_code) {
         const std::string* name = setting("e");
         series_code = name ? series_code_by_name(name->c_str()) : command_line_defaults.series_code;
         if (!series_code)
-            return refuse("Series: unknown series '" + *name + "'");
+            return refuse(refusal("Series", *name, "is not a series offered"));
     }
     const std::string source = parts ? "parts\n" + *parts : series_name(series_code);
     if (source == set_source)
@@ -131,22 +111,61 @@ void take_text_line(const char* line, void*) { output.text.append(line).push_bac
 
 void take_csv_line(const char* line, void*) { output.csv.append(line).push_back('\n'); }
 
+// A setting as typed, or else its default as the page shows it in the empty field.
+std::string setting_text(const char* key, const std::string& fallback) {
+    const std::string* text = setting(key);
+    return text ? *text : fallback;
+}
+
+std::string shown_default(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Checks the divider's fields in the command line's order and by its rules. Returns "" and fills
+// query when every field keeps its rule.
+std::string check_divider(divider_query& query) {
+    double vin = 0, vout = 0;
+    if (!read_setting("vin", "Vin", DIVIDER_DEFAULT_VIN, finite_number, vin) ||
+        !read_setting("vout", "Vout", DIVIDER_DEFAULT_VOUT, finite_number, vout))
+        return output.message;
+    const std::string vout_text = setting_text("vout", shown_default(DIVIDER_DEFAULT_VOUT));
+    const std::string vin_text = setting_text("vin", shown_default(DIVIDER_DEFAULT_VIN));
+    if (!(vout > 0))
+        return refusal("Vout", vout_text, "is not above 0");
+    if (!(vout < vin))
+        return refusal("Vout", vout_text, "is not below Vin " + vin_text);
+    const std::string total_min = setting_text("tmin", DIVIDER_DEFAULT_TOTAL_MIN);
+    const std::string total_max = setting_text("tmax", DIVIDER_DEFAULT_TOTAL_MAX);
+    long long min_ohms = 0, max_ohms = 0;
+    std::string rule;
+    if (!(rule = divider_total(total_min, min_ohms)).empty())
+        return refusal("Total min", total_min, rule);
+    if (!(rule = divider_total(total_max, max_ohms)).empty())
+        return refusal("Total max", total_max, rule);
+    if (min_ohms > max_ohms)
+        return refusal("Total min", total_min, "is above Total max " + total_max);
+    double tolerance = 0, part_tolerance = 0;
+    if (!read_setting("tol", "Tolerance", DIVIDER_DEFAULT_TOLERANCE_PERCENT, number_at_least_0, tolerance) ||
+        !read_setting("ptol", "Part tolerance", DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, number_at_least_0,
+                      part_tolerance))
+        return output.message;
+    if (!(part_tolerance < 100))
+        return refusal("Part tolerance", setting_text("ptol", ""), "is not below 100");
+    const char* refused =
+        read_divider_query(vin, vout, tolerance, total_min.c_str(), total_max.c_str(), part_tolerance, query);
+    return refused ? refused : "";
+}
+
 bool run_divider() {
-    double vin = 0, vout = 0, tolerance = 0, part_tolerance = 0;
-    int limit = 0;
-    if (!read_number("vin", "Vin", DIVIDER_DEFAULT_VIN, vin) ||
-        !read_number("vout", "Vout", DIVIDER_DEFAULT_VOUT, vout) ||
-        !read_number("tol", "Tolerance", DIVIDER_DEFAULT_TOLERANCE_PERCENT, tolerance) ||
-        !read_number("ptol", "Part tolerance", DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, part_tolerance) ||
-        !read_limit(limit))
-        return false;
-    const std::string* total_min = setting("tmin");
-    const std::string* total_max = setting("tmax");
     divider_query query;
-    if (const char* refusal = read_divider_query(
-            vin, vout, tolerance, total_min ? total_min->c_str() : DIVIDER_DEFAULT_TOTAL_MIN,
-            total_max ? total_max->c_str() : DIVIDER_DEFAULT_TOTAL_MAX, part_tolerance, query))
-        return refuse(refusal);
+    const std::string refused = check_divider(query);
+    if (!refused.empty())
+        return refuse(refused);
+    int limit = 0;
+    if (!read_limit(limit))
+        return false;
     int series_code = 0;
     if (!use_page_set(series_code))
         return false;
@@ -187,23 +206,23 @@ bool run_lookup() {
 
     const std::string* connection = setting("c");
     if (connection && *connection != "series" && *connection != "parallel")
-        return refuse("Connection: '" + *connection + "' is not series or parallel");
+        return refuse(refusal("Connection", *connection, "is not series or parallel"));
     const bool series = !connection || *connection == "series";
     const std::string* resistors = setting("n");
     if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
                                   [&](const char* count) { return *resistors == count; }))
-        return refuse("Resistors: '" + *resistors + "' is not a number of resistors offered");
+        return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
     const bool three = resistors && *resistors == "3";
 
     int series_code = 0;
     double voltage = 0, tolerance = 0;
     int limit = 0;
     if (!use_page_set(series_code) ||
-        !read_non_negative("v", "Voltage", command_line_defaults.voltage, voltage) ||
-        !read_non_negative("tol", "Tolerance",
-                           series_code == SERIES_PARTS ? PARTS_DEFAULT_TOLERANCE_PERCENT
-                                                       : default_tolerance_percent(series_code),
-                           tolerance) ||
+        !read_setting("v", "Voltage", command_line_defaults.voltage, number_at_least_0, voltage) ||
+        !read_setting("tol", "Tolerance",
+                      series_code == SERIES_PARTS ? PARTS_DEFAULT_TOLERANCE_PERCENT
+                                                  : default_tolerance_percent(series_code),
+                      number_at_least_0, tolerance) ||
         !read_limit(limit))
         return false;
 
