@@ -123,46 +123,46 @@ std::string shown_default(double value) {
     return text;
 }
 
-// Checks the divider's fields in the command line's order and by its rules. Returns "" and fills
-// query when every field keeps its rule.
-std::string check_divider(divider_query& query) {
-    double vin = 0, vout = 0;
+// Checks the divider's fields in the command line's order and by its rules, and fills query when
+// every field keeps its rule.
+bool read_divider(divider_query& query) {
+    double vin = 0, vout = 0, tolerance = 0, part_tolerance = 0;
     if (!read_setting("vin", "Vin", DIVIDER_DEFAULT_VIN, finite_number, vin) ||
         !read_setting("vout", "Vout", DIVIDER_DEFAULT_VOUT, finite_number, vout))
-        return output.message;
+        return false;
     const std::string vout_text = setting_text("vout", shown_default(DIVIDER_DEFAULT_VOUT));
-    const std::string vin_text = setting_text("vin", shown_default(DIVIDER_DEFAULT_VIN));
     if (!(vout > 0))
-        return refusal("Vout", vout_text, "is not above 0");
+        return refuse(refusal("Vout", vout_text, "is not above 0"));
     if (!(vout < vin))
-        return refusal("Vout", vout_text, "is not below Vin " + vin_text);
+        return refuse(refusal("Vout", vout_text,
+                              "is not below Vin " + setting_text("vin", shown_default(DIVIDER_DEFAULT_VIN))));
     const std::string total_min = setting_text("tmin", DIVIDER_DEFAULT_TOTAL_MIN);
     const std::string total_max = setting_text("tmax", DIVIDER_DEFAULT_TOTAL_MAX);
     long long min_ohms = 0, max_ohms = 0;
     std::string rule;
     if (!(rule = divider_total(total_min, min_ohms)).empty())
-        return refusal("Total min", total_min, rule);
+        return refuse(refusal("Total min", total_min, rule));
     if (!(rule = divider_total(total_max, max_ohms)).empty())
-        return refusal("Total max", total_max, rule);
+        return refuse(refusal("Total max", total_max, rule));
     if (min_ohms > max_ohms)
-        return refusal("Total min", total_min, "is above Total max " + total_max);
-    double tolerance = 0, part_tolerance = 0;
+        return refuse(refusal("Total min", total_min, "is above Total max " + total_max));
     if (!read_setting("tol", "Tolerance", DIVIDER_DEFAULT_TOLERANCE_PERCENT, number_at_least_0, tolerance) ||
         !read_setting("ptol", "Part tolerance", DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, number_at_least_0,
                       part_tolerance))
-        return output.message;
+        return false;
     if (!(part_tolerance < 100))
-        return refusal("Part tolerance", setting_text("ptol", ""), "is not below 100");
+        return refuse(refusal("Part tolerance",
+                              setting_text("ptol", shown_default(DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT)),
+                              "is not below 100"));
     const char* refused =
         read_divider_query(vin, vout, tolerance, total_min.c_str(), total_max.c_str(), part_tolerance, query);
-    return refused ? refused : "";
+    return !refused || refuse(refused);
 }
 
 bool run_divider() {
     divider_query query;
-    const std::string refused = check_divider(query);
-    if (!refused.empty())
-        return refuse(refused);
+    if (!read_divider(query))
+        return false;
     int limit = 0;
     if (!read_limit(limit))
         return false;
