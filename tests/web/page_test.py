@@ -64,12 +64,15 @@ LOOKUPS = [
 ]
 
 # Inputs both refuse: the page shows the command line's own words for them and no report, naming a
-# divider field as the page labels it where the command line names its option.
+# field as the page labels it where the command line names its option.
 REFUSALS = [
     ("glued letter", {"t": "4k7x"}, ["4k7x"]),
     ("sign", {"t": "-1200"}, ["--", "-1200"]),
     ("exponent", {"t": "1e3"}, ["1e3"]),
     ("tenths", {"t": "4R7"}, ["4R7"]),
+    ("voltage with a unit", {"t": "4k7", "v": "3V"}, ["--voltage", "3V", "4k7"]),
+    ("negative tolerance", {"t": "4k7", "tol": "-1"}, ["--tolerance", "-1", "4k7"]),
+    ("limit in fractions", {"t": "4k7", "n": "3", "limit": "1.5"}, ["-r", "3", "--limit", "1.5", "4k7"]),
     ("zero", {"t": "0"}, ["0"]),
     ("above the range", {"t": "11M"}, ["11M"]),
     ("Vout above Vin", {"mode": "divider", "vin": "3.3", "vout": "5"}, ["divider", "--vin", "3.3", "--vout", "5"]),
@@ -86,13 +89,13 @@ REFUSALS = [
      ["divider", "--vin", "5", "--vout", "3.3", "--part-tolerance", "100"]),
 ]
 
-DIVIDER_FIELDS = {"--vin": "Vin", "--vout": "Vout", "--total-min": "Total min", "--total-max": "Total max",
-                  "--tolerance": "Tolerance", "--part-tolerance": "Part tolerance"}
+FIELDS = {"--vin": "Vin", "--vout": "Vout", "--total-min": "Total min", "--total-max": "Total max",
+          "--tolerance": "Tolerance", "--part-tolerance": "Part tolerance", "--voltage": "Voltage", "--limit": "Limit"}
 
 
 def in_page_words(message):
-    """The command line's message with each divider option named as the page's field."""
-    return " ".join(DIVIDER_FIELDS.get(word, word) for word in message.split(" "))
+    """The command line's message with each option named as the page's field."""
+    return " ".join(FIELDS.get(word, word) for word in message.split(" "))
 
 
 def page_url(settings, base=None):
