@@ -1,30 +1,28 @@
 // The web page's engine: the page hands over its settings as the address's key=value pairs, and
 // one run gives the report's lines and the CSV that rescombo-cli gives for the same inputs, made by
-// the same report functions, CSV rows and target checks. The set's table is kept between runs, so
+// the same report functions, CSV writers and target checks. The set's table is kept between runs, so
 // that a new target typed over the same set costs a lookup, not a rebuild.
 #include "closest_first.h"
 #include "combination_table.h"
 #include "command_line.h"
-#include "csv_rows.h"
 #include "divider_report.h"
 #include "divider_search.h"
+#include "lookup_query.h"
 #include "lookup_report.h"
 #include "lookup_run.h"
 #include "network_report.h"
 #include "network_search.h"
+#include "option_rules.h"
 #include "parts_file.h"
 #include "preferred_values.h"
-#include "target_argument.h"
+#include "target_value.h"
 #include "version.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <string>
@@ -64,38 +62,21 @@ bool refuse(const std::string& message) {
     return false;
 }
 
-// A number as the command line takes one: the whole text, finite.
-bool read_number(const char* key, const char* field, double fallback, double& value) {
+// Reads one setting by the command line's rule for its option; a value that breaks the rule is
+// refused in the command line's words, with the page's name for the field.
+template <typename Value>
+bool read_setting(const char* key, const char* field, Value fallback,
+                  std::string (*rule)(const std::string&, Value&), Value& value) {
     const std::string* text = setting(key);
-    if (!text) {
-        value = fallback;
+    value = fallback;
+    if (!text)
         return true;
-    }
-    char* end = nullptr;
-    value = std::strtod(text->c_str(), &end);
-    if (*end || !std::isfinite(value))
-        return refuse(std::string(field) + ": '" + *text + "' is not a number");
-    return true;
-}
-
-bool read_non_negative(const char* key, const char* field, double fallback, double& value) {
-    if (!read_number(key, field, fallback, value))
-        return false;
-    if (!(value >= 0))
-        return refuse(std::string(field) + ": '" + *setting(key) + "' is not a number of at least 0");
-    return true;
+    const std::string broken = rule(*text, value);
+    return broken.empty() || refuse(refusal(field, *text, broken));
 }
 
 bool read_limit(int& limit) {
-    limit = command_line_defaults.limit;
-    const std::string* text = setting("limit");
-    if (!text)
-        return true;
-    if (text->size() > 10 || text->find_first_not_of("0123456789") != std::string::npos ||
-        std::strtoll(text->c_str(), nullptr, 10) > INT_MAX)
-        return refuse("Limit: '" + *text + "' is not a whole number from 0 to " + std::to_string(INT_MAX));
-    limit = static_cast<int>(std::strtol(text->c_str(), nullptr, 10));
-    return true;
+    return read_setting("limit", "Limit", command_line_defaults.limit, whole_count, limit);
 }
 
 // Makes the page's set (its parts list, or else its series) the set in force. A refused parts list
@@ -107,7 +88,7 @@ bool use_page_set(int& series_code) {
         const std::string* name = setting("e");
         series_code = name ? series_code_by_name(name->c_str()) : command_line_defaults.series_code;
         if (!series_code)
-            return refuse("Series: unknown series '" + *name + "'");
+            return refuse(refusal("Series", *name, "is not a series offered"));
     }
     const std::string source = parts ? "parts\n" + *parts : series_name(series_code);
     if (source == set_source)
@@ -126,33 +107,65 @@ bool use_page_set(int& series_code) {
     return true;
 }
 
-void take_report_line(const char* line, void* context) {
-    output.text.append(line).push_back('\n');
-    std::string row;
-    if (static_cast<csv_rows*>(context)->take(line, row))
-        output.csv.append(row).push_back('\n');
-}
-
 void take_text_line(const char* line, void*) { output.text.append(line).push_back('\n'); }
 
 void take_csv_line(const char* line, void*) { output.csv.append(line).push_back('\n'); }
 
-bool run_divider() {
+// A setting as typed, or else its default as the page shows it in the empty field.
+std::string setting_text(const char* key, const std::string& fallback) {
+    const std::string* text = setting(key);
+    return text ? *text : fallback;
+}
+
+std::string shown_default(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Checks the divider's fields in the command line's order and by its rules, and fills query when
+// every field keeps its rule.
+bool read_divider(divider_query& query) {
     double vin = 0, vout = 0, tolerance = 0, part_tolerance = 0;
-    int limit = 0;
-    if (!read_number("vin", "Vin", DIVIDER_DEFAULT_VIN, vin) ||
-        !read_number("vout", "Vout", DIVIDER_DEFAULT_VOUT, vout) ||
-        !read_number("tol", "Tolerance", DIVIDER_DEFAULT_TOLERANCE_PERCENT, tolerance) ||
-        !read_number("ptol", "Part tolerance", DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, part_tolerance) ||
-        !read_limit(limit))
+    if (!read_setting("vin", "Vin", DIVIDER_DEFAULT_VIN, finite_number, vin) ||
+        !read_setting("vout", "Vout", DIVIDER_DEFAULT_VOUT, finite_number, vout))
         return false;
-    const std::string* total_min = setting("tmin");
-    const std::string* total_max = setting("tmax");
+    const std::string vout_text = setting_text("vout", shown_default(DIVIDER_DEFAULT_VOUT));
+    if (!(vout > 0))
+        return refuse(refusal("Vout", vout_text, "is not above 0"));
+    if (!(vout < vin))
+        return refuse(refusal("Vout", vout_text,
+                              "is not below Vin " + setting_text("vin", shown_default(DIVIDER_DEFAULT_VIN))));
+    const std::string total_min = setting_text("tmin", DIVIDER_DEFAULT_TOTAL_MIN);
+    const std::string total_max = setting_text("tmax", DIVIDER_DEFAULT_TOTAL_MAX);
+    long long min_ohms = 0, max_ohms = 0;
+    std::string rule;
+    if (!(rule = divider_total(total_min, min_ohms)).empty())
+        return refuse(refusal("Total min", total_min, rule));
+    if (!(rule = divider_total(total_max, max_ohms)).empty())
+        return refuse(refusal("Total max", total_max, rule));
+    if (min_ohms > max_ohms)
+        return refuse(refusal("Total min", total_min, "is above Total max " + total_max));
+    if (!read_setting("tol", "Tolerance", DIVIDER_DEFAULT_TOLERANCE_PERCENT, number_at_least_0, tolerance) ||
+        !read_setting("ptol", "Part tolerance", DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, number_at_least_0,
+                      part_tolerance))
+        return false;
+    if (!(part_tolerance < 100))
+        return refuse(refusal("Part tolerance",
+                              setting_text("ptol", shown_default(DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT)),
+                              "is not below 100"));
+    const char* refused =
+        read_divider_query(vin, vout, tolerance, total_min.c_str(), total_max.c_str(), part_tolerance, query);
+    return !refused || refuse(refused);
+}
+
+bool run_divider() {
     divider_query query;
-    if (const char* refusal = read_divider_query(
-            vin, vout, tolerance, total_min ? total_min->c_str() : DIVIDER_DEFAULT_TOTAL_MIN,
-            total_max ? total_max->c_str() : DIVIDER_DEFAULT_TOTAL_MAX, part_tolerance, query))
-        return refuse(refusal);
+    if (!read_divider(query))
+        return false;
+    int limit = 0;
+    if (!read_limit(limit))
+        return false;
     int series_code = 0;
     if (!use_page_set(series_code))
         return false;
@@ -187,47 +200,48 @@ bool run_lookup() {
     trimmed.erase(0, trimmed.find_first_not_of(' '));
     trimmed.erase(trimmed.find_last_not_of(' ') + 1);
     long target = 0;
-    const target_check check = check_target_argument(trimmed.c_str(), target);
+    const target_check check = check_target_word(trimmed.c_str(), target);
     if (check != target_check::ok)
         return refuse(target_refusal(trimmed, check));
 
     const std::string* connection = setting("c");
     if (connection && *connection != "series" && *connection != "parallel")
-        return refuse("Connection: '" + *connection + "' is not series or parallel");
+        return refuse(refusal("Connection", *connection, "is not series or parallel"));
     const bool series = !connection || *connection == "series";
     const std::string* resistors = setting("n");
     if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
                                   [&](const char* count) { return *resistors == count; }))
-        return refuse("Resistors: '" + *resistors + "' is not a number of resistors offered");
+        return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
     const bool three = resistors && *resistors == "3";
 
     int series_code = 0;
     double voltage = 0, tolerance = 0;
     int limit = 0;
     if (!use_page_set(series_code) ||
-        !read_non_negative("v", "Voltage", command_line_defaults.voltage, voltage) ||
-        !read_non_negative("tol", "Tolerance",
-                           series_code == SERIES_PARTS ? PARTS_DEFAULT_TOLERANCE_PERCENT
-                                                       : default_tolerance_percent(series_code),
-                           tolerance) ||
+        !read_setting("v", "Voltage", command_line_defaults.voltage, number_at_least_0, voltage) ||
+        !read_setting("tol", "Tolerance",
+                      series_code == SERIES_PARTS ? PARTS_DEFAULT_TOLERANCE_PERCENT
+                                                  : default_tolerance_percent(series_code),
+                      number_at_least_0, tolerance) ||
         !read_limit(limit))
         return false;
 
-    const std::string target_text = target_text_of(target);
-    csv_rows rows(three ? 3 : 2);
+    const lookup_query query = {static_cast<int>(target), "", tolerance, voltage, series};
     output.csv.append(three ? NETWORK_CSV_HEADER : CSV_HEADER).push_back('\n');
     if (three) {
         if (!networks_listed_fit(series, target, tolerance, limit))
             return false;
-        write_network_report(set_members.data(), static_cast<int>(set_members.size()), series,
-                             target_text.c_str(), tolerance, voltage, limit, take_report_line, &rows);
+        const int count = static_cast<int>(set_members.size());
+        write_network_report(set_members.data(), count, query, limit, take_text_line, nullptr);
+        write_network_csv(set_members.data(), count, query, limit, take_csv_line, nullptr);
         return true;
     }
     if (table_mode != (series ? 1 : 0)) {
         res_create_current_combos(series ? 1 : 0);
         table_mode = series ? 1 : 0;
     }
-    write_lookup_report(target_text.c_str(), tolerance, voltage, series, take_report_line, &rows);
+    write_lookup_report(query, take_text_line, nullptr);
+    write_lookup_csv(query, take_csv_line, nullptr);
     return true;
 }
 

@@ -63,18 +63,39 @@ LOOKUPS = [
      ["--parts", "{parts}", "divider", "--vin", "3.3", "--vout", "1.8", "-t", "10"]),
 ]
 
-# Inputs both refuse: the page shows the command line's own words for them and no report.
+# Inputs both refuse: the page shows the command line's own words for them and no report, naming a
+# field as the page labels it where the command line names its option.
 REFUSALS = [
     ("glued letter", {"t": "4k7x"}, ["4k7x"]),
     ("sign", {"t": "-1200"}, ["--", "-1200"]),
     ("exponent", {"t": "1e3"}, ["1e3"]),
     ("tenths", {"t": "4R7"}, ["4R7"]),
+    ("voltage with a unit", {"t": "4k7", "v": "3V"}, ["--voltage", "3V", "4k7"]),
+    ("negative tolerance", {"t": "4k7", "tol": "-1"}, ["--tolerance", "-1", "4k7"]),
+    ("limit in fractions", {"t": "4k7", "n": "3", "limit": "1.5"}, ["-r", "3", "--limit", "1.5", "4k7"]),
     ("zero", {"t": "0"}, ["0"]),
     ("above the range", {"t": "11M"}, ["11M"]),
     ("Vout above Vin", {"mode": "divider", "vin": "3.3", "vout": "5"}, ["divider", "--vin", "3.3", "--vout", "5"]),
     ("totals crossed", {"mode": "divider", "vin": "5", "vout": "3.3", "tmin": "1M", "tmax": "1k"},
      ["divider", "--vin", "5", "--vout", "3.3", "--total-min", "1M", "--total-max", "1k"]),
+    ("total above 100M", {"mode": "divider", "vin": "5", "vout": "3.3", "tmax": "200M"},
+     ["divider", "--vin", "5", "--vout", "3.3", "--total-max", "200M"]),
+    ("total in tenths", {"mode": "divider", "vin": "5", "vout": "3.3", "tmin": "4R7"},
+     ["divider", "--vin", "5", "--vout", "3.3", "--total-min", "4R7"]),
+    ("Vin not a number", {"mode": "divider", "vin": "5V", "vout": "3.3"}, ["divider", "--vin", "5V", "--vout", "3.3"]),
+    ("negative divider tolerance", {"mode": "divider", "vin": "5", "vout": "3.3", "tol": "-1"},
+     ["divider", "--vin", "5", "--vout", "3.3", "--tolerance", "-1"]),
+    ("part tolerance of 100", {"mode": "divider", "vin": "5", "vout": "3.3", "ptol": "100"},
+     ["divider", "--vin", "5", "--vout", "3.3", "--part-tolerance", "100"]),
 ]
+
+FIELDS = {"--vin": "Vin", "--vout": "Vout", "--total-min": "Total min", "--total-max": "Total max",
+          "--tolerance": "Tolerance", "--part-tolerance": "Part tolerance", "--voltage": "Voltage", "--limit": "Limit"}
+
+
+def in_page_words(message):
+    """The command line's message with each option named as the page's field."""
+    return " ".join(FIELDS.get(word, word) for word in message.split(" "))
 
 
 def page_url(settings, base=None):
@@ -172,7 +193,7 @@ class PageTest(unittest.TestCase):
                 self.browser.open(page_url(settings))
                 refused = run_cli(arguments, self.parts_dir)
                 self.assertEqual(refused.returncode, 2)
-                said = refused.stderr.splitlines()[0].removeprefix("rescombo-cli: ")
+                said = in_page_words(refused.stderr.splitlines()[0].removeprefix("rescombo-cli: "))
                 self.assertEqual(self.browser.message(), said)
                 self.assertEqual(self.browser.report(), "")
 
