@@ -14,6 +14,7 @@
 #include "import_action.h"
 #include "import_file.h"
 #include "lookup_report.h"
+#include "query_text.h"
 
 #include <unistd.h>
 

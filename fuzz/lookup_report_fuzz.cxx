@@ -17,6 +17,7 @@
 #include "combination_table.h"
 #include "fuzz_check.h"
 #include "lookup_report.h"
+#include "query_text.h"
 #include "result_line.h"
 #include "target_text.h"
 

@@ -5,6 +5,7 @@
 #include "lookup_query.h"
 #include "lookup_report.h"
 #include "network4_report.h"
+#include "network_count.h"
 #include "network_report.h"
 #include "standard_output.h"
 
@@ -25,28 +26,13 @@ struct report_output {
 
 void write_report_line(const char* line, void*) { write_output_line(line, std::strlen(line)); }
 
-std::int64_t networks_within(long target_ohms, const report_output& output) {
-    const lookup_request& request = output.request;
-    const int count = static_cast<int>(output.members.size());
-    if (request.resistors == 3)
-        return find_networks(output.members.data(), count, request.series, static_cast<int>(target_ohms),
-                             request.tolerance_percent, -1)
-            .total;
-    std::vector<milliohms> members;
-    for (std::int32_t tenths : output.members)
-        members.push_back(tenths * MILLIOHMS_PER_TENTH);
-    return find_networks4(members.data(), count, request.series,
-                          static_cast<milliohms>(static_cast<int>(target_ohms)) * MILLIOHMS_PER_OHM,
-                          request.tolerance_percent, -1)
-        .total;
-}
-
 // Ends the run before a report that would list more networks than memory should hold.
-void check_networks_listed(long target_ohms, const report_output& output) {
+void check_networks_listed(const lookup_query& query, const report_output& output) {
     const lookup_request& request = output.request;
     if (request.limit > 0 && request.limit <= NETWORKS_LISTED_MAX)
         return;
-    const std::int64_t within = networks_within(target_ohms, output);
+    const std::int64_t within = networks_within(
+        output.members.data(), static_cast<int>(output.members.size()), request.resistors, query);
     const std::int64_t listed = request.limit == 0 ? within : std::min<std::int64_t>(within, request.limit);
     if (listed <= NETWORKS_LISTED_MAX)
         return;
@@ -54,7 +40,8 @@ void check_networks_listed(long target_ohms, const report_output& output) {
     std::fprintf(stderr,
                  "%s: target %ld: %lld networks lie within tolerance; a report lists at most %lld: "
                  "give a smaller --limit or --tolerance\n",
-                 PROGRAM_NAME, target_ohms, static_cast<long long>(within), NETWORKS_LISTED_MAX);
+                 PROGRAM_NAME, static_cast<long>(query.target), static_cast<long long>(within),
+                 NETWORKS_LISTED_MAX);
     std::exit(1);
 }
 
@@ -64,11 +51,11 @@ void look_up(long target_ohms, const char* label, void* context) {
     // Writing may touch errno (the C library probes whether standard output is a terminal); a
     // failed read of the import file must still find its own reason there.
     const int read_errno = errno;
-    const lookup_query query = {static_cast<int>(target_ohms), label, request.tolerance_percent, request.voltage,
-                                request.series};
+    const lookup_query query = {static_cast<int>(target_ohms), label, request.tolerance_percent,
+                                request.voltage, request.series};
     const bool csv = request.format == output_format::csv;
     if (request.resistors == 3) {
-        check_networks_listed(target_ohms, output);
+        check_networks_listed(query, output);
         const int count = static_cast<int>(output.members.size());
         if (csv)
             write_network_csv(output.members.data(), count, query, request.limit, write_report_line, nullptr);
@@ -76,10 +63,11 @@ void look_up(long target_ohms, const char* label, void* context) {
             write_network_report(output.members.data(), count, query, request.limit, write_report_line,
                                  nullptr);
     } else if (request.resistors == 4) {
-        check_networks_listed(target_ohms, output);
+        check_networks_listed(query, output);
         const int count = static_cast<int>(output.members.size());
         if (csv)
-            write_network4_csv(output.members.data(), count, query, request.limit, write_report_line, nullptr);
+            write_network4_csv(output.members.data(), count, query, request.limit, write_report_line,
+                               nullptr);
         else
             write_network4_report(output.members.data(), count, query, request.limit, write_report_line,
                                   nullptr);

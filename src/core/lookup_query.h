@@ -14,6 +14,3 @@ struct lookup_query {
     double voltage;           // volts
     bool series;              // the connection: series, or parallel
 };
-
-// The query of a Target Value text ("<number> <label>"): its leading integer and its word.
-lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series);

@@ -107,7 +107,7 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
         sink(line, context);
     }
-    if (found.total > 0 || !(query.tolerance_percent >= 0))
+    if (found.total > 0)
         return;
     sink(NO_NETWORK_WITHIN_TOLERANCE, context);
     for (const network& net :

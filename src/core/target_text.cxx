@@ -1,8 +1,5 @@
 #include "target_text.h"
 
-#include <climits>
-#include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -58,29 +55,4 @@ bool scan_number_and_word(const char* text, number_and_word& result) {
         word_end++;
     result = {number_begin, number_end, word_begin, static_cast<std::size_t>(word_end - word_begin)};
     return true;
-}
-
-void scan_label(const char* text, char* label, std::size_t max_length) {
-    number_and_word scanned;
-    std::size_t length = 0;
-    if (scan_number_and_word(text, scanned)) {
-        length = scanned.word_length < max_length ? scanned.word_length : max_length;
-        std::memcpy(label, scanned.word_begin, length);
-    }
-    label[length] = '\0';
-}
-
-int scan_target(const char* text) {
-    const char* p = skip_space(text);
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-')
-        p++;
-    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
-    std::int64_t magnitude = 0;
-    for (; is_digit(*p); p++) {
-        magnitude = magnitude * 10 + (*p - '0');
-        if (magnitude > limit)
-            magnitude = limit; // saturate, and keep reading digits
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
 }

@@ -1,4 +1,4 @@
-// Scans of the Target Value text ("<number> <label>") shared by the lookup and the import.
+// The scan of a number followed by a word, as the import reads a line that is no resistance word.
 #pragma once
 
 #include <cstddef>
@@ -15,11 +15,3 @@ struct number_and_word {
 // Scans optional white space, a decimal number, optional white space and a word. Returns false,
 // leaving result unchanged, when the text does not start with a number.
 bool scan_number_and_word(const char* text, number_and_word& result);
-
-// Copies at most max_length characters of the scanned word into label (size > max_length);
-// the label is empty when the text does not start with a number.
-void scan_label(const char* text, char* label, std::size_t max_length);
-
-// The leading decimal integer of text, as the standard text-to-integer conversion reads it,
-// saturated to the int range.
-int scan_target(const char* text);

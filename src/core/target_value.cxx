@@ -82,5 +82,3 @@ std::string read_target_value(const char* text, std::size_t label_max, typed_tar
     target = {ohms, label.substr(0, label_max)};
     return "";
 }
-
-std::string target_text_of(long ohms, const char* label) { return std::to_string(ohms) + " " + label; }

@@ -31,6 +31,3 @@ struct typed_target {
 // next word (up to label_max bytes) its label. Returns an empty string when target holds the
 // lookup, or else the log line that refuses the text ("!Target Value: empty.", ...).
 std::string read_target_value(const char* text, std::size_t label_max, typed_target& target);
-
-// The text the reports read for a checked target: "<ohms> <label>".
-std::string target_text_of(long ohms, const char* label);

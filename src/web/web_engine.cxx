@@ -10,6 +10,8 @@
 #include "lookup_query.h"
 #include "lookup_report.h"
 #include "lookup_run.h"
+#include "network4_report.h"
+#include "network_count.h"
 #include "network_report.h"
 #include "network_search.h"
 #include "option_rules.h"
@@ -33,7 +35,7 @@ namespace {
 // What the page offers, in the order shown.
 const int OFFERED_SERIES[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
                               SERIES_E48, SERIES_E96, SERIES_E192};
-const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3"};
+const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4"};
 
 // What rescombo-cli takes for an option not given.
 const lookup_request command_line_defaults;
@@ -176,18 +178,17 @@ bool run_divider() {
     return true;
 }
 
-// A report of three resistors keeps what it lists in memory; as on the command line, one that would
-// list more than NETWORKS_LISTED_MAX networks is refused.
-bool networks_listed_fit(bool series, long target, double tolerance, int limit) {
+// A report of networks keeps what it lists in memory; as on the command line, one that would list
+// more than NETWORKS_LISTED_MAX networks is refused.
+bool networks_listed_fit(int resistors, const lookup_query& query, int limit) {
     if (limit > 0 && limit <= NETWORKS_LISTED_MAX)
         return true;
-    const std::int64_t within = find_networks(set_members.data(), static_cast<int>(set_members.size()),
-                                              series, static_cast<int>(target), tolerance, -1)
-                                    .total;
+    const std::int64_t within =
+        networks_within(set_members.data(), static_cast<int>(set_members.size()), resistors, query);
     const std::int64_t listed = limit == 0 ? within : std::min<std::int64_t>(within, limit);
     if (listed <= NETWORKS_LISTED_MAX)
         return true;
-    return refuse("target " + std::to_string(target) + ": " + std::to_string(within) +
+    return refuse("target " + std::to_string(query.target) + ": " + std::to_string(within) +
                   " networks lie within tolerance; a report lists at most " +
                   std::to_string(NETWORKS_LISTED_MAX) + ": give a smaller limit or tolerance");
 }
@@ -212,7 +213,7 @@ bool run_lookup() {
     if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
                                   [&](const char* count) { return *resistors == count; }))
         return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
-    const bool three = resistors && *resistors == "3";
+    const int count_of_resistors = resistors ? std::stoi(*resistors) : 2;
 
     int series_code = 0;
     double voltage = 0, tolerance = 0;
@@ -227,13 +228,17 @@ bool run_lookup() {
         return false;
 
     const lookup_query query = {static_cast<int>(target), "", tolerance, voltage, series};
-    output.csv.append(three ? NETWORK_CSV_HEADER : CSV_HEADER).push_back('\n');
-    if (three) {
-        if (!networks_listed_fit(series, target, tolerance, limit))
+    const char* const csv_headers[] = {CSV_HEADER, NETWORK_CSV_HEADER, NETWORK4_CSV_HEADER};
+    output.csv.append(csv_headers[count_of_resistors - 2]).push_back('\n');
+    if (count_of_resistors >= 3) {
+        if (!networks_listed_fit(count_of_resistors, query, limit))
             return false;
         const int count = static_cast<int>(set_members.size());
-        write_network_report(set_members.data(), count, query, limit, take_text_line, nullptr);
-        write_network_csv(set_members.data(), count, query, limit, take_csv_line, nullptr);
+        const bool four = count_of_resistors == 4;
+        (four ? write_network4_report : write_network_report)(set_members.data(), count, query, limit,
+                                                              take_text_line, nullptr);
+        (four ? write_network4_csv : write_network_csv)(set_members.data(), count, query, limit,
+                                                        take_csv_line, nullptr);
         return true;
     }
     if (table_mode != (series ? 1 : 0)) {

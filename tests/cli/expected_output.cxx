@@ -8,6 +8,7 @@
 #include "network_report.h"
 #include "parts_file.h"
 #include "preferred_values.h"
+#include "query_text.h"
 #include "target_value.h"
 
 #include <cstdint>

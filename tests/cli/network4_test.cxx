@@ -90,7 +90,7 @@ TEST(CliFourResistors, ClosestLinesOutsideTheToleranceHaveNoRows) {
     const std::vector<std::string> rows = lines_of(csv.out);
     ASSERT_EQ(rows.size(), 1u + 11) << csv.out;
     EXPECT_EQ(rows[0], NETWORK4_HEADER_ROW);
-    EXPECT_EQ(rows[1], "series,,1000,0.00,3.30,R1+R2+R3+R4,330,330,330,10,1000.0,0.00,3.59,3.59,3.59,0.11");
+    EXPECT_EQ(rows[1], "series,,1000,0.0001,3.30,R1+R2+R3+R4,330,330,330,10,1000.0,0.00,3.59,3.59,3.59,0.11");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "import_file.h"
 #include "lookup_report.h"
+#include "query_text.h"
 #include "target_text.h"
 
 #include <gtest/gtest.h>

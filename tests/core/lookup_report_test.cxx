@@ -1,6 +1,7 @@
 #include "combination_table.h"
 #include "known_reports.h"
 #include "lookup_report.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "exact_window.h"
 #include "network_report.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 

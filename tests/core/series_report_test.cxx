@@ -3,6 +3,7 @@
 // combined value, every edge decided exactly and every digit rounded once from the exact value.
 #include "combination_table.h"
 #include "lookup_report.h"
+#include "query_text.h"
 #include "typed_decimal.h"
 
 #include <gtest/gtest.h>

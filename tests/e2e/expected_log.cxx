@@ -5,6 +5,7 @@
 #include "network4_report.h"
 #include "network_report.h"
 #include "parts_file.h"
+#include "query_text.h"
 #include "version.h"
 
 #include <gtest/gtest.h>

@@ -88,6 +88,7 @@ TEST_F(NetworksAndParts, FourResistorsLookUpAndImportThenTwoGivesPairsAgain) {
     std::vector<std::vector<std::string>> expected = {{"Setting to 4 Resistors..."}};
     for (const char* target : {"1234", "1200 R17", "4700 R18", "330 "})
         expected.push_back(expected_network4_report(SERIES_E24, SERIES, target, 1, 3.3));
+    expected.push_back({"Import: 3 targets"});
     expected.push_back({"Setting to 2 Resistors..."});
     expected.push_back(start_up_report("1200"));
     EXPECT_EQ(lines_after_banner(program.save_log()), concat(expected));

@@ -166,22 +166,29 @@ TEST_F(HostileImport, FileGivesTheReportsOfItsCleanEquivalent) {
     }
 }
 
-// 200,000 targets, each a report of its header alone: the log keeps the newest 10,000, in order,
-// the summary line last.
+// 200,000 targets above every combined value, each a report of three lines (its header, the line
+// that says nothing fits and the closest combination below): the log keeps the newest 10,000 lines,
+// in order, the summary line last.
 TEST_F(HostileImport, TwoHundredThousandLinesLeaveTheNewestTenThousand) {
     const int targets = 200000;
-    const int first_target = 10000000; // above every combined value: a header and no result line
+    const int first_target = 10000000;
+    const int report_lines = 3;
     std::string file;
     for (int i = 0; i < targets; i++)
         file += std::to_string(first_target + i) + "\n";
     const std::vector<std::string> log = import(file);
     ASSERT_EQ(log.size(), static_cast<std::size_t>(browser_log::LINE_MAX));
     EXPECT_EQ(log.back(), "Import: 200000 targets");
-    for (int line = 0; line < browser_log::LINE_MAX - 1; line++) {
-        const std::string target = std::to_string(first_target + targets - browser_log::LINE_MAX + 1 + line);
+    const int reports_kept = (browser_log::LINE_MAX - 1) / report_lines;
+    for (int report = 0; report < reports_kept; report++) {
+        const int line = report * report_lines;
+        const std::string target = std::to_string(first_target + targets - reports_kept + report);
         ASSERT_EQ(log[line].rfind("SERIES ", 0), 0u) << "line " << line + 1;
         ASSERT_NE(log[line].find(" " + target + " "), std::string::npos)
             << "line " << line + 1 << ": " << log[line];
+        ASSERT_EQ(log[line + 1], "No combination within tolerance; the closest:") << "line " << line + 2;
+        ASSERT_EQ(log[line + 2].rfind(" 910000    910000", 0), 0u)
+            << "line " << line + 3 << ": " << log[line + 2];
     }
 }
 
@@ -285,7 +292,8 @@ TEST_F(HostileEntry, ToleranceAndVoltageTypedHugeNegativeOrZero) {
         EXPECT_LE(longest(log), LONGEST_LINE);
         ASSERT_FALSE(log.empty());
         const std::vector<std::string> results(log.begin() + 1, log.end());
-        const int expected = c.results == EVERY_COMBINATION ? res_current_set_count() : c.results;
+        // Every combination but the empty position with itself, which is no resistor.
+        const int expected = c.results == EVERY_COMBINATION ? res_current_set_count() - 1 : c.results;
         ASSERT_EQ(results.size(), static_cast<std::size_t>(expected));
         if (c.check)
             c.check(results, std::vector<std::string>(usual.begin() + 1, usual.end()));

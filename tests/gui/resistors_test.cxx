@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 #include "network4_report.h"
 #include "network_report.h"
+#include "query_text.h"
 #include "resistors_selection.h"
 
 #include <cstdint>

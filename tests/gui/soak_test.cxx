@@ -5,6 +5,7 @@
 #include "log_actions.h"
 #include "lookup_report.h"
 #include "main_window_fixture.h"
+#include "query_text.h"
 
 #include <dirent.h>
 #include <stdlib.h>

@@ -1,0 +1,10 @@
+// How many networks of three or four resistors lie within a lookup's window, counted without
+// listing them: what a front end asks before a report that would list more than memory should hold.
+#pragma once
+
+#include "lookup_query.h"
+
+#include <cstdint>
+
+// The members ascending, in tenths of an ohm; resistors is 3 or 4.
+std::int64_t networks_within(const std::int32_t* tenths, int count, int resistors, const lookup_query& query);

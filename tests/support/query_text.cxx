@@ -1,0 +1,52 @@
+#include "query_text.h"
+
+#include "target_text.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+const char* skip_blanks(const char* p) {
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' || *p == '\r')
+        p++;
+    return p;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+void scan_label(const char* text, char* label, std::size_t max_length) {
+    number_and_word scanned;
+    std::size_t length = 0;
+    if (scan_number_and_word(text, scanned)) {
+        length = scanned.word_length < max_length ? scanned.word_length : max_length;
+        std::memcpy(label, scanned.word_begin, length);
+    }
+    label[length] = '\0';
+}
+
+int scan_target(const char* text) {
+    const char* p = skip_blanks(text);
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-')
+        p++;
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
+    std::int64_t magnitude = 0;
+    for (; is_digit(*p); p++) {
+        magnitude = magnitude * 10 + (*p - '0');
+        if (magnitude > limit)
+            magnitude = limit; // saturate, and keep reading digits
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series) {
+    char label[LABEL_MAX + 1];
+    scan_label(target_text, label, LABEL_MAX);
+    return {scan_target(target_text), label, tolerance_percent, voltage, series};
+}
+
+std::string target_text_of(long ohms, const char* label) { return std::to_string(ohms) + " " + label; }

@@ -1,0 +1,22 @@
+// Lookup queries written as text, "<ohms> <label>", as the tests' tables of cases give them: the
+// reading the window and the import used before targets were parsed at the edge.
+#pragma once
+
+#include "lookup_query.h"
+
+#include <cstddef>
+#include <string>
+
+// Copies at most max_length characters of the word after the leading number into label (size >
+// max_length); the label is empty when the text does not start with a number.
+void scan_label(const char* text, char* label, std::size_t max_length);
+
+// The leading decimal integer of text, as the standard text-to-integer conversion reads it,
+// saturated to the int range.
+int scan_target(const char* text);
+
+// The query of a text: its leading integer and the word after it.
+lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series);
+
+// "<ohms> <label>".
+std::string target_text_of(long ohms, const char* label);
