@@ -87,10 +87,11 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
     std::vector<std::string> lines;
     char line[160 + 2 * EXACT_TEXT_MAX];
     const std::size_t count = report.targets.size();
-    std::snprintf(line, sizeof line, "FEWEST VALUES  %s  +/-  %s%%  %s  %zu %s", report.set_name.c_str(),
-                  shown_tolerance(report.tolerance_percent, TOLERANCE_WIDTH).c_str(),
-                  connections_name(report.allowed), count, count == 1 ? "target" : "targets");
-    lines.push_back(line);
+    // Built whole: a parts file's name has no length limit.
+    lines.push_back("FEWEST VALUES  " + report.set_name + "  +/-  " +
+                    shown_tolerance(report.tolerance_percent, TOLERANCE_WIDTH) + "%  " +
+                    connections_name(report.allowed) + "  " + std::to_string(count) +
+                    (count == 1 ? " target" : " targets"));
     lines.push_back(values_line("Values: ", report.chosen_tenths));
     if (report.held_given)
         lines.push_back(values_line("Held: ", held_used(report)));

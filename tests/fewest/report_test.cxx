@@ -86,6 +86,13 @@ TEST_P(FewestReportNumbers, CsvRowIsExact) {
     EXPECT_EQ(rows[0], GetParam().csv_row);
 }
 
+TEST(FewestReportHeader, KeepsALongPartsFileNameWhole) {
+    fewest_report report = report_of(REPORT_CASES[0]);
+    report.set_name = std::string(300, 'p') + ".txt";
+    EXPECT_EQ(fewest_report_lines(report)[0],
+              "FEWEST VALUES  " + report.set_name + "  +/-  0.004%  series or parallel  1 target");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FewestReportNumbers, testing::ValuesIn(REPORT_CASES),
                          [](const testing::TestParamInfo<report_case>& info) { return info.param.name; });
 
