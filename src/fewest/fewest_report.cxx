@@ -1,5 +1,6 @@
 #include "fewest_report.h"
 
+#include "fixed_digits.h"
 #include "lookup_report.h"
 #include "result_line.h"
 
@@ -10,8 +11,12 @@ const char FEWEST_CSV_HEADER[] = "label,target,form,r1,r2,combined,error_percent
 
 namespace {
 
-const char TARGET_LINE[] = "%-10s %8s  %-8s %7s %7s   %10.1f   err=%6.2f%%";
+const char TARGET_LINE[] = "%-10s %8s  %-8s %7s %7s   %s   err=%s%%";
+const int COMBINED_WIDTH = 10;
+const int ERROR_WIDTH = 6;
 const char UNREACHABLE_LINE[] = "%-10s %8s  unreachable";
+
+const int TOLERANCE_WIDTH = 4;
 
 const char* form_name(combination_form form) {
     switch (form) {
@@ -37,25 +42,20 @@ std::string member_text(std::int32_t tenths) {
     return text;
 }
 
-// The combined value and its error as a lookup's report rounds them: from the single-precision
-// value that the combination table holds.
+// The combined value and its error, each the exact value rounded once, as a lookup's report writes
+// them; width 0 leaves them unpadded for CSV.
 struct shown_numbers {
-    float combined;
-    float error;
+    std::string combined;
+    std::string error;
 };
 
-shown_numbers numbers_of(const fewest_report_target& target) {
-    const double r1 = target.shown.r1_tenths / 10.0;
-    const double r2 = target.shown.r2_tenths / 10.0;
-    double combined = r1;
-    if (target.shown.form == combination_form::series)
-        combined = r1 + r2;
-    else if (target.shown.form == combination_form::parallel)
-        combined = r1 * r2 / (r1 + r2);
-    const float value = static_cast<float>(combined);
-    const long double error =
-        (static_cast<long double>(value) - target.target_ohms) / target.target_ohms * 100;
-    return {value, static_cast<float>(error)};
+shown_numbers numbers_of(const fewest_report_target& target, int combined_width, int error_width) {
+    const exact_value value = value_of(target.shown);
+    char combined[EXACT_TEXT_MAX + COMBINED_WIDTH + 1];
+    char error[EXACT_TEXT_MAX + ERROR_WIDTH + 1];
+    *put_combined_ohms(combined, value, combined_width) = '\0';
+    *put_error_percent(error, value, static_cast<int>(target.target_ohms), error_width) = '\0';
+    return {combined, error};
 }
 
 std::string values_line(const char* title, const std::vector<std::int32_t>& tenths) {
@@ -85,12 +85,13 @@ std::vector<std::int32_t> held_used(const fewest_report& report) {
 
 std::vector<std::string> fewest_report_lines(const fewest_report& report) {
     std::vector<std::string> lines;
-    char line[160];
+    char line[160 + 2 * EXACT_TEXT_MAX];
     const std::size_t count = report.targets.size();
-    std::snprintf(line, sizeof line, "FEWEST VALUES  %s  +/-  %4.2f%%  %s  %zu %s", report.set_name.c_str(),
-                  static_cast<double>(static_cast<float>(report.tolerance_percent)),
-                  connections_name(report.allowed), count, count == 1 ? "target" : "targets");
-    lines.push_back(line);
+    // Built whole: a parts file's name has no length limit.
+    lines.push_back("FEWEST VALUES  " + report.set_name + "  +/-  " +
+                    shown_tolerance(report.tolerance_percent, TOLERANCE_WIDTH) + "%  " +
+                    connections_name(report.allowed) + "  " + std::to_string(count) +
+                    (count == 1 ? " target" : " targets"));
     lines.push_back(values_line("Values: ", report.chosen_tenths));
     if (report.held_given)
         lines.push_back(values_line("Held: ", held_used(report)));
@@ -104,12 +105,12 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
         if (!target.reachable) {
             std::snprintf(line, sizeof line, UNREACHABLE_LINE, target.label.c_str(), ohms.c_str());
         } else {
-            const shown_numbers numbers = numbers_of(target);
+            const shown_numbers numbers = numbers_of(target, COMBINED_WIDTH, ERROR_WIDTH);
             const bool pair = target.shown.form != combination_form::single;
             std::snprintf(line, sizeof line, TARGET_LINE, target.label.c_str(), ohms.c_str(),
                           form_name(target.shown.form), member_text(target.shown.r1_tenths).c_str(),
-                          pair ? member_text(target.shown.r2_tenths).c_str() : "",
-                          static_cast<double>(numbers.combined), static_cast<double>(numbers.error));
+                          pair ? member_text(target.shown.r2_tenths).c_str() : "", numbers.combined.c_str(),
+                          numbers.error.c_str());
         }
         lines.push_back(line);
     }
@@ -126,14 +127,11 @@ std::vector<std::string> fewest_csv_rows(const fewest_report& report) {
             rows.push_back(row + "unreachable,,,,");
             continue;
         }
-        const shown_numbers numbers = numbers_of(target);
-        char combined[64];
-        char error[64];
-        std::snprintf(combined, sizeof combined, "%.1f", static_cast<double>(numbers.combined));
-        std::snprintf(error, sizeof error, "%.2f", static_cast<double>(numbers.error));
+        const shown_numbers numbers = numbers_of(target, 0, 0);
         const bool pair = target.shown.form != combination_form::single;
         row += std::string(form_name(target.shown.form)) + "," + member_text(target.shown.r1_tenths) + "," +
-               (pair ? member_text(target.shown.r2_tenths) : "") + "," + combined + "," + error;
+               (pair ? member_text(target.shown.r2_tenths) : "") + "," + numbers.combined + "," +
+               numbers.error;
         rows.push_back(row);
     }
     return rows;
