@@ -85,12 +85,13 @@ char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominato
 
 char* put_double(char* p, double value, int decimals, int width) {
     const int SIGNIFICAND_BITS = 53;
-    const int LIMIT_BITS = 160;
-    if (!(std::fabs(value) < std::ldexp(1.0, LIMIT_BITS)))
+    const double LIMIT = 0x1p160; // beyond it, more digits than a wide number holds
+    if (!(std::fabs(value) < LIMIT))
         return nullptr;
     int exponent;
     const double fraction = std::frexp(std::fabs(value), &exponent);
-    const wide_uint significand(static_cast<std::uint64_t>(std::ldexp(fraction, SIGNIFICAND_BITS)));
+    const wide_uint significand(
+        static_cast<std::uint64_t>(fraction * static_cast<double>(std::uint64_t{1} << SIGNIFICAND_BITS)));
     const int shift = exponent - SIGNIFICAND_BITS; // |value| = significand * 2^shift
     const bool negative = std::signbit(value);
     // Far below half a unit of the last decimal: zeros, as printf writes them, without wide numbers.
