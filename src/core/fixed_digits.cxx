@@ -1,6 +1,7 @@
 #include "fixed_digits.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -35,25 +36,27 @@ char* put_wide_units(char* p, wide_uint units, int decimals, bool negative, int 
 } // namespace
 
 char* put_units(char* p, std::uint64_t units, int decimals, bool negative, int width) {
-    char digits[32];
-    int n = 0;
+    // Written from the last digit backwards, then copied in one piece.
+    char text[32];
+    char* const end = text + sizeof text;
+    char* first = end;
     for (int i = 0; i < decimals; i++) {
-        digits[n++] = static_cast<char>('0' + units % 10);
+        *--first = static_cast<char>('0' + units % 10);
         units /= 10;
     }
     if (decimals > 0)
-        digits[n++] = '.';
+        *--first = '.';
     do {
-        digits[n++] = static_cast<char>('0' + units % 10);
+        *--first = static_cast<char>('0' + units % 10);
         units /= 10;
     } while (units);
     if (negative)
-        digits[n++] = '-';
-    for (int pad = width - n; pad > 0; pad--)
+        *--first = '-';
+    const int length = static_cast<int>(end - first);
+    for (int pad = width - length; pad > 0; pad--)
         *p++ = ' ';
-    while (n)
-        *p++ = digits[--n];
-    return p;
+    std::memcpy(p, first, static_cast<std::size_t>(length));
+    return p + length;
 }
 
 char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominator, int decimals,
