@@ -1,6 +1,7 @@
 #include "fixed_digits.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -35,46 +36,46 @@ char* put_wide_units(char* p, wide_uint units, int decimals, bool negative, int 
 } // namespace
 
 char* put_units(char* p, std::uint64_t units, int decimals, bool negative, int width) {
-    char digits[32];
-    int n = 0;
+    // Written from the last digit backwards, then copied in one piece.
+    char text[32];
+    char* const end = text + sizeof text;
+    char* first = end;
     for (int i = 0; i < decimals; i++) {
-        digits[n++] = static_cast<char>('0' + units % 10);
+        *--first = static_cast<char>('0' + units % 10);
         units /= 10;
     }
     if (decimals > 0)
-        digits[n++] = '.';
+        *--first = '.';
     do {
-        digits[n++] = static_cast<char>('0' + units % 10);
+        *--first = static_cast<char>('0' + units % 10);
         units /= 10;
     } while (units);
     if (negative)
-        digits[n++] = '-';
-    for (int pad = width - n; pad > 0; pad--)
+        *--first = '-';
+    const int length = static_cast<int>(end - first);
+    for (int pad = width - length; pad > 0; pad--)
         *p++ = ' ';
-    while (n)
-        *p++ = digits[--n];
-    return p;
+    std::memcpy(p, first, static_cast<std::size_t>(length));
+    return p + length;
 }
 
 char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominator, int decimals,
                 bool negative, int width) {
-    // Most values a report shows have a denominator below 2^60: their digits come by long division
-    // in 64-bit arithmetic, one decimal at a time.
-    const std::uint64_t LONG_DIVISION_LIMIT = UINT64_MAX / 10;
-    const std::uint64_t WHOLE_LIMIT = std::uint64_t{1} << 36;
-    if (fits_64(numerator) && fits_64(denominator) && low_64(denominator) < LONG_DIVISION_LIMIT &&
-        low_64(numerator) / low_64(denominator) < WHOLE_LIMIT) {
+    // Nearly every value a report shows (combined values, errors, powers) has a numerator below
+    // 2^96 and a denominator of 64 bits: its digits then take one 128-bit division.
+    const int FAST_NUMERATOR_BITS = 96;
+    const std::uint32_t POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    if (fits_128(numerator) && low_128(numerator) >> FAST_NUMERATOR_BITS == 0 && fits_64(denominator)) {
         const std::uint64_t d = low_64(denominator);
-        std::uint64_t units = low_64(numerator) / d;
-        std::uint64_t rest = low_64(numerator) % d;
-        for (int i = 0; i < decimals; i++) {
-            rest *= 10;
-            units = units * 10 + rest / d;
-            rest %= d;
+        const unsigned __int128 scaled = low_128(numerator) * POWERS_OF_TEN[decimals];
+        const unsigned __int128 whole = scaled / d;
+        const std::uint64_t rest = static_cast<std::uint64_t>(scaled - whole * d);
+        if (whole < UINT64_MAX) {
+            std::uint64_t units = static_cast<std::uint64_t>(whole);
+            if (rest > d - rest || (rest == d - rest && (units & 1)))
+                units++;
+            return put_units(p, units, decimals, negative, width);
         }
-        if (2 * rest > d || (2 * rest == d && (units & 1)))
-            units++;
-        return put_units(p, units, decimals, negative, width);
     }
     const wide_uint scaled = times_power_of_ten(numerator, decimals);
     wide_uint units, rest;
@@ -87,12 +88,13 @@ char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominato
 
 char* put_double(char* p, double value, int decimals, int width) {
     const int SIGNIFICAND_BITS = 53;
-    const int LIMIT_BITS = 160;
-    if (!(std::fabs(value) < std::ldexp(1.0, LIMIT_BITS)))
+    const double LIMIT = 0x1p160; // beyond it, more digits than a wide number holds
+    if (!(std::fabs(value) < LIMIT))
         return nullptr;
     int exponent;
     const double fraction = std::frexp(std::fabs(value), &exponent);
-    const wide_uint significand(static_cast<std::uint64_t>(std::ldexp(fraction, SIGNIFICAND_BITS)));
+    const wide_uint significand(
+        static_cast<std::uint64_t>(fraction * static_cast<double>(std::uint64_t{1} << SIGNIFICAND_BITS)));
     const int shift = exponent - SIGNIFICAND_BITS; // |value| = significand * 2^shift
     const bool negative = std::signbit(value);
     // Far below half a unit of the last decimal: zeros, as printf writes them, without wide numbers.
@@ -102,7 +104,9 @@ char* put_double(char* p, double value, int decimals, int width) {
         return put_units(p, 0, decimals, negative, width);
     if (shift >= 0)
         return put_exact(p, shifted_left(significand, shift), wide_uint(1), decimals, negative, width);
-    return put_exact(p, significand, shifted_left(wide_uint(1), -shift), decimals, negative, width);
+    const wide_uint scale =
+        -shift < 64 ? wide_uint(std::uint64_t{1} << -shift) : shifted_left(wide_uint(1), -shift);
+    return put_exact(p, significand, scale, decimals, negative, width);
 }
 
 char* put_typed(char* p, const typed_decimal& value, int min_decimals, int max_decimals, int width) {

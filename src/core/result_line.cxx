@@ -50,11 +50,12 @@ char* put_error_percent(char* p, const exact_value& value, int target, int width
     }
     const milliohms target_milliohms = static_cast<milliohms>(target) * MILLIOHMS_PER_OHM;
     const wide_uint magnitude(static_cast<std::uint64_t>(target < 0 ? -target_milliohms : target_milliohms));
-    const wide_uint distance = distance_numerator(value, target_milliohms);
+    const wide_uint target_part = magnitude * value.denominator;
+    const wide_uint distance =
+        target < 0 ? value.numerator + target_part : difference(value.numerator, target_part);
     // (value - target) / target is negative below a positive target and anywhere above a negative one.
-    const bool negative =
-        !is_zero(distance) && (target < 0 || compare(value.numerator, magnitude * value.denominator) < 0);
-    return put_exact(p, distance * wide_uint(100), magnitude * value.denominator, 2, negative, width);
+    const bool negative = target < 0 || compare(value.numerator, target_part) < 0;
+    return put_exact(p, distance * wide_uint(100), target_part, 2, negative, width);
 }
 
 char* put_power(char* p, double milliwatts, int width) {

@@ -122,6 +122,14 @@ wide_uint operator+(const wide_uint& a, const wide_uint& b) {
 }
 
 wide_uint operator*(const wide_uint& a, const wide_uint& b) {
+    // Members, sums of two members and targets fit 64 bits: one 128-bit product, no limb loops.
+    if (fits_64(a) && fits_64(b)) {
+        const unsigned __int128 p = static_cast<unsigned __int128>(low_64(a)) * low_64(b);
+        wide_uint product;
+        for (int i = 0; i < 4; i++)
+            product.limb[i] = static_cast<std::uint32_t>(p >> (32 * i));
+        return product;
+    }
     const int na = used_limbs(a);
     const int nb = used_limbs(b);
     if (na == 0 || nb == 0)
@@ -174,10 +182,6 @@ wide_uint times_power_of_ten(wide_uint a, int power) {
         a = a * 10u;
     return a;
 }
-
-bool fits_64(const wide_uint& a) { return used_limbs(a) <= 2; }
-
-std::uint64_t low_64(const wide_uint& a) { return (std::uint64_t{a.limb[1]} << 32) | a.limb[0]; }
 
 int bit_length(const wide_uint& a) {
     const int n = used_limbs(a);

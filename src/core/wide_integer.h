@@ -32,9 +32,16 @@ wide_uint difference(const wide_uint& a, const wide_uint& b);
 // a * 10^power.
 wide_uint times_power_of_ten(wide_uint a, int power);
 
-// Whether a fits 64 bits, and its value when it does.
-bool fits_64(const wide_uint& a);
-std::uint64_t low_64(const wide_uint& a);
+// Whether a fits 64 (or 128) bits, and its value when it does.
+inline bool fits_64(const wide_uint& a) {
+    return (a.limb[2] | a.limb[3] | a.limb[4] | a.limb[5] | a.limb[6] | a.limb[7]) == 0;
+}
+inline std::uint64_t low_64(const wide_uint& a) { return (std::uint64_t{a.limb[1]} << 32) | a.limb[0]; }
+inline bool fits_128(const wide_uint& a) { return (a.limb[4] | a.limb[5] | a.limb[6] | a.limb[7]) == 0; }
+inline unsigned __int128 low_128(const wide_uint& a) {
+    const std::uint64_t high = (std::uint64_t{a.limb[3]} << 32) | a.limb[2];
+    return (static_cast<unsigned __int128>(high) << 64) | low_64(a);
+}
 int bit_length(const wide_uint& a);
 // a * 2^bits.
 wide_uint shifted_left(const wide_uint& a, int bits);

@@ -225,6 +225,38 @@ TEST(FixedPointWriter, ExactValuesRoundOnceHalvesToEven) {
               "1000000000000000000000000000000.00");
 }
 
+// Values on either side of 2^64 and 2^96 in numerator, denominator and quotient: those that fit
+// 128 bits and those that do not must give the same digits, halves to even alike.
+TEST(FixedPointWriter, DigitsAgreeAcrossTheWidthsOfTheOperands) {
+    const struct {
+        std::uint64_t numerator_high, numerator_low, denominator_high, denominator_low;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0xffffffff, 0xffffffffffffffff, 0x0, 0x3, 2, "26409387504754779197847983445.00"},
+        {0xffffffff, 0xffffffffffffffff, 0x0, 0x1, 0, "79228162514264337593543950335"},
+        {0xffffffff, 0xffffffffffffffff, 0x0, 0xc000000000000001, 8, "5726623061.33333333"},
+        {0x100000000, 0x0, 0x0, 0xc000000000000001, 8, "5726623061.33333333"},
+        {0x100000000, 0x1, 0x0, 0xc000000000000001, 8, "5726623061.33333333"},
+        {0xffffffff, 0xffffffffffffffff, 0x3, 0x1, 8, "1431655765.33333333"},
+        {0x773594, 0x100000000000000, 0x0, 0xc800000000000000, 2, "10000000.00"},
+        {0x773594, 0x300000000000000, 0x0, 0xc800000000000000, 2, "10000000.02"},
+        {0xee6b28, 0x600000000000000, 0x1, 0x9000000000000000, 2, "10000000.02"},
+        {0x1dcd6500, 0x4000000000000000, 0x0, 0x8000000000000000, 0, "1000000000"},
+        {0x3b9aca00, 0x8000000000000000, 0x1, 0x0, 0, "1000000000"},
+        {0x1, 0xffffffffffffffff, 0x0, 0x2, 0, "18446744073709551616"},
+        {0x1, 0xfffffffffffffffb, 0x0, 0x2, 0, "18446744073709551614"},
+    };
+    const auto wide = [](std::uint64_t high, std::uint64_t low) {
+        return shifted_left(wide_uint(high), 64) + wide_uint(low);
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exact_text(wide(c.numerator_high, c.numerator_low),
+                             wide(c.denominator_high, c.denominator_low), c.decimals, false),
+                  c.text)
+            << c.text;
+}
+
 TEST(FixedPointWriter, DoublesAsPrintfWritesThem) {
     for (double value : {5.445, 3.3 * 3.3 / 2000 * 1000, 0.125, 0.135, 1089.0, 161.39, -0.004, 0.0, -0.0,
                          1e-300, 123456789.005, 9.995, 1e40}) {
