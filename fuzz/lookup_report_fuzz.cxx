@@ -17,6 +17,7 @@
 #include "combination_table.h"
 #include "fuzz_check.h"
 #include "lookup_report.h"
+#include "nothing_within.h"
 #include "query_text.h"
 #include "result_line.h"
 #include "target_text.h"
@@ -150,7 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(line.size() <= LONGEST_LINE, "line of %zu characters: %s", line.size(), line.c_str());
     FUZZ_CHECK(lines[0].compare(0, 7, series ? "SERIES " : "PARALLE") == 0, "header %s", lines[0].c_str());
 
-    const std::size_t results = lines.size() - 1;
+    // A report with nothing within its window says so, then shows the closest outside it.
+    const bool nothing_within = lines.size() > 1 && lines[1] == NO_COMBINATION_WITHIN_TOLERANCE;
+    const std::size_t results = nothing_within ? 0 : lines.size() - 1;
     if (!(tolerance >= 0)) {
         FUZZ_CHECK(results == 0, "%zu result lines for the tolerance %g", results, tolerance);
         return 0;
