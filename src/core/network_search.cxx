@@ -2,9 +2,9 @@
 
 #include "closest_first.h"
 #include "exact_window.h"
+#include "range_counts.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <limits>
 
@@ -43,90 +43,11 @@ const form_rule FORMS[] = {
     {"R1|(R2+R3)", true, false, false},
 };
 
-// How many of a range of positions hold a number not above a bound, in one step a bit of the
-// numbers whatever the range: a wavelet matrix.
-class bounded_counts {
-public:
-    void build(std::vector<std::uint16_t> numbers, int bit_count) {
-        bits = bit_count;
-        const std::size_t n = numbers.size();
-        levels.assign(bits, level());
-        std::vector<std::uint16_t> next(n);
-        for (int l = 0; l < bits; l++) {
-            const int bit = bits - 1 - l;
-            level& v = levels[l];
-            v.words.assign(n / 64 + 1, 0);
-            v.ones_before.assign(n / 64 + 1, 0);
-            for (std::size_t x = 0; x < n; x++)
-                if (numbers[x] >> bit & 1)
-                    v.words[x / 64] |= std::uint64_t{1} << (x % 64);
-            std::uint32_t ones = 0;
-            for (std::size_t w = 0; w < v.words.size(); w++) {
-                v.ones_before[w] = ones;
-                ones += static_cast<std::uint32_t>(std::bitset<64>(v.words[w]).count());
-            }
-            v.zeros = n - ones;
-            // The next level holds the numbers with this bit clear first, then the others, each
-            // group in its order here.
-            std::size_t zero_at = 0, one_at = v.zeros;
-            for (std::size_t x = 0; x < n; x++)
-                next[numbers[x] >> bit & 1 ? one_at++ : zero_at++] = numbers[x];
-            numbers.swap(next);
-        }
-    }
-
-    std::size_t count_at_most(std::size_t begin, std::size_t end, unsigned bound) const {
-        if (bound + 1 >= 1u << bits)
-            return end - begin;
-        const unsigned limit = bound + 1; // count the numbers below limit
-        std::size_t found = 0;
-        for (int l = 0; l < bits; l++) {
-            const level& v = levels[l];
-            const std::size_t zeros_begin = zeros_before(v, begin);
-            const std::size_t zeros_end = zeros_before(v, end);
-            if (limit >> (bits - 1 - l) & 1) {
-                found += zeros_end - zeros_begin;
-                begin = v.zeros + (begin - zeros_begin);
-                end = v.zeros + (end - zeros_end);
-            } else {
-                begin = zeros_begin;
-                end = zeros_end;
-            }
-        }
-        return found;
-    }
-
-    std::size_t memory() const {
-        std::size_t bytes = 0;
-        for (const level& v : levels)
-            bytes +=
-                v.words.capacity() * sizeof(std::uint64_t) + v.ones_before.capacity() * sizeof(std::uint32_t);
-        return bytes;
-    }
-
-private:
-    struct level {
-        std::vector<std::uint64_t> words; // bit x: the level's bit of the number at position x
-        std::vector<std::uint32_t> ones_before;
-        std::size_t zeros = 0;
-    };
-
-    static std::size_t zeros_before(const level& v, std::size_t position) {
-        const std::uint64_t below_mask = (std::uint64_t{1} << (position % 64)) - 1;
-        const std::size_t ones =
-            v.ones_before[position / 64] + std::bitset<64>(v.words[position / 64] & below_mask).count();
-        return position - ones;
-    }
-
-    int bits = 0;
-    std::vector<level> levels;
-};
-
 // Every pair of members (larger index j, smaller index k, j >= k), ascending by the pair's value.
 struct pair_table {
     std::vector<double> values;
     std::vector<std::uint32_t> members; // j << 16 | k
-    bounded_counts larger;              // the j of each position, to count pairs whose R2 is not above R1
+    range_counts larger;                // the j of each position, to count pairs whose R2 is not above R1
 
     void build(const std::vector<double>& ohms, bool in_series) {
         struct entry {
@@ -145,11 +66,11 @@ struct pair_table {
         });
         values.resize(entries.size());
         members.resize(entries.size());
-        std::vector<std::uint16_t> larger_members(entries.size());
+        std::vector<std::uint32_t> larger_members(entries.size());
         for (std::size_t x = 0; x < entries.size(); x++) {
             values[x] = entries[x].value;
             members[x] = entries[x].members;
-            larger_members[x] = static_cast<std::uint16_t>(entries[x].members >> 16);
+            larger_members[x] = entries[x].members >> 16;
         }
         int bits = 1;
         while ((1u << bits) <= n)
