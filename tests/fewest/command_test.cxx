@@ -109,7 +109,7 @@ TEST(FewestCommand, RefusesWithAMessageAndItsExitStatus) {
         int status;
         std::string first_line;
     } const cases[] = {
-        {{"fewest"}, "", 2, "rescombo-cli: no target: give one or more targets, or --import FILE"},
+        {{"fewest"}, "", 2, "rescombo-cli: no target: give one or more targets, --import FILE or --bom FILE"},
         {{"fewest", "4k7x"},
          "",
          2,

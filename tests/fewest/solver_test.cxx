@@ -48,7 +48,9 @@ std::vector<std::int32_t> read_values(const char* name) {
 }
 
 fewest_problem problem_of(const small_case& c) {
-    fewest_problem problem{{}, {}, static_cast<double>(c.tolerance_percent), c.allowed, c.targets};
+    fewest_problem problem{{}, {}, c.allowed, {}};
+    for (long target : c.targets)
+        problem.targets.push_back({target, static_cast<double>(c.tolerance_percent)});
     if (c.series_code) {
         res_create_set(c.series_code);
         problem.set_tenths = res_set_members();
