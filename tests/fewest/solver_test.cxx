@@ -252,4 +252,23 @@ TEST(ShownCombination, EquallyCloseOnBothSidesTakesTheLowerValue) {
     EXPECT_EQ(shown.r1_tenths, 990);
 }
 
+// A caller's stop ends the search at once with a valid answer, and the progress it was shown is the
+// answer's.
+TEST(FewestStop, EndsWithTheBestSoFarAndItsProgress) {
+    res_create_set(SERIES_E24);
+    fewest_problem problem{res_set_members(), {}, ANY, {}};
+    for (long t = 0, value = 10; t < 300; t++, value = value * 1031 % 990000 + 10)
+        problem.targets.push_back({value, 1});
+    fewest_progress last{-1, -1};
+    const fewest_watch watch{[] { return true; }, [&](const fewest_progress& now) { last = now; }};
+    const fewest_answer answer = find_fewest_values(problem, 60, watch);
+    EXPECT_FALSE(answer.proven);
+    EXPECT_EQ(last.found, static_cast<long>(answer.chosen_tenths.size()));
+    EXPECT_EQ(last.bound, answer.values_bound);
+    const std::vector<std::int32_t>& available = answer.chosen_tenths;
+    for (std::size_t t = 0; t < problem.targets.size(); t++)
+        EXPECT_TRUE(answer.candidates[t].empty() || resistors_for(answer.candidates[t], available) > 0)
+            << problem.targets[t].ohms;
+}
+
 } // namespace
