@@ -15,25 +15,30 @@ const char DESCRIPTION[] =
     "Finds the smallest set of values of a series (or of a parts file) such that every target has a\n"
     "single value or a pair of them, in series or in parallel, within the tolerance. Values already on\n"
     "the board (--have) cost nothing. Among sets of as few values, the one with the fewest resistors\n"
-    "in all. Solved by COIN-OR CBC; the report says whether the answer is proven fewest.\n";
+    "in all; or, with --value-cost N, the least N * values + resistors. A target line may carry its own\n"
+    "tolerance as a third word (\"4k7 R9 0,5%\"). Solved by the SAT solver CaDiCaL; the report says\n"
+    "whether the answer is proven best.\n";
 
 const char FOOTER[] =
     "  rescombo-cli fewest [OPTIONS] TARGET...\n"
     "  rescombo-cli fewest [OPTIONS] --import FILE     (FILE may be - for standard input)\n"
+    "  rescombo-cli fewest [OPTIONS] --bom FILE        (a .kicad_sch schematic or a CSV bill of materials)\n"
     "Exit status: 0 with a report, 1 for an unreadable file or no targets, 2 for a usage error.";
 
 // The seconds the whole run may take, at most a day.
 const int SECONDS_MAX = 86400;
+// A value may be worth this many placements at most.
+const int VALUE_COST_MAX = 1000;
 
-CLI::Validator whole_seconds() {
+CLI::Validator whole_number_up_to(int most) {
     return CLI::Validator(
-        [](std::string& text) -> std::string {
+        [most](std::string& text) -> std::string {
             const std::string refused =
-                "'" + text + "' is not a whole number from 1 to " + std::to_string(SECONDS_MAX);
+                "'" + text + "' is not a whole number from 1 to " + std::to_string(most);
             if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
                 return refused;
-            const long seconds = std::strtol(text.c_str(), nullptr, 10);
-            return seconds < 1 || seconds > SECONDS_MAX ? refused : "";
+            const long number = std::strtol(text.c_str(), nullptr, 10);
+            return number < 1 || number > most ? refused : "";
         },
         "");
 }
@@ -97,7 +102,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
             ->type_name("FILE");
     app.add_option("--seconds", request.seconds, "the most the whole search may take")
         ->type_name("N")
-        ->check(whole_seconds())
+        ->check(whole_number_up_to(SECONDS_MAX))
         ->capture_default_str();
     app.add_option("-f,--format", format, "the report, or one CSV row a target")
         ->type_name("text|csv")
@@ -106,6 +111,15 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
     CLI::Option* import_option = app.add_option("-i,--import", request.import_path,
                                                 "the targets of FILE, read as File / Import reads them")
                                      ->type_name("FILE");
+    CLI::Option* bom_option =
+        app.add_option("--bom", request.bom_path,
+                       "the resistors of a board: a .kicad_sch schematic, or a bill of materials in CSV")
+            ->type_name("FILE")
+            ->excludes(import_option);
+    app.add_option("--value-cost", request.value_cost,
+                   "the least N * values + resistors: a value is worth N more resistors placed")
+        ->type_name("N")
+        ->check(whole_number_up_to(VALUE_COST_MAX));
     app.add_option("TARGET", targets, "target resistance")->type_name("");
 
     try {
@@ -121,6 +135,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
     request.parts = parts_option->count() > 0;
     request.have = have_option->count() > 0;
     request.import = import_option->count() > 0;
+    request.bom = bom_option->count() > 0;
     request.csv = format == "csv";
     request.series_code = series_code_by_name(eseries.c_str());
     request.allowed = {connection != "parallel", connection != "series"};
@@ -128,12 +143,17 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
         text = "--import needs a file name";
         return fewest_outcome::usage_error;
     }
-    if (targets.empty() && !request.import) {
-        text = "no target: give one or more targets, or --import FILE";
+    if (request.bom && request.bom_path.empty()) {
+        text = "--bom needs a file name";
         return fewest_outcome::usage_error;
     }
-    if (!targets.empty() && request.import) {
-        text = "targets and --import together: give one or the other";
+    if (targets.empty() && !request.import && !request.bom) {
+        text = "no target: give one or more targets, --import FILE or --bom FILE";
+        return fewest_outcome::usage_error;
+    }
+    if (!targets.empty() && (request.import || request.bom)) {
+        text = std::string("targets and ") + (request.import ? "--import" : "--bom") +
+               " together: give one or the other";
         return fewest_outcome::usage_error;
     }
     for (const std::string& word : targets) {

@@ -23,6 +23,9 @@ struct fewest_request {
     std::vector<long> target_ohms; // from the command line
     bool import = false;
     std::string import_path; // "-": standard input
+    bool bom = false;
+    std::string bom_path;
+    int value_cost = 0; // 0: fewest values first
 };
 
 enum class fewest_outcome { run, show_text, usage_error };

@@ -40,15 +40,22 @@ std::vector<target_option> undominated(std::vector<target_option> options) {
 covering_model build_covering_model(const std::vector<std::vector<combination_candidate>>& candidates,
                                     const std::vector<std::int32_t>& held_tenths) {
     covering_model model;
-    std::map<std::int32_t, int> number_of;
-    const auto value_number = [&](std::int32_t tenths) {
-        const auto found = number_of.emplace(tenths, static_cast<int>(model.value_tenths.size()));
-        if (found.second)
-            model.value_tenths.push_back(tenths);
-        return found.first->second;
-    };
     const auto held = [&](std::int32_t tenths) {
         return std::binary_search(held_tenths.begin(), held_tenths.end(), tenths);
+    };
+    // Value numbers ascend with the values, so that the solver can walk them in order.
+    for (const auto& options : candidates)
+        for (const combination_candidate& candidate : options)
+            for (std::int32_t member : {candidate.r1_tenths, candidate.r2_tenths})
+                if (member != 0 && !held(member))
+                    model.value_tenths.push_back(member);
+    std::sort(model.value_tenths.begin(), model.value_tenths.end());
+    model.value_tenths.erase(std::unique(model.value_tenths.begin(), model.value_tenths.end()),
+                             model.value_tenths.end());
+    const auto value_number = [&](std::int32_t tenths) {
+        return static_cast<int>(
+            std::lower_bound(model.value_tenths.begin(), model.value_tenths.end(), tenths) -
+            model.value_tenths.begin());
     };
 
     std::vector<model_target> targets;

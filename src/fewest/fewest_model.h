@@ -27,8 +27,8 @@ struct target_group {
     std::vector<model_target> targets;
 };
 
-// The values to choose from (not held, in tenths), and the groups. Targets that a held value alone
-// meets, or that nothing meets, are in no group.
+// The values to choose from (not held, in tenths, ascending: value numbers follow their order), and
+// the groups. Targets that a held value alone meets, or that nothing meets, are in no group.
 struct covering_model {
     std::vector<std::int32_t> value_tenths;
     std::vector<target_group> groups;

@@ -11,10 +11,13 @@ const char FEWEST_CSV_HEADER[] = "label,target,form,r1,r2,combined,error_percent
 
 namespace {
 
-const char TARGET_LINE[] = "%-10s %8s  %-8s %7s %7s   %s   err=%s%%";
+// After the label column.
+const char TARGET_LINE[] = " %8s  %-8s %7s %7s   %s   err=%s%%";
 const int COMBINED_WIDTH = 10;
 const int ERROR_WIDTH = 6;
-const char UNREACHABLE_LINE[] = "%-10s %8s  unreachable";
+const char UNREACHABLE_LINE[] = " %8s  unreachable";
+const std::size_t LABEL_WIDTH_MIN = 10;
+const char ELLIPSIS[] = "\xe2\x80\xa6";
 
 const int TOLERANCE_WIDTH = 4;
 
@@ -81,6 +84,38 @@ std::vector<std::int32_t> held_used(const fewest_report& report) {
     return used;
 }
 
+std::size_t characters_in(const std::string& text) {
+    std::size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// The label as the text report shows it: cut between characters, with an ellipsis.
+std::string shown_label(const std::string& label) {
+    if (characters_in(label) <= LABEL_SHOWN_MAX)
+        return label;
+    std::string cut;
+    std::size_t characters = 0;
+    for (char c : label) {
+        const bool starts_character = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts_character && ++characters == LABEL_SHOWN_MAX)
+            break;
+        cut += c;
+    }
+    return cut + ELLIPSIS;
+}
+
+std::string third_line(const fewest_report& report) {
+    const std::string best_found = "Best found in " + std::to_string(report.seconds) + " s; ";
+    if (report.value_cost > 0)
+        return report.proven
+                   ? "Proven best at a value cost of " + std::to_string(report.value_cost) + "."
+                   : best_found + "a cost of at least " + std::to_string(report.cost_bound) + " is needed.";
+    return report.proven ? "Proven fewest."
+                         : best_found + "at least " + std::to_string(report.values_bound) + " are needed.";
+}
+
 } // namespace
 
 std::vector<std::string> fewest_report_lines(const fewest_report& report) {
@@ -95,24 +130,25 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
     lines.push_back(values_line("Values: ", report.chosen_tenths));
     if (report.held_given)
         lines.push_back(values_line("Held: ", held_used(report)));
-    if (report.proven)
-        lines.push_back("Proven fewest.");
-    else
-        lines.push_back("Best found in " + std::to_string(report.seconds) + " s; at least " +
-                        std::to_string(report.values_bound) + " are needed.");
+    lines.push_back(third_line(report));
+    std::size_t label_width = LABEL_WIDTH_MIN;
+    for (const fewest_report_target& target : report.targets)
+        label_width = std::max(label_width, characters_in(shown_label(target.label)));
     for (const fewest_report_target& target : report.targets) {
         const std::string ohms = std::to_string(target.target_ohms);
+        std::string label = shown_label(target.label);
+        label.append(label_width - characters_in(label), ' ');
         if (!target.reachable) {
-            std::snprintf(line, sizeof line, UNREACHABLE_LINE, target.label.c_str(), ohms.c_str());
+            std::snprintf(line, sizeof line, UNREACHABLE_LINE, ohms.c_str());
         } else {
             const shown_numbers numbers = numbers_of(target, COMBINED_WIDTH, ERROR_WIDTH);
             const bool pair = target.shown.form != combination_form::single;
-            std::snprintf(line, sizeof line, TARGET_LINE, target.label.c_str(), ohms.c_str(),
-                          form_name(target.shown.form), member_text(target.shown.r1_tenths).c_str(),
+            std::snprintf(line, sizeof line, TARGET_LINE, ohms.c_str(), form_name(target.shown.form),
+                          member_text(target.shown.r1_tenths).c_str(),
                           pair ? member_text(target.shown.r2_tenths).c_str() : "", numbers.combined.c_str(),
                           numbers.error.c_str());
         }
-        lines.push_back(line);
+        lines.push_back(label + line);
     }
     return lines;
 }

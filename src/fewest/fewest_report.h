@@ -9,7 +9,7 @@
 #include <vector>
 
 struct fewest_report_target {
-    std::string label; // at most 10 bytes
+    std::string label; // a file's label word, or a board's references
     long target_ohms;
     bool reachable;
     combination_candidate shown; // when reachable
@@ -24,10 +24,14 @@ struct fewest_report {
     bool proven;
     int seconds;      // the time limit
     int values_bound; // at least this many values are needed
+    int value_cost;   // 0: fewest values first
+    long cost_bound;  // with a value cost: no answer costs less
     std::vector<fewest_report_target> targets;
 };
 
-// The report's lines, without line ends.
+// The report's lines, without line ends. A label longer than LABEL_SHOWN_MAX characters is cut,
+// with an ellipsis; the label column is as wide as the longest label, 10 at least.
+const std::size_t LABEL_SHOWN_MAX = 15;
 std::vector<std::string> fewest_report_lines(const fewest_report& report);
 
 extern const char FEWEST_CSV_HEADER[];

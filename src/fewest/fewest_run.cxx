@@ -1,5 +1,6 @@
 #include "fewest_run.h"
 
+#include "bom_file.h"
 #include "combination_pick.h"
 #include "combination_table.h"
 #include "fewest_report.h"
@@ -7,9 +8,6 @@
 #include "parts_file.h"
 #include "standard_output.h"
 #include "target_list.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,10 +46,27 @@ bool read_values(const std::string& path, std::vector<std::int32_t>& tenths) {
     return false;
 }
 
+// A board's resistors: its summary goes to standard error at once, before the search.
+bool read_board(const fewest_request& request, target_list& list) {
+    bom_read read;
+    std::string error;
+    if (!read_bom_file(request.bom_path, read, &error)) {
+        file_failure(error);
+        return false;
+    }
+    for (const std::string& line : bom_summary_lines(read))
+        std::fprintf(stderr, "%s\n", line.c_str());
+    for (const bom_target& target : read.targets)
+        list.targets.push_back({target.references, target.ohms, -1});
+    return true;
+}
+
 bool read_targets(const fewest_request& request, target_list& list) {
+    if (request.bom)
+        return read_board(request, list);
     if (!request.import) {
         for (long ohms : request.target_ohms)
-            list.targets.push_back({"", ohms});
+            list.targets.push_back({"", ohms, -1});
         return true;
     }
     const bool from_standard_input = request.import_path == "-";
@@ -69,42 +84,6 @@ bool read_targets(const fewest_request& request, target_list& list) {
     return reason == 0;
 }
 
-// The solver may write to standard output and error whatever its log level says: while it runs,
-// both go nowhere.
-class silenced_output {
-public:
-    silenced_output() {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nowhere < 0)
-            return;
-        saved_output_ = dup(STDOUT_FILENO);
-        saved_error_ = dup(STDERR_FILENO);
-        dup2(nowhere, STDOUT_FILENO);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~silenced_output() {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        restore(saved_output_, STDOUT_FILENO);
-        restore(saved_error_, STDERR_FILENO);
-    }
-    silenced_output(const silenced_output&) = delete;
-    silenced_output& operator=(const silenced_output&) = delete;
-
-private:
-    static void restore(int saved, int descriptor) {
-        if (saved < 0)
-            return;
-        dup2(saved, descriptor);
-        close(saved);
-    }
-    int saved_output_ = -1;
-    int saved_error_ = -1;
-};
-
 void write_lines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         write_output_line(line.data(), line.size());
@@ -113,7 +92,7 @@ void write_lines(const std::vector<std::string>& lines) {
 } // namespace
 
 int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_point started) {
-    fewest_problem problem{{}, {}, request.tolerance_percent, request.allowed, {}};
+    fewest_problem problem{{}, {}, request.allowed, {}, request.value_cost};
     if (request.parts) {
         if (!read_values(request.parts_path, problem.set_tenths))
             return 1;
@@ -133,14 +112,13 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
         return file_failure("no targets");
     }
     for (const listed_target& target : list.targets)
-        problem.target_ohms.push_back(target.ohms);
+        problem.targets.push_back({target.ohms, target.own_tolerance_percent >= 0
+                                                    ? target.own_tolerance_percent
+                                                    : request.tolerance_percent});
 
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fewest_answer answer;
-    {
-        const silenced_output quiet;
-        answer = find_fewest_values(problem, request.seconds - spent - REPORT_RESERVE_SECONDS);
-    }
+    const fewest_answer answer =
+        find_fewest_values(problem, request.seconds - spent - REPORT_RESERVE_SECONDS);
 
     std::vector<std::int32_t> available;
     std::set_union(answer.chosen_tenths.begin(), answer.chosen_tenths.end(), problem.held_tenths.begin(),
@@ -154,6 +132,8 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
                          answer.proven,
                          request.seconds,
                          answer.values_bound,
+                         request.value_cost,
+                         answer.cost_bound,
                          {}};
     for (std::size_t t = 0; t < list.targets.size(); t++) {
         fewest_report_target line{list.targets[t].label, list.targets[t].ohms, false, {}};

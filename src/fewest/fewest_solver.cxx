@@ -1,11 +1,10 @@
 #include "fewest_solver.h"
 
 #include "fewest_model.h"
-#include "watched_solve.h"
+#include "group_solver.h"
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <iterator>
 
 std::vector<std::int32_t> values_of_set_and_held(const fewest_problem& problem) {
@@ -17,55 +16,86 @@ std::vector<std::int32_t> values_of_set_and_held(const fewest_problem& problem) 
 
 namespace {
 
-// The part of the clock's time since started that this process has spent on a processor: below 1
-// on a machine busy with other work.
-double processor_share_since(std::clock_t processor_start, std::chrono::steady_clock::time_point started) {
-    const double processor = static_cast<double>(std::clock() - processor_start) / CLOCKS_PER_SEC;
-    const double clock = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    // Too short a time says nothing.
-    if (clock < 0.05)
-        return 1;
-    return std::min(1.0, std::max(0.25, processor / clock));
+// The resistors of a target that is in no group: met by held values alone, or not at all.
+long resistors_outside(const std::vector<combination_candidate>& candidates) {
+    long fewest = 0;
+    for (const combination_candidate& candidate : candidates) {
+        const long resistors = candidate.form == combination_form::single ? 1 : 2;
+        if (fewest == 0 || resistors < fewest)
+            fewest = resistors;
+    }
+    return fewest;
 }
 
 } // namespace
 
-fewest_answer find_fewest_values(const fewest_problem& problem, double seconds) {
+fewest_answer find_fewest_values(const fewest_problem& problem, double seconds, const fewest_watch& watch) {
     using clock = std::chrono::steady_clock;
-    const std::clock_t processor_start = std::clock();
-    const clock::time_point started = clock::now();
     const clock::time_point deadline =
-        started + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
-    fewest_answer answer{{}, {}, true, 0};
+        clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+    fewest_answer answer{{}, {}, true, 0, 0, 0};
     const std::vector<std::int32_t> values = values_of_set_and_held(problem);
-    for (long target : problem.target_ohms)
+    for (const fewest_target& target : problem.targets)
         answer.candidates.push_back(
-            candidates_within(target, problem.tolerance_percent, values, problem.allowed));
+            candidates_within(target.ohms, target.tolerance_percent, values, problem.allowed));
 
     covering_model model = build_covering_model(answer.candidates, problem.held_tenths);
     // Small groups first: they end quickly and leave their time to the large ones.
-    std::sort(model.groups.begin(), model.groups.end(), [](const target_group& a, const target_group& b) {
-        return a.targets.size() < b.targets.size();
-    });
+    std::stable_sort(
+        model.groups.begin(), model.groups.end(),
+        [](const target_group& a, const target_group& b) { return a.targets.size() < b.targets.size(); });
+    std::vector<char> in_group(problem.targets.size(), 0);
     std::size_t targets_left = 0;
-    for (const target_group& group : model.groups)
+    for (const target_group& group : model.groups) {
         targets_left += group.targets.size();
+        for (const model_target& target : group.targets)
+            in_group[target.target_number] = 1;
+    }
+    // Resistors: one a target, and one more for each that takes a pair.
+    long resistors = 0;
+    for (std::size_t t = 0; t < problem.targets.size(); t++)
+        if (!in_group[t])
+            resistors += resistors_outside(answer.candidates[t]);
 
     std::vector<char> chosen(model.value_tenths.size(), 0);
-    for (const target_group& group : model.groups) {
+    std::vector<group_answer> solved;
+    for (const target_group& group : model.groups)
         choose_greedily(group, chosen);
+    long found_values = std::count(chosen.begin(), chosen.end(), 1);
+    long values_bound = 0;
+    for (const target_group& group : model.groups) {
+        // Values first: a value weighs more than every pair of the group together.
+        const long weight =
+            problem.value_cost > 0 ? problem.value_cost : static_cast<long>(group.targets.size()) + 1;
         const double left = std::chrono::duration<double>(deadline - clock::now()).count();
         const double share =
             left * static_cast<double>(group.targets.size()) / static_cast<double>(targets_left);
         targets_left -= group.targets.size();
-        const group_answer solved = solve_group_in_time(group, chosen, std::max(share, 0.01),
-                                                        processor_share_since(processor_start, started));
-        answer.proven = answer.proven && solved.proven;
-        answer.values_bound += solved.values_bound;
+        int values_before = 0;
+        for (int v : group.values)
+            values_before += chosen[v];
+        const group_answer result = solve_group(
+            group, {weight}, chosen,
+            {clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(share)),
+             watch.stop});
+        solved.push_back(result);
+        answer.proven = answer.proven && result.proven;
+        resistors += static_cast<long>(group.targets.size()) + result.pairs;
+        found_values += result.values - values_before;
+        values_bound += result.values_bound;
+        if (watch.progress)
+            watch.progress({found_values, values_bound});
     }
     for (std::size_t v = 0; v < chosen.size(); v++)
         if (chosen[v])
             answer.chosen_tenths.push_back(model.value_tenths[v]);
-    std::sort(answer.chosen_tenths.begin(), answer.chosen_tenths.end());
+    answer.values_bound = static_cast<int>(values_bound);
+    if (problem.value_cost > 0) {
+        answer.cost = problem.value_cost * static_cast<long>(answer.chosen_tenths.size()) + resistors;
+        answer.cost_bound = resistors;
+        for (std::size_t g = 0; g < solved.size(); g++)
+            answer.cost_bound += solved[g].cost_bound - solved[g].pairs;
+        answer.cost_bound = std::min(answer.cost_bound, answer.cost);
+    }
     return answer;
 }

@@ -1,13 +1,79 @@
 #include "target_list.h"
 
+#include "line_reader.h"
+
+#include <cstdlib>
+
 namespace {
 
-void take_target(long ohms, const char* label, void* context) {
-    static_cast<target_list*>(context)->targets.push_back({label, ohms});
+std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while ((start = line.find_first_not_of(" \t", start)) != std::string::npos) {
+        const std::size_t end = line.find_first_of(" \t", start);
+        words.push_back(line.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
+void skip(import_summary& summary, std::size_t number) {
+    summary.skipped++;
+    if (summary.first_skipped.size() < SKIPPED_LINES_SHOWN)
+        summary.first_skipped.push_back(number);
 }
 
 } // namespace
 
+bool read_tolerance_word(const std::string& word, double& percent) {
+    if (word.size() < 2 || word.back() != '%')
+        return false;
+    std::string number = word.substr(0, word.size() - 1);
+    int digits = 0;
+    int separators = 0;
+    for (char& c : number) {
+        if (c == ',' || c == '.') {
+            c = '.';
+            separators++;
+        } else if (c >= '0' && c <= '9') {
+            digits++;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || separators > 1)
+        return false;
+    percent = std::strtod(number.c_str(), nullptr);
+    return true;
+}
+
 int read_target_list(std::FILE* file, target_list& list) {
-    return read_import_file(file, take_target, &list, list.summary);
+    import_summary& summary = list.summary;
+    summary = import_summary();
+    return read_lines(file, [&](const std::string& line, std::size_t number) {
+        long ohms = 0;
+        std::string label;
+        switch (scan_import_line(line, ohms, label)) {
+        case import_line::target: {
+            double own = -1;
+            const std::vector<std::string> words = words_of(line);
+            // A third word is a tolerance only when it says so with %; a mistyped one is not
+            // taken for the default.
+            if (words.size() >= 3 && !words[2].empty() && words[2].back() == '%' &&
+                !read_tolerance_word(words[2], own)) {
+                skip(summary, number);
+                break;
+            }
+            summary.targets++;
+            list.targets.push_back({label, ohms, own});
+            break;
+        }
+        case import_line::skipped:
+            skip(summary, number);
+            break;
+        case import_line::blank:
+            break;
+        }
+        return true;
+    });
 }

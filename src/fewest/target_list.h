@@ -1,4 +1,5 @@
-// The targets of a file, read as File / Import reads them, with what was skipped.
+// The targets of a file, read as File / Import reads them, with what was skipped. A target line may
+// carry its own tolerance as a third word ending in %: "4k7 R9 0,5%".
 #pragma once
 
 #include "import_file.h"
@@ -10,6 +11,7 @@
 struct listed_target {
     std::string label;
     long ohms;
+    double own_tolerance_percent; // below 0: none of its own
 };
 
 struct target_list {
@@ -19,3 +21,6 @@ struct target_list {
 
 // Returns 0, or the errno value of a failed read.
 int read_target_list(std::FILE* file, target_list& list);
+
+// A tolerance word: digits with one point or comma, then %. Returns false for anything else.
+bool read_tolerance_word(const std::string& word, double& percent);

@@ -1,5 +1,6 @@
 #include "callbacks.h"
 #include "fewest_action.h"
+#include "fewest_window.h"
 
 #include "divider_action.h"
 #include "divider_window.h"
@@ -126,11 +127,15 @@ void cb_About(Fl_Menu_*, void*) { about_window->show(); }
 
 void cb_Voltage(Fl_Menu_*, void*) { show_divider_window(); }
 
-void cb_Fewest(Fl_Menu_* menu, void*) {
-    Fl_Menu_Item* item = const_cast<Fl_Menu_Item*>(menu->mvalue());
-    start_fewest_values(fl_file_chooser("Import File", "text (*.txt)\t", nullptr, 0), item);
-    focus_empty_target();
+void cb_Fewest(Fl_Menu_*, void*) { fewest_window->show(); }
+
+void cb_fewest_choose_targets(Fl_Button*, void*) {
+    choose_fewest_file(fewest_targets, FEWEST_TARGETS_FILTER);
 }
+
+void cb_fewest_choose_held(Fl_Button*, void*) { choose_fewest_file(fewest_held, FEWEST_HELD_FILTER); }
+
+void cb_fewest_run(Fl_Button*, void*) { button_fewest_run(); }
 
 void cb_divider_go(Fl_Button*, void*) {
     button_divider_go();

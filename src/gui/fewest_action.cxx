@@ -2,12 +2,15 @@
 
 #include "browser_log.h"
 #include "combination_table.h"
+#include "fewest_arguments.h"
 #include "fewest_program.h"
+#include "fewest_window.h"
 #include "series_selection.h"
 #include "settings.h"
 #include "widgets.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_File_Chooser.H>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,42 +25,46 @@
 
 extern char** environ;
 
+const char FEWEST_TARGETS_FILTER[] = "Targets or bill of materials (*.{txt,csv,kicad_sch})\tText "
+                                     "(*.txt)\tCSV (*.csv)\tSchematic (*.kicad_sch)";
+const char FEWEST_HELD_FILTER[] = "text (*.txt)\t";
+
 namespace {
 
-// The one search that may run at a time: its menu item is inactive meanwhile.
+const char CHOOSER_TITLE[] = "Fewest Values";
+
+// The one search that may run at a time: Run is inactive meanwhile.
 struct running_search {
     pid_t pid = -1;
     int output = -1;
     std::string partial_line;
-    Fl_Menu_Item* item = nullptr;
 };
 running_search search;
 
-std::vector<std::string> search_arguments(const char* path) {
-    char tolerance_text[40];
-    std::snprintf(tolerance_text, sizeof tolerance_text, "%.17g", tolerance->value());
-    std::vector<std::string> arguments = {fewest_program_path(), "fewest",       "--import",     path,
-                                          "--tolerance",         tolerance_text, "--connection", "any"};
-    if (last_selected_series == SERIES_PARTS) {
-        arguments.push_back("--parts");
-        arguments.push_back(read_setting(SETTING_PARTS_FILE));
-    } else {
-        arguments.push_back("--eseries");
-        arguments.push_back(series_name(last_selected_series));
-    }
-    return arguments;
+fewest_fields fields_of_window() {
+    const bool parts = last_selected_series == SERIES_PARTS;
+    return {fewest_targets->value(),
+            fewest_held->value(),
+            fewest_connection->text() ? fewest_connection->text() : "either",
+            fewest_value_cost->value(),
+            fewest_seconds->value(),
+            tolerance->input.value(),
+            parts ? "--parts" : "--eseries",
+            parts ? read_setting(SETTING_PARTS_FILE) : series_name(last_selected_series)};
 }
+
+void add_log_line(const std::string& line) { central_log->add_line(fewest_log_line(line).c_str()); }
 
 void add_complete_lines() {
     std::size_t start = 0;
     for (std::size_t end; (end = search.partial_line.find('\n', start)) != std::string::npos; start = end + 1)
-        central_log->add_line(search.partial_line.substr(start, end - start).c_str());
+        add_log_line(search.partial_line.substr(start, end - start));
     search.partial_line.erase(0, start);
 }
 
 void end_search() {
     if (!search.partial_line.empty())
-        central_log->add_line(search.partial_line.c_str());
+        add_log_line(search.partial_line);
     search.partial_line.clear();
     Fl::remove_fd(search.output);
     close(search.output);
@@ -65,7 +72,7 @@ void end_search() {
     waitpid(search.pid, &status, 0);
     search.pid = -1;
     search.output = -1;
-    search.item->activate();
+    fewest_run->activate();
 }
 
 void read_search_output(int descriptor, void*) {
@@ -111,15 +118,27 @@ bool spawn_search(const std::vector<std::string>& arguments, std::string& failur
 
 } // namespace
 
-void start_fewest_values(const char* path, Fl_Menu_Item* item) {
-    if (!path || search.output >= 0)
+void choose_fewest_file(Fl_Input* field, const char* filter) {
+    const char* path = fl_file_chooser(CHOOSER_TITLE, filter, field->value(), 0);
+    if (path)
+        field->value(path);
+}
+
+void button_fewest_run() {
+    if (search.output >= 0)
         return;
+    std::vector<std::string> arguments;
+    std::string refusal;
+    if (!fewest_arguments(fields_of_window(), arguments, &refusal)) {
+        central_log->add_line(refusal.c_str());
+        return;
+    }
+    arguments.insert(arguments.begin(), fewest_program_path());
     std::string failure;
-    if (!spawn_search(search_arguments(path), failure)) {
+    if (!spawn_search(arguments, failure)) {
         central_log->add_line(("!Fewest Values: cannot run " + failure).c_str());
         return;
     }
-    search.item = item;
-    item->deactivate();
+    fewest_run->deactivate();
     Fl::add_fd(search.output, FL_READ, read_search_output);
 }

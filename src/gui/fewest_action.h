@@ -2,9 +2,14 @@
 // fewest-values program in a child process while the window stays responsive.
 #pragma once
 
-#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Input.H>
 
-// Starts the search for the targets of the file at path (nothing for a null path) with the set and
-// tolerance in force and either connection. Its report goes into the log line by line as it
-// comes; item is inactive until the search has ended.
-void start_fewest_values(const char* path, Fl_Menu_Item* item);
+extern const char FEWEST_TARGETS_FILTER[];
+extern const char FEWEST_HELD_FILTER[];
+
+// The file chooser, titled for the window, into field.
+void choose_fewest_file(Fl_Input* field, const char* filter);
+
+// Checks the window's fields and starts the search with the set and tolerance in force. Its report
+// goes into the log line by line as it comes; Run is inactive until the search has ended.
+void button_fewest_run();

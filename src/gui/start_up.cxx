@@ -3,6 +3,7 @@
 #include "browser_log.h"
 #include "combination_table.h"
 #include "divider_window.h"
+#include "fewest_window.h"
 #include "forms.h"
 
 #include <FL/Fl.H>
@@ -12,6 +13,7 @@ void build_program() {
     about_window = make_about_window();
     config_window = make_config_window();
     divider_window = make_divider_window();
+    fewest_window = make_fewest_window();
     Fl::scheme(nullptr);
     main_log->has_scrollbar(Fl_Browser_::VERTICAL_ALWAYS);
     central_log = new browser_log;

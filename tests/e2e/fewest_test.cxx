@@ -1,5 +1,5 @@
-// Tools / Fewest Values... on the real program: a targets file chosen in the import's chooser, the
-// report in the log as rescombo-cli writes it, the import's summary after it.
+// Tools / Fewest Values... on the real program: a targets file named in its window, the report in the
+// log as rescombo-cli writes it, the import's summary after it.
 #include "expected_log.h"
 #include "process.h"
 #include "program_session.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-const char CHOOSER_TITLE[] = "Import File";
+const char WINDOW_TITLE[] = "Fewest Values";
 const char BOARD[] = "fewest_board.txt";
 const char SUMMARY[] = "Import: 6 targets, 2 lines skipped: 1, 7";
 
@@ -54,12 +54,12 @@ TEST_P(FewestValues, WritesTheReportOfTheChosenFileIntoTheLog) {
               0);
 
     GetParam().open(program);
-    const window_id chooser = program.wait_for_window(CHOOSER_TITLE);
-    ASSERT_NE(chooser, 0u) << "Fewest Values... showed no file chooser";
-    ASSERT_TRUE(program.wait_for_focus(chooser));
+    const window_id window = program.wait_for_window(WINDOW_TITLE);
+    ASSERT_NE(window, 0u) << "Fewest Values... showed no window";
+    ASSERT_TRUE(program.wait_for_focus(window));
+    // The targets field has the focus; Enter is Run.
     program.type(BOARD);
     program.key("Return");
-    ASSERT_TRUE(program.wait_for_no_window(CHOOSER_TITLE));
 
     // The search runs beside the window: its last line, the summary, comes when it ends.
     std::vector<std::string> expected = lines_of_text(cli_report);

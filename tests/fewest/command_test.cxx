@@ -97,7 +97,12 @@ TEST(FewestCommand, ATimeLimitEndsWithAValidAnswerAndItsBound) {
     EXPECT_EQ(result.status, 0);
     const std::vector<std::string> lines = lines_of(result.out);
     ASSERT_EQ(lines.size(), 303u);
-    EXPECT_EQ(lines[2].rfind("Best found in 1 s; at least ", 0), 0u) << lines[2];
+    const std::string stopped = "Best found in 1 s; at least ";
+    ASSERT_EQ(lines[2].rfind(stopped, 0), 0u) << lines[2];
+    // A real bound, raised from below: above nothing, and no more than the values found.
+    const long bound = std::stol(lines[2].substr(stopped.size()));
+    EXPECT_GT(bound, 0);
+    EXPECT_LE(bound, std::stol(lines[1].substr(std::string("Values: ").size())));
     for (std::size_t i = 3; i < lines.size(); i++)
         EXPECT_EQ(lines[i].find("unreachable"), std::string::npos) << lines[i];
 }
@@ -109,7 +114,7 @@ TEST(FewestCommand, RefusesWithAMessageAndItsExitStatus) {
         int status;
         std::string first_line;
     } const cases[] = {
-        {{"fewest"}, "", 2, "rescombo-cli: no target: give one or more targets, or --import FILE"},
+        {{"fewest"}, "", 2, "rescombo-cli: no target: give one or more targets, --import FILE or --bom FILE"},
         {{"fewest", "4k7x"},
          "",
          2,
@@ -126,6 +131,26 @@ TEST(FewestCommand, RefusesWithAMessageAndItsExitStatus) {
          1,
          "rescombo-cli: /nonexistent/held.txt: No such file or directory"},
         {{"fewest", "--import", "-"}, "# nothing\nR1 R2\n", 1, "Import: 0 targets, 2 lines skipped: 1, 2"},
+        {{"fewest", "--value-cost", "0", "100"}, "", 2, ""},
+        {{"fewest", "--value-cost", "1001", "100"}, "", 2, ""},
+        {{"fewest", "--bom", "board.csv", "100"},
+         "",
+         2,
+         "rescombo-cli: targets and --bom together: give one or the other"},
+        {{"fewest", "--bom", "/nonexistent/board.csv"},
+         "",
+         1,
+         "rescombo-cli: /nonexistent/board.csv: No such file or directory"},
+        {{"fewest", "--bom", "/dev/stdin"},
+         "Part,Value\nR1,1k\n",
+         1,
+         "rescombo-cli: /dev/stdin: no Value column and Reference (References, Ref or Designator) column in "
+         "the header row"},
+        {{"fewest", "--bom", "/dev/stdin"},
+         "Ref,Value\n\"R1,1k\n",
+         1,
+         "rescombo-cli: /dev/stdin: a quoted field is not closed"},
+        {{"fewest", "--bom", "/dev/stdin"}, "Ref,Value\nC1,1u\n", 1, "BOM: 0 resistors, 0 targets"},
     };
     for (const refusal_case& c : cases) {
         const cli_result result = run_cli(c.arguments, c.input);
@@ -143,6 +168,89 @@ TEST(FewestCommand, NoTargetsReadEndsWithItsMessage) {
     const cli_result result = run_cli({"fewest", "--import", "-"}, "\n\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "rescombo-cli: no targets\n");
+}
+
+// A board's resistors in each format: references of one value form one target, unreadable values
+// are listed with their reason, and parts not fitted are left out.
+TEST(FewestCommand, ABillOfMaterialsGroupsReferencesByValue) {
+    struct bom_case {
+        const char* file;
+        std::vector<std::string> out;
+        std::string err;
+    } const cases[] = {
+        {"fewest_board.kicad_sch",
+         {
+             "FEWEST VALUES  E24  +/-  1.00%  series or parallel  2 targets",
+             "Values: 2  4700 10000",
+             "Proven fewest.",
+             "R1,R4,R9      10000  single     10000              10000.0   err=  0.00%",
+             "R2,R3          4700  single      4700               4700.0   err=  0.00%",
+         },
+         "BOM: 5 resistors, 2 targets, 2 skipped:\n  R5: '\"tbd\"': not a resistance\n  R8: '4R7': not whole "
+         "ohms\n"},
+        {"fewest_bom.csv",
+         {
+             "FEWEST VALUES  E24  +/-  1.00%  series or parallel  3 targets",
+             "Values: 3  100 4700 10000",
+             "Proven fewest.",
+             "R1,R9              10000  single     10000              10000.0   err=  0.00%",
+             "R2,R3               4700  single      4700               4700.0   err=  0.00%",
+             "R10,R11,R12,R1\xe2\x80\xa6      100  single       100                100.0   err=  0.00%",
+         },
+         "BOM: 9 resistors, 3 targets, 1 skipped:\n  R5: 'abc': not a resistance\n"},
+    };
+    for (const bom_case& c : cases) {
+        const cli_result result = run_cli({"fewest", "--bom", std::string(FIXTURES_DIR) + "/" + c.file});
+        EXPECT_EQ(result.status, 0) << c.file;
+        EXPECT_EQ(lines_of(result.out), c.out) << c.file;
+        EXPECT_EQ(result.err, c.err) << c.file;
+    }
+}
+
+TEST(FewestCommand, ABillOfMaterialsInCsvKeepsEveryReference) {
+    const cli_result result =
+        run_cli({"fewest", "-f", "csv", "--bom", std::string(FIXTURES_DIR) + "/fewest_bom.csv"});
+    EXPECT_EQ(result.status, 0);
+    ASSERT_EQ(lines_of(result.out).size(), 4u);
+    EXPECT_EQ(lines_of(result.out)[3], "\"R10,R11,R12,R13,R14\",100,single,100,,100.0,0.00");
+}
+
+// A line's own tolerance: 1200 at 20 % is met by 1000, 1010 at 0,5 % is not; a third word that is
+// not a tolerance is ignored, and a mistyped one skips the line.
+TEST(FewestCommand, ATargetLineMayCarryItsOwnTolerance) {
+    const cli_result result = run_cli({"fewest", "-e", "E12", "--import", "-"},
+                                      "1000 R1\n1200 R2 20%\n4700 R3 fit\n4700 R4 x%\n1010 R5 0,5%\n");
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> expected = {
+        "FEWEST VALUES  E12  +/-  1.00%  series or parallel  4 targets",
+        "Values: 3  10 1000 4700",
+        "Proven fewest.",
+        "R1             1000  single      1000               1000.0   err=  0.00%",
+        "R2             1200  single      1000               1000.0   err=-16.67%",
+        "R3             4700  single      4700               4700.0   err=  0.00%",
+        "R5             1010  series      1000      10       1010.0   err=  0.00%",
+    };
+    EXPECT_EQ(lines_of(result.out), expected);
+    EXPECT_EQ(result.err, "Import: 4 targets, 1 line skipped: 4\n");
+}
+
+TEST(FewestCommand, AValueCostTradesValuesForResistors) {
+    struct cost_case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> first_lines;
+    } const cases[] = {
+        {{"fewest", "-e", "E6", "-t", "3", "9100", "4700", "3400"},
+         {"Values: 3  2200 4700 6800", "Proven fewest."}},
+        {{"fewest", "-e", "E6", "-t", "3", "--value-cost", "1", "9100", "4700", "3400"},
+         {"Values: 4  2200 3300 4700 6800", "Proven best at a value cost of 1."}},
+    };
+    for (const cost_case& c : cases) {
+        const cli_result result = run_cli(c.arguments);
+        EXPECT_EQ(result.status, 0);
+        const std::vector<std::string> lines = lines_of(result.out);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 3), c.first_lines);
+    }
 }
 
 } // namespace

@@ -21,6 +21,8 @@ struct small_case {
     allowed_connections allowed;
     long tolerance_percent; // whole, so that the check below is plain integers
     std::vector<long> targets;
+    std::vector<long> own_tolerances; // each target's, 0 for tolerance_percent; empty: none
+    int value_cost;                   // 0: values first
 };
 
 const allowed_connections ANY = {true, true};
@@ -38,6 +40,13 @@ const small_case SMALL_CASES[] = {
      1,
      {2550, 9800, 120, 4700, 1500, 360}},
     {"PartsFile", 0, "parts_kit.txt", nullptr, ANY, 1, {320, 690, 6900, 1570, 147}},
+    // 4700 and 2350 share one value at 1 %; at 0 % 3300 needs its own single.
+    {"OwnTolerances", SERIES_E12, nullptr, nullptr, ANY, 1, {4700, 2350, 3300, 1600, 8300}, {0, 0, 5, 2, 0}},
+    // A value worth one resistor: more values may take fewer pairs.
+    {"ValueCostOne", SERIES_E6, nullptr, nullptr, ANY, 3, {9100, 4700, 3400}, {}, 1},
+    {"ValueCostTwoHeld", SERIES_E6, nullptr, "fewest_held.txt", ANY, 1, {2550, 9800, 1500, 680, 4000}, {}, 2},
+    // Several answers of as few values: the one whose values compare first, as every run takes it.
+    {"TiesTakeTheValuesThatCompareFirst", SERIES_E12, nullptr, nullptr, ANY, 5, {2000, 3000, 4000}},
 };
 
 std::vector<std::int32_t> read_values(const char* name) {
@@ -47,8 +56,14 @@ std::vector<std::int32_t> read_values(const char* name) {
     return tenths;
 }
 
+long tolerance_of(const small_case& c, std::size_t t) {
+    return c.own_tolerances.empty() || c.own_tolerances[t] == 0 ? c.tolerance_percent : c.own_tolerances[t];
+}
+
 fewest_problem problem_of(const small_case& c) {
-    fewest_problem problem{{}, {}, static_cast<double>(c.tolerance_percent), c.allowed, c.targets};
+    fewest_problem problem{{}, {}, c.allowed, {}, c.value_cost};
+    for (std::size_t t = 0; t < c.targets.size(); t++)
+        problem.targets.push_back({c.targets[t], static_cast<double>(tolerance_of(c, t))});
     if (c.series_code) {
         res_create_set(c.series_code);
         problem.set_tenths = res_set_members();
@@ -94,16 +109,24 @@ int resistors_for(const std::vector<combination_candidate>& candidates,
 }
 
 struct best_sets {
-    int values = -1;
+    long cost = -1;
+    int values = 0;
     int resistors = 0;
+    std::vector<std::int32_t> set; // of the least cost, the one that compares first
 };
 
-// Every set of values of the set that any target could use, smallest first.
-best_sets search_every_set(const fewest_problem& problem, const fewest_answer& answer) {
+long cost_of(const small_case& c, int values, int resistors) {
+    // Without a value cost, a value weighs more than every resistor together.
+    const long weight = c.value_cost > 0 ? c.value_cost : 2 * static_cast<long>(c.targets.size()) + 1;
+    return weight * values + resistors;
+}
+
+// Every set of values that any target could use, of as many values as could still cost less.
+best_sets search_every_set(const small_case& c, const fewest_problem& problem, const fewest_answer& answer) {
     std::vector<std::int32_t> usable;
     for (const auto& candidates : answer.candidates)
-        for (const combination_candidate& c : candidates)
-            for (std::int32_t member : {c.r1_tenths, c.r2_tenths})
+        for (const combination_candidate& candidate : candidates)
+            for (std::int32_t member : {candidate.r1_tenths, candidate.r2_tenths})
                 if (member != 0 && !contains(problem.held_tenths, member))
                     usable.push_back(member);
     std::sort(usable.begin(), usable.end());
@@ -125,8 +148,9 @@ best_sets search_every_set(const fewest_problem& problem, const fewest_answer& a
                     return;
                 resistors += r;
             }
-            if (best.values < 0 || resistors < best.resistors)
-                best = {static_cast<int>(picked.size()), resistors};
+            const long cost = cost_of(c, static_cast<int>(picked.size()), resistors);
+            if (best.cost < 0 || cost < best.cost || (cost == best.cost && picked < best.set))
+                best = {cost, static_cast<int>(picked.size()), resistors, picked};
             return;
         }
         for (std::size_t i = first; i < usable.size(); i++) {
@@ -135,14 +159,16 @@ best_sets search_every_set(const fewest_problem& problem, const fewest_answer& a
             picked.pop_back();
         }
     };
-    for (int size = 0; best.values < 0 && size <= static_cast<int>(usable.size()); size++)
+    for (int size = 0;
+         size <= static_cast<int>(usable.size()) && (best.cost < 0 || cost_of(c, size, 0) <= best.cost);
+         size++)
         pick_from(0, size);
     return best;
 }
 
 class FewestValues : public testing::TestWithParam<small_case> {};
 
-TEST_P(FewestValues, AgreesWithASearchOfEverySetOnValuesThenResistors) {
+TEST_P(FewestValues, AgreesWithASearchOfEverySetOnCostThenOrder) {
     const small_case& c = GetParam();
     const fewest_problem problem = problem_of(c);
     const fewest_answer answer = find_fewest_values(problem, 10);
@@ -155,10 +181,15 @@ TEST_P(FewestValues, AgreesWithASearchOfEverySetOnValuesThenResistors) {
     for (const auto& candidates : answer.candidates)
         resistors += candidates.empty() ? 0 : resistors_for(candidates, available);
 
-    const best_sets best = search_every_set(problem, answer);
-    EXPECT_EQ(static_cast<int>(answer.chosen_tenths.size()), best.values);
+    const best_sets best = search_every_set(c, problem, answer);
+    EXPECT_EQ(answer.chosen_tenths, best.set);
     EXPECT_EQ(resistors, best.resistors);
-    EXPECT_EQ(answer.values_bound, best.values);
+    if (c.value_cost > 0) {
+        EXPECT_EQ(answer.cost, best.cost);
+        EXPECT_EQ(answer.cost_bound, best.cost);
+    } else {
+        EXPECT_EQ(answer.values_bound, best.values);
+    }
     for (std::int32_t value : answer.chosen_tenths) {
         EXPECT_TRUE(contains(problem.set_tenths, value)) << value;
         EXPECT_FALSE(contains(problem.held_tenths, value)) << value;
@@ -179,7 +210,7 @@ TEST_P(FewestValues, EachTargetShowsTheClosestOfTheFewestResistorsWithinToleranc
         EXPECT_EQ(reachable, !answer.candidates[t].empty()) << c.targets[t];
         if (!reachable)
             continue;
-        EXPECT_TRUE(within(shown, c.targets[t], c.tolerance_percent)) << c.targets[t];
+        EXPECT_TRUE(within(shown, c.targets[t], tolerance_of(c, t))) << c.targets[t];
         EXPECT_TRUE(contains(available, shown.r1_tenths)) << c.targets[t];
         EXPECT_TRUE(shown.r2_tenths == 0 || contains(available, shown.r2_tenths)) << c.targets[t];
         const int fewest = resistors_for(answer.candidates[t], available);
@@ -219,6 +250,25 @@ TEST(ShownCombination, EquallyCloseOnBothSidesTakesTheLowerValue) {
     combination_candidate shown{};
     ASSERT_TRUE(pick_combination(100, candidates_within(100, 1, values, {true, true}), values, order, shown));
     EXPECT_EQ(shown.r1_tenths, 990);
+}
+
+// A caller's stop ends the search at once with a valid answer, and the progress it was shown is the
+// answer's.
+TEST(FewestStop, EndsWithTheBestSoFarAndItsProgress) {
+    res_create_set(SERIES_E24);
+    fewest_problem problem{res_set_members(), {}, ANY, {}};
+    for (long t = 0, value = 10; t < 300; t++, value = value * 1031 % 990000 + 10)
+        problem.targets.push_back({value, 1});
+    fewest_progress last{-1, -1};
+    const fewest_watch watch{[] { return true; }, [&](const fewest_progress& now) { last = now; }};
+    const fewest_answer answer = find_fewest_values(problem, 60, watch);
+    EXPECT_FALSE(answer.proven);
+    EXPECT_EQ(last.found, static_cast<long>(answer.chosen_tenths.size()));
+    EXPECT_EQ(last.bound, answer.values_bound);
+    const std::vector<std::int32_t>& available = answer.chosen_tenths;
+    for (std::size_t t = 0; t < problem.targets.size(); t++)
+        EXPECT_TRUE(answer.candidates[t].empty() || resistors_for(answer.candidates[t], available) > 0)
+            << problem.targets[t].ohms;
 }
 
 } // namespace
