@@ -27,7 +27,7 @@ const char FOOTER[] =
     "               --vout VOLTS [DIVIDER OPTIONS]     (rescombo-cli divider --help lists them)\n"
     "\n"
     "A TARGET is a whole number of ohms from 1 to 10999999, written as on a schematic:\n"
-    "4700, 04700, 4k7, 4.7k, 47K, 1M, 2M2, 470R, 1k00.\n"
+    "4700, 04700, 4k7, 4.7k, 4,7k, 47K, 1M, 2M2, 470R, 1k00; a label may follow ('4k7 R19').\n"
     "A parts file holds one value a line (4k7, 10.2, 4R7, 1M), # starts a comment.";
 
 const char DIVIDER_DESCRIPTION[] =
