@@ -3,11 +3,13 @@
 // Input: the line's bytes (a NUL ends the line, as it ends the scanned text).
 //
 // Checks: a target is whole ohms from 1 to 10999999; a first word that the command line takes as
-// a target gives that target; any other target is the value the C library reads from the line's
-// number, with no ASCII letter glued to it; the label is the start of the next word, at most 10
+// a target gives that target, unless a lone multiplier follows a plain number ("47 k"); any other
+// target is the value the C library reads from the whole first word, a comma taken as a point;
+// the label is the start of the next word (of the one after a lone unit of ohms), at most 10
 // bytes, cut between UTF-8 characters; a line of blanks alone is blank, and nothing else is.
 #include "fuzz_check.h"
 #include "import_file.h"
+#include "resistance_text.h"
 #include "target_value.h"
 
 #include <algorithm>
@@ -19,7 +21,19 @@ namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The word at or after begin; begin moves past it.
+std::string next_word(const std::string& line, std::size_t& begin) {
+    while (begin < line.size() && is_space(line[begin]))
+        begin++;
+    std::size_t end = begin;
+    while (end < line.size() && !is_space(line[end]))
+        end++;
+    const std::string word = line.substr(begin, end - begin);
+    begin = end;
+    return word;
+}
+
+lone_unit unit_of(const std::string& word) { return lone_unit_of(word.data(), word.data() + word.size()); }
 
 } // namespace
 
@@ -40,9 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t end = begin;
     while (end < line.size() && !is_space(line[end]))
         end++;
+    const std::string first = line.substr(begin, end - begin);
+    std::size_t after_first = end;
+    const std::string second = next_word(line, after_first);
     long word_ohms = 0;
-    const target_check word = check_target_word(line.substr(begin, end - begin).c_str(), word_ohms);
-    if (word == target_check::ok) {
+    const target_check word = check_target_word(first.c_str(), word_ohms);
+    const bool plain = is_plain_number(first.data(), first.data() + first.size());
+    if (word == target_check::ok && !(plain && unit_of(second) == lone_unit::multiplier)) {
         FUZZ_CHECK(kind == import_line::target && ohms == word_ohms, "\"%s\" is the target %ld", line.c_str(),
                    word_ohms);
     }
@@ -51,21 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(ohms >= TARGET_OHMS_MIN && ohms <= TARGET_OHMS_MAX, "target %ld from \"%s\"", ohms,
                line.c_str());
-    std::size_t label_begin = end;
+    FUZZ_CHECK(!(plain && unit_of(second) == lone_unit::multiplier), "unit apart taken in \"%s\"",
+               line.c_str());
     if (word != target_check::ok) {
+        std::string number_text = first;
+        std::replace(number_text.begin(), number_text.end(), ',', '.');
         char* number_end = nullptr;
-        const double number = std::strtod(line.c_str() + begin, &number_end);
+        const double number = std::strtod(number_text.c_str(), &number_end);
         FUZZ_CHECK(number == static_cast<double>(ohms), "target %ld from the number %g in \"%s\"", ohms,
                    number, line.c_str());
-        FUZZ_CHECK(!is_ascii_letter(*number_end), "a letter glued to the number in \"%s\"", line.c_str());
-        label_begin = static_cast<std::size_t>(number_end - line.c_str());
+        FUZZ_CHECK(*number_end == '\0', "the whole first word is the number in \"%s\"", line.c_str());
     }
-    while (label_begin < line.size() && is_space(line[label_begin]))
-        label_begin++;
-    std::size_t label_end = label_begin;
-    while (label_end < line.size() && !is_space(line[label_end]))
-        label_end++;
-    const std::string word_after = line.substr(label_begin, label_end - label_begin);
+    // A lone unit of ohms after a number is passed over; a number word reads as its plain digits.
+    std::size_t label_begin = end;
+    std::string word_after = next_word(line, label_begin);
+    if ((plain || word != target_check::ok) && unit_of(word_after) == lone_unit::ohms)
+        word_after = next_word(line, label_begin);
     FUZZ_CHECK(label.size() <= IMPORT_LABEL_MAX && word_after.compare(0, label.size(), label) == 0,
                "label \"%s\" of \"%s\"", label.c_str(), line.c_str());
     // Shorter than the word's first ten bytes only where that would end inside a character.

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "divider_fields.h"
+#include "lookup_query.h"
 #include "option_rules.h"
 #include "target_value.h"
 #include "version.h"
@@ -25,7 +27,7 @@ const char FOOTER[] =
     "               --vout VOLTS [DIVIDER OPTIONS]     (rescombo-cli divider --help lists them)\n"
     "\n"
     "A TARGET is a whole number of ohms from 1 to 10999999, written as on a schematic:\n"
-    "4700, 04700, 4k7, 4.7k, 47K, 1M, 2M2, 470R, 1k00.\n"
+    "4700, 04700, 4k7, 4.7k, 4,7k, 47K, 1M, 2M2, 470R, 1k00; a label may follow ('4k7 R19').\n"
     "A parts file holds one value a line (4k7, 10.2, 4R7, 1M), # starts a comment.";
 
 const char DIVIDER_DESCRIPTION[] =
@@ -147,38 +149,19 @@ CLI::App* add_divider(CLI::App& app, divider_arguments& divider) {
     return command;
 }
 
-// Checks the divider's inputs as typed, in the window's order, each refusal naming its option as
-// typed. Returns "" and fills query when every input keeps its rule.
+// Checks the divider's inputs as typed, by the core's rules and in its order, each refusal naming
+// its option as typed. Returns "" and fills query when every input keeps its rule.
 std::string check_divider(const divider_arguments& d, int argc, const char* const* argv,
                           divider_query& query) {
     const auto named = [&](const CLI::Option* option) { return typed_name(option, argc, argv); };
-    double vin = 0, vout = 0, tolerance = 0, part_tolerance = 0;
-    long long total_min = 0, total_max = 0;
-    std::string rule;
-    if (!(rule = finite_number(d.vin, vin)).empty())
-        return refusal(named(d.vin_option), d.vin, rule);
-    if (!(rule = finite_number(d.vout, vout)).empty())
-        return refusal(named(d.vout_option), d.vout, rule);
-    if (!(vout > 0))
-        return refusal(named(d.vout_option), d.vout, "is not above 0");
-    if (!(vout < vin))
-        return refusal(named(d.vout_option), d.vout, "is not below " + named(d.vin_option) + " " + d.vin);
-    if (!(rule = divider_total(d.total_min, total_min)).empty())
-        return refusal(named(d.total_min_option), d.total_min, rule);
-    if (!(rule = divider_total(d.total_max, total_max)).empty())
-        return refusal(named(d.total_max_option), d.total_max, rule);
-    if (total_min > total_max)
-        return refusal(named(d.total_min_option), d.total_min,
-                       "is above " + named(d.total_max_option) + " " + d.total_max);
-    if (!(rule = number_at_least_0(d.tolerance, tolerance)).empty())
-        return refusal(named(d.tolerance_option), d.tolerance, rule);
-    if (!(rule = number_at_least_0(d.part_tolerance, part_tolerance)).empty())
-        return refusal(named(d.part_tolerance_option), d.part_tolerance, rule);
-    if (!(part_tolerance < 100))
-        return refusal(named(d.part_tolerance_option), d.part_tolerance, "is not below 100");
-    const char* refused = read_divider_query(vin, vout, tolerance, d.total_min.c_str(), d.total_max.c_str(),
-                                             part_tolerance, query);
-    return refused ? refused : "";
+    const divider_texts texts = {d.vin, d.vout, d.tolerance, d.total_min, d.total_max, d.part_tolerance};
+    const divider_texts names = {named(d.vin_option),       named(d.vout_option),
+                                 named(d.tolerance_option), named(d.total_min_option),
+                                 named(d.total_max_option), named(d.part_tolerance_option)};
+    field_refusal refused;
+    if (read_divider_fields(texts, names, &query, &refused))
+        return "";
+    return refusal(refused.field, refused.text, as_broken(refused.rule));
 }
 
 } // namespace
@@ -211,6 +194,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     CLI::Option* parts_option = app.add_option("-p,--parts", request.parts_path,
                                                "the values of a parts file as the set, in place of a series")
                                     ->type_name("FILE")
+                                    ->expected(0, 1) // a missing name is refused below, in the option's words
                                     ->excludes(eseries_option);
     CLI::Option* tolerance_option =
         app.add_option("-t,--tolerance", tolerance,
@@ -233,7 +217,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
             ->capture_default_str();
     CLI::Option* import_option = app.add_option("-i,--import", request.import_path,
                                                 "looks up each target of FILE, as File / Import does")
-                                     ->type_name("FILE");
+                                     ->type_name("FILE")
+                                     ->expected(0, 1);
     CLI::Option* targets_option = app.add_option("TARGET", targets, "target resistance")->type_name("");
     app.set_version_flag("--version", std::string("rescombo-cli ") + VERSION_TEXT);
     divider_arguments divider;
@@ -326,14 +311,15 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         text = "--limit is for --resistors 3 or 4 and the divider: a pair lookup lists every pair";
         return command_line_outcome::usage_error;
     }
-    for (const std::string& word : targets) {
-        long ohms = 0;
-        const target_check check = check_target_word(word.c_str(), ohms);
-        if (check != target_check::ok) {
-            text = one_line(target_refusal(word, check));
+    for (const std::string& argument : targets) {
+        typed_target target;
+        text_refusal refused;
+        if (!read_target_text(argument.c_str(), LABEL_MAX, &target, &refused)) {
+            text = one_line(target_refusal(argument, refused));
             return command_line_outcome::usage_error;
         }
-        request.target_ohms.push_back(ohms);
+        request.target_ohms.push_back(target.ohms);
+        request.target_labels.push_back(target.label);
     }
     request.series = lower_case(connection) == "series";
     if (!tolerance_option->count())

@@ -28,6 +28,8 @@ struct lookup_request {
     output_format format = output_format::text;
     // The targets in the order given, in whole ohms.
     std::vector<long> target_ohms;
+    // Each target's label (the word after it, as Target Value reads one), "" when none.
+    std::vector<std::string> target_labels;
     // Whether the targets come from an import file instead, and its path ("-": standard input).
     bool import = false;
     std::string import_path;

@@ -102,8 +102,8 @@ int run_lookups(const lookup_request& request) {
     }
 
     if (!request.import) {
-        for (const long ohms : request.target_ohms)
-            look_up(ohms, "", &output);
+        for (std::size_t i = 0; i < request.target_ohms.size(); i++)
+            look_up(request.target_ohms[i], request.target_labels[i].c_str(), &output);
         flush_standard_output();
         return 0;
     }

@@ -6,10 +6,10 @@
 
 #include <string>
 
-// A finite decimal number; on "", value holds it.
+// A finite number by the core's number grammar ("0,5", "1e-3"); on "", value holds it.
 std::string finite_number(const std::string& text, double& value);
 
-// A finite decimal number of at least 0; on "", value holds it.
+// The same, of at least 0; on "", value holds it.
 std::string number_at_least_0(const std::string& text, double& value);
 
 // Digits only, within an int; on "", value holds it.
@@ -18,8 +18,12 @@ std::string whole_count(const std::string& text, int& value);
 // A resistance word naming whole ohms from 1 to 100M; on "", ohms holds it.
 std::string divider_total(const std::string& text, long long& ohms);
 
+// A core rule as the messages say it after the value: "is below 0", "has its unit apart from its
+// value".
+std::string as_broken(const std::string& rule);
+
 // The refusal line: the option as typed, the value (shown as '' when empty) and the rule broken.
 std::string refusal(const std::string& option, const std::string& value, const std::string& rule);
 
-// Why a target word was refused, for a usage error.
-std::string target_refusal(const std::string& word, target_check check);
+// Why a target argument (text as given) was refused, for a usage error.
+std::string target_refusal(const std::string& text, const text_refusal& refused);

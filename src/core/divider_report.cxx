@@ -6,6 +6,7 @@
 #include "nothing_within.h"
 #include "result_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +15,36 @@ namespace {
 
 const char DIVIDER_HEADER[] = "DIVIDER  Vin= %.3f V  Vout= %.3f V  +/-  %s%%  total %lld..%lld  parts +/- "
                               "%s%%  (R1 top, R2 bottom)";
-const char DIVIDER_LINE[] = "%7s   %7s   %9.4f V   err=%6.2f%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V";
-const char DIVIDER_CSV_ROW[] = "%.3f,%.3f,%s,%s,%s,%s,%.4f,%.2f,%.2f,%.2f,%.2f,%.4f,%.4f";
+const char DIVIDER_LINE[] = "%7s   %7s   %9.4f V   err=%s%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V";
+const char DIVIDER_CSV_ROW[] = "%.3f,%.3f,%s,%s,%s,%s,%.4f,%s,%.2f,%.2f,%.2f,%.4f,%.4f";
+
+// Room for an error in percent written exactly, at its widest.
+const int ERROR_TEXT_SIZE = EXACT_TEXT_MAX + 8;
+
+// Vin and Vout as whole numbers over one power of ten, as typed, read once for a report: a pair's
+// error, (a r2 - b s) / (b s) * 100 with s = r1 + r2, is then rounded once from its exact value, a
+// value exactly halfway to the even digit as every other error.
+struct divider_context {
+    const divider_query& query;
+    wide_uint a;
+    wide_uint b;
+};
+
+divider_context context_of(const divider_query& query) {
+    const typed_decimal vin = decimal_as_typed(query.vin);
+    const typed_decimal vout = decimal_as_typed(query.vout);
+    const int common = std::min(vin.exponent, vout.exponent);
+    return {query, times_power_of_ten(wide_uint(vin.digits), vin.exponent - common),
+            times_power_of_ten(wide_uint(vout.digits), vout.exponent - common)};
+}
+
+// Writes the pair's error in percent with two decimals in width columns.
+void put_error(char (&text)[ERROR_TEXT_SIZE], const divider_context& context, divider_pair pair, int width) {
+    const wide_uint s = wide_uint(static_cast<std::uint64_t>(pair.r1) + static_cast<std::uint64_t>(pair.r2));
+    const wide_uint out = context.a * wide_uint(static_cast<std::uint64_t>(pair.r2));
+    const wide_uint wanted = context.b * s;
+    *put_exact(text, difference(out, wanted) * wide_uint(100), wanted, 2, out < wanted, width) = '\0';
+}
 
 // Room for every figure at its widest: a voltage typed far beyond the bench's has many digits,
 // and the line is cut short rather than written past its end.
@@ -47,8 +76,8 @@ char* put_fixed(char* p, double value, int width, int decimals) {
 }
 
 // Writes the pair line of DIVIDER_LINE with the members already formatted, or returns false.
-bool put_pair_line(char (&line)[DIVIDER_LINE_SIZE], const char* r1, const char* r2,
-                   const divider_figures& f) {
+bool put_pair_line(char (&line)[DIVIDER_LINE_SIZE], const char* r1, const char* r2, const divider_figures& f,
+                   const char* error) {
     char* p = line;
     for (std::size_t pad = std::strlen(r1); pad < 7; pad++)
         *p++ = ' ';
@@ -57,9 +86,7 @@ bool put_pair_line(char (&line)[DIVIDER_LINE_SIZE], const char* r1, const char* 
         *p++ = ' ';
     p = put_fixed(put_text(put_text(p, r2), "   "), f.out, 9, 4);
     if (p)
-        p = put_fixed(put_text(p, " V   err="), f.error_percent, 6, 2);
-    if (p)
-        p = put_fixed(put_text(p, "%  "), f.current_ua, 9, 2);
+        p = put_fixed(put_text(put_text(put_text(p, " V   err="), error), "%  "), f.current_ua, 9, 2);
     if (p)
         p = put_fixed(put_text(p, " uA  "), f.p1_mw, 6, 2);
     if (p)
@@ -74,38 +101,43 @@ bool put_pair_line(char (&line)[DIVIDER_LINE_SIZE], const char* r1, const char* 
     return true;
 }
 
-typedef void (*pair_writer)(const divider_query& query, divider_pair pair, line_sink sink, void* context);
+typedef void (*pair_writer)(const divider_context& divider, divider_pair pair, line_sink sink, void* context);
 
-void write_pair_line(const divider_query& query, divider_pair pair, line_sink sink, void* context) {
+void write_pair_line(const divider_context& divider, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
     format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
     format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
-    const divider_figures f = figures_of(query, pair);
+    const divider_figures f = figures_of(divider.query, pair);
+    char error[ERROR_TEXT_SIZE];
+    put_error(error, divider, pair, 6);
     char line[DIVIDER_LINE_SIZE];
-    if (!put_pair_line(line, r1, r2, f))
-        std::snprintf(line, sizeof line, DIVIDER_LINE, r1, r2, f.out, f.error_percent, f.current_ua, f.p1_mw,
-                      f.p2_mw, f.out_min, f.out_max);
+    if (!put_pair_line(line, r1, r2, f, error))
+        std::snprintf(line, sizeof line, DIVIDER_LINE, r1, r2, f.out, error, f.current_ua, f.p1_mw, f.p2_mw,
+                      f.out_min, f.out_max);
     sink(line, context);
 }
 
-void write_pair_row(const divider_query& query, divider_pair pair, line_sink sink, void* context) {
+void write_pair_row(const divider_context& divider, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
     format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
     format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
+    const divider_query& query = divider.query;
     const divider_figures f = figures_of(query, pair);
+    char error[ERROR_TEXT_SIZE];
+    put_error(error, divider, pair, 0);
     char line[DIVIDER_LINE_SIZE];
     std::snprintf(line, sizeof line, DIVIDER_CSV_ROW, query.vin, query.vout,
                   shown_tolerance(query.tolerance_percent, 0).c_str(),
-                  shown_tolerance(query.part_tolerance_percent, 0).c_str(), r1, r2, f.out, f.error_percent,
+                  shown_tolerance(query.part_tolerance_percent, 0).c_str(), r1, r2, f.out, error,
                   f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
     sink(line, context);
 }
 
-divider_pairs write_pairs(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+divider_pairs write_pairs(const divider_context& divider, const std::int32_t* tenths, int count, int limit,
                           pair_writer write, line_sink sink, void* context) {
-    divider_pairs pairs = find_divider_pairs(query, tenths, count, limit);
+    divider_pairs pairs = find_divider_pairs(divider.query, tenths, count, limit);
     for (const divider_pair& pair : pairs.closest)
-        write(query, pair, sink, context);
+        write(divider, pair, sink, context);
     return pairs;
 }
 
@@ -119,7 +151,6 @@ divider_figures figures_of(const divider_query& query, divider_pair pair) {
     divider_figures f;
     // An exact pair's output is Vout itself: rounding in the ratio must not show it as -0.00 %.
     f.out = pair.exact ? query.vout : query.vin * ratio;
-    f.error_percent = (f.out - query.vout) / query.vout * 100;
     f.current_ua = current * 1e6;
     f.p1_mw = current * current * r1 * 1e3;
     f.p2_mw = current * current * r2 * 1e3;
@@ -136,7 +167,8 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
                   static_cast<long long>(query.total_min), static_cast<long long>(query.total_max),
                   shown_tolerance(query.part_tolerance_percent, 4).c_str());
     sink(line, context);
-    const divider_pairs pairs = write_pairs(query, tenths, count, limit, write_pair_line, sink, context);
+    const divider_context divider = context_of(query);
+    const divider_pairs pairs = write_pairs(divider, tenths, count, limit, write_pair_line, sink, context);
     const std::int64_t more = pairs.within - static_cast<std::int64_t>(pairs.closest.size());
     if (more > 0) {
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
@@ -146,10 +178,10 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
         return;
     sink(NO_PAIR_WITHIN_TOLERANCE, context);
     for (const divider_pair& pair : nearest_divider_pairs(query, tenths, count))
-        write_pair_line(query, pair, sink, context);
+        write_pair_line(divider, pair, sink, context);
 }
 
 void write_divider_csv_rows(const divider_query& query, const std::int32_t* tenths, int count, int limit,
                             line_sink sink, void* context) {
-    write_pairs(query, tenths, count, limit, write_pair_row, sink, context);
+    write_pairs(context_of(query), tenths, count, limit, write_pair_row, sink, context);
 }

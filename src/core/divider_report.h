@@ -6,12 +6,11 @@
 #include "divider_search.h"
 #include "lookup_report.h"
 
-// The figures shown for a pair, in double from its members.
+// The figures shown for a pair, in double from its members; its error is written exactly instead.
 struct divider_figures {
-    double out;           // volts
-    double error_percent; // (out - Vout) / Vout * 100
-    double current_ua;    // through both resistors, in microamperes
-    double p1_mw;         // in R1, in milliwatts
+    double out;        // volts
+    double current_ua; // through both resistors, in microamperes
+    double p1_mw;      // in R1, in milliwatts
     double p2_mw;
     double out_min; // the worst cases, each resistor off by the part tolerance
     double out_max;

@@ -1,92 +1,69 @@
 #include "import_file.h"
 
 #include "line_reader.h"
-#include "target_text.h"
+#include "number_text.h"
 #include "target_value.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace {
 
-// An exponent past this many places beyond the number's own digits leaves a value that is out of
-// range or not whole whatever the digits: capping it keeps the written-out number short.
-const long EXPONENT_MARGIN = 20;
-
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// A decimal number as the C library reads it ("+1.5e3"), written out as a resistance word in
-// plain digits ("1500"), exactly. A negative number gives "-", which no reading accepts.
-std::string plain_digits_of(const char* begin, const char* end) {
-    if (*begin == '-')
-        return "-";
-    if (*begin == '+')
-        begin++;
-    std::string digits;
-    long point = -1;
-    const char* p = begin;
-    for (; p != end && (is_digit(*p) || *p == '.'); p++) {
-        if (*p == '.')
-            point = static_cast<long>(digits.size());
-        else
-            digits.push_back(*p);
+// A word that keeps the number rule ("1e3", "+1200", "1200,0") naming whole ohms, as a target.
+target_check number_as_target(const std::string& word, long& ohms) {
+    typed_decimal number;
+    if (!read_number(word, &number, nullptr))
+        return target_check::not_a_resistance;
+    if (number.negative && number.digits != 0)
+        return target_check::out_of_range;
+    // Whole ohms within range have at most 8 digits: a larger power of ten is out of range, a
+    // negative one leaves a fraction unless the digits end in zeros, which the reader dropped.
+    if (number.exponent < 0)
+        return target_check::not_whole_ohms;
+    std::uint64_t value = number.digits;
+    for (int i = 0; i < number.exponent; i++) {
+        if (value > static_cast<std::uint64_t>(TARGET_OHMS_MAX))
+            return target_check::out_of_range;
+        value *= 10;
     }
-    if (point < 0)
-        point = static_cast<long>(digits.size());
-    long exponent = 0;
-    if (p != end) { // 'e' or 'E', then a signed exponent
-        const bool negative = *++p == '-';
-        if (*p == '+' || *p == '-')
-            p++;
-        const long cap = static_cast<long>(digits.size()) + EXPONENT_MARGIN;
-        for (; p != end; p++)
-            exponent = std::min(exponent * 10 + (*p - '0'), cap);
-        if (negative)
-            exponent = -exponent;
-    }
-    point += exponent;
-    if (point <= 0) {
-        digits.insert(0, static_cast<std::size_t>(1 - point), '0');
-        point = 1;
-    } else if (point > static_cast<long>(digits.size())) {
-        digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
-    }
-    if (point < static_cast<long>(digits.size()))
-        digits.insert(static_cast<std::size_t>(point), 1, '.');
-    return digits;
+    if (value < static_cast<std::uint64_t>(TARGET_OHMS_MIN) ||
+        value > static_cast<std::uint64_t>(TARGET_OHMS_MAX))
+        return target_check::out_of_range;
+    ohms = static_cast<long>(value);
+    return target_check::ok;
 }
 
 } // namespace
 
 import_line scan_import_line(const std::string& line, long& ohms, std::string& label) {
-    const char* begin = line.c_str();
-    while (is_space(*begin))
-        begin++;
-    if (!*begin)
-        return import_line::blank;
-    const char* word_end = begin;
-    while (*word_end && !is_space(*word_end))
-        word_end++;
-
-    std::string word(begin, word_end);
-    const char* label_from = word_end;
-    if (check_target_word(word.c_str(), ohms) == target_check::not_a_resistance) {
-        number_and_word scanned;
-        if (!scan_number_and_word(begin, scanned) || is_ascii_letter(*scanned.number_end))
-            return import_line::skipped;
-        word = plain_digits_of(scanned.number_begin, scanned.number_end);
-        label_from = scanned.number_end;
+    typed_target target;
+    text_refusal refused;
+    if (read_target_text(line.c_str(), IMPORT_LABEL_MAX, &target, &refused)) {
+        ohms = target.ohms;
+        label = target.label;
+        return import_line::target;
     }
-    if (check_target_word(word.c_str(), ohms) != target_check::ok)
+    if (refused.rule == TARGET_EMPTY)
+        return import_line::blank;
+    if (refused.rule != target_rule(target_check::not_a_resistance))
         return import_line::skipped;
-
-    while (is_space(*label_from))
-        label_from++;
-    const char* label_end = label_from;
-    while (*label_end && !is_space(*label_end))
-        label_end++;
-    label = cut_between_characters(std::string(label_from, label_end), IMPORT_LABEL_MAX);
+    // Not a resistance word: the whole first word may still keep the number rule. What follows it
+    // is read as after a resistance word, "1e3 ohm R5" as "1000 ohm R5".
+    std::size_t begin = 0;
+    while (is_space(line[begin]))
+        begin++;
+    std::size_t end = begin;
+    while (end < line.size() && !is_space(line[end]))
+        end++;
+    long number_ohms = 0;
+    if (number_as_target(line.substr(begin, end - begin), number_ohms) != target_check::ok)
+        return import_line::skipped;
+    const std::string rest = std::to_string(number_ohms) + line.substr(end);
+    if (!read_target_text(rest.c_str(), IMPORT_LABEL_MAX, &target, nullptr))
+        return import_line::skipped;
+    ohms = target.ohms;
+    label = target.label;
     return import_line::target;
 }
 

@@ -15,9 +15,9 @@ enum class import_line {
     skipped, // no target, or one that is not whole ohms from 1 to 10999999
 };
 
-// Reads one import line (without its line end). The first word is the target: a resistance word
-// ("4k7", "2.2k", "1200.0"), or else a decimal number ("1e3", "+1200") with no letter glued to it;
-// the next word is its label.
+// Reads one import line (without its line end) as Target Value reads its text, except that the
+// first word may also be wholly a number ("1e3", "+1200") naming whole ohms; the next word (after a
+// lone unit of ohms) is its label, cut at IMPORT_LABEL_MAX bytes.
 import_line scan_import_line(const std::string& line, long& ohms, std::string& label);
 
 // What an import read: the targets looked up and the lines skipped, the first few by number.

@@ -14,12 +14,22 @@ const char CSV_HEADER[] =
 namespace {
 
 // The trailing %s takes what a report adds after the voltage (nothing, for pairs).
-const char SERIES_HEADER[] = "SERIES %11s %8.0f    +/-  %s%%  Vapp= %4.2f Volts%s";
-const char PARALLEL_HEADER[] = "PARALLEL %11s %8.0f  +/-  %s%%  Vapp= %4.2f Volts%s";
+const char SERIES_HEADER[] = "SERIES %s %8.0f    +/-  %s%%  Vapp= %4.2f Volts%s";
+const char PARALLEL_HEADER[] = "PARALLEL %s %8.0f  +/-  %s%%  Vapp= %4.2f Volts%s";
 
 const int TOLERANCE_MIN_DECIMALS = 2;
 const int TOLERANCE_MAX_DECIMALS = 6;
 const int TOLERANCE_WIDTH = 4;
+const std::size_t LABEL_COLUMNS = 11;
+
+// The label right-aligned in LABEL_COLUMNS characters: a UTF-8 character of several bytes takes
+// one column, as on the screen, so that the figures after it stay in their columns.
+std::string padded_label(const char* label) {
+    std::size_t characters = 0;
+    for (const char* p = label; *p; p++)
+        characters += (static_cast<unsigned char>(*p) & 0xC0) != 0x80; // not a UTF-8 10xxxxxx byte
+    return std::string(characters < LABEL_COLUMNS ? LABEL_COLUMNS - characters : 0, ' ') + label;
+}
 
 } // namespace
 
@@ -43,7 +53,7 @@ std::vector<pair_result>& found_pairs(const lookup_query& query) {
 
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
                           double tolerance_percent, double voltage, const char* trailer) {
-    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, label,
+    std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, padded_label(label).c_str(),
                   static_cast<double>(target), shown_tolerance(tolerance_percent, TOLERANCE_WIDTH).c_str(),
                   voltage, trailer);
 }

@@ -15,13 +15,8 @@ namespace {
 // into one enormous log line.
 const std::size_t SHOWN_WORD_MAX = 40;
 
-// Multipliers that, written apart from a plain number ("4.7 k"), would leave the number read as
-// ohms. A lone unit of ohms ("470 ohm") changes nothing and is not among them.
-const char* const LONE_MULTIPLIERS[] = {"k", "K", "M", "k\xCE\xA9", "M\xCE\xA9"}; // kΩ, MΩ in UTF-8
-
 // Words are parted by blanks and tabs.
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A word as a message shows it: control bytes (a NUL among them) as '?', a long word cut before a
 // character, not inside one, and marked with "...".
@@ -34,27 +29,6 @@ std::string shown_word(const std::string& word) {
     if (cut)
         shown += "...";
     return shown;
-}
-
-// Digits, optionally a point and more digits: a number with no unit of its own.
-bool is_plain_number(const std::string& word) {
-    std::size_t i = 0;
-    while (i < word.size() && is_digit(word[i]))
-        i++;
-    if (i == 0)
-        return false;
-    if (i < word.size() && word[i] == '.')
-        i++;
-    while (i < word.size() && is_digit(word[i]))
-        i++;
-    return i == word.size();
-}
-
-bool is_lone_multiplier(const std::string& word) {
-    for (const char* multiplier : LONE_MULTIPLIERS)
-        if (word == multiplier)
-            return true;
-    return false;
 }
 
 // The word starting at or after begin, up to end.
@@ -83,8 +57,9 @@ public:
         if (word.empty())
             return true;
         const std::string next = word_at(line, at, end);
-        if (is_plain_number(word) && is_lone_multiplier(next))
-            refuse_line(number, "unit apart from its value", shown_word(word) + " " + shown_word(next));
+        if (is_plain_number(word.data(), word.data() + word.size()) &&
+            lone_unit_of(next.data(), next.data() + next.size()) == lone_unit::multiplier)
+            refuse_line(number, UNIT_APART, shown_word(word) + " " + shown_word(next));
         else
             take_word(word, number);
         return error_.empty();

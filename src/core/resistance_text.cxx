@@ -1,5 +1,6 @@
 #include "resistance_text.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -36,7 +37,7 @@ resistance_scan scan_resistance(const char* word, std::int64_t& tenths) {
     const char* p = take_digits(word, whole);
     if (whole.empty())
         return resistance_scan::not_a_resistance;
-    if (*p == '.') {
+    if (*p == '.' || *p == ',') {
         p = take_digits(p + 1, fraction);
         if (fraction.empty())
             return resistance_scan::not_a_resistance;
@@ -65,4 +66,49 @@ resistance_scan scan_resistance(const char* word, std::int64_t& tenths) {
     }
     tenths = digits.empty() ? 0 : std::stoll(digits);
     return resistance_scan::ok;
+}
+
+bool is_plain_number(const char* begin, const char* end) {
+    const char* p = begin;
+    while (p != end && is_digit(*p))
+        p++;
+    if (p == begin)
+        return false;
+    if (p != end && (*p == '.' || *p == ','))
+        p++;
+    while (p != end && is_digit(*p))
+        p++;
+    return p == end;
+}
+
+lone_unit lone_unit_of(const char* begin, const char* end) {
+    // Ω is written as the Greek capital omega (CE A9) or as the ohm sign (E2 84 A6).
+    static const struct {
+        const char* word;
+        lone_unit unit;
+    } units[] = {
+        {"ohm", lone_unit::ohms},
+        {"ohms", lone_unit::ohms},
+        {"Ohm", lone_unit::ohms},
+        {"Ohms", lone_unit::ohms},
+        {"R", lone_unit::ohms},
+        {"r", lone_unit::ohms},
+        {"\xCE\xA9", lone_unit::ohms},
+        {"\xE2\x84\xA6", lone_unit::ohms},
+        {"k", lone_unit::multiplier},
+        {"K", lone_unit::multiplier},
+        {"M", lone_unit::multiplier},
+        {"k\xCE\xA9", lone_unit::multiplier},
+        {"K\xCE\xA9", lone_unit::multiplier},
+        {"M\xCE\xA9", lone_unit::multiplier},
+        {"k\xE2\x84\xA6", lone_unit::multiplier},
+        {"M\xE2\x84\xA6", lone_unit::multiplier},
+        {"kohm", lone_unit::multiplier},
+        {"kohms", lone_unit::multiplier},
+    };
+    const std::size_t length = static_cast<std::size_t>(end - begin);
+    for (const auto& u : units)
+        if (std::strlen(u.word) == length && std::memcmp(u.word, begin, length) == 0)
+            return u.unit;
+    return lone_unit::none;
 }

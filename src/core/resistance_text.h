@@ -1,5 +1,5 @@
-// Resistances as engineers write them on schematics, one word: 4700, 4k7, 4.7k, 47K, 1M, 2M2,
-// 470R, 4R7. Targets, divider totals and parts files all read this grammar.
+// Resistances as engineers write them on schematics, one word: 4700, 4k7, 4.7k, 4,7k, 47K, 1M,
+// 2M2, 470R, 4R7. Targets, divider totals and parts files all read this grammar.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,24 @@ enum class resistance_scan {
 // caller's range refuses.
 const std::int64_t RESISTANCE_TENTHS_SATURATED = INT64_C(1000000000000000); // 1e14 ohms, 16 digits
 
-// Reads one word: digits, optionally a '.' and digits, optionally a multiplier R or r (ohms),
+// Reads one word: digits, optionally a '.' or a ',' (a decimal comma) and digits, optionally a
+// multiplier R or r (ohms),
 // k or K (kilo), M (mega); or digits, a multiplier and digits, the multiplier standing for the
 // decimal point. On ok, tenths holds the value in tenths of an ohm.
 resistance_scan scan_resistance(const char* word, std::int64_t& tenths);
+
+// The rule broken by a plain number followed by a lone multiplier ("47 k", "4.7 k", "2.2 kΩ"): the
+// number alone would be read as ohms.
+const char UNIT_APART[] = "unit apart from its value";
+
+// Digits with at most one '.' or ',' among them: a number with no unit of its own.
+bool is_plain_number(const char* begin, const char* end);
+
+enum class lone_unit {
+    none,       // any other word: a label, say
+    ohms,       // "ohm", "ohms", "R", "Ω": changes nothing
+    multiplier, // "k", "K", "M", "kΩ", "MΩ": would leave the number before it read as ohms
+};
+
+// What a word standing alone after a number is.
+lone_unit lone_unit_of(const char* begin, const char* end);

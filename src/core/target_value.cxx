@@ -6,9 +6,6 @@
 
 namespace {
 
-// The refused word is shown up to this many bytes, so that a pasted paragraph stays one short line.
-const std::size_t SHOWN_WORD_MAX = 20;
-
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 const char* skip_space(const char* p) {
@@ -23,13 +20,10 @@ const char* word_end(const char* p) {
     return p;
 }
 
-// The word as typed, cut; a control byte (pasted in) shows as '?' so that the line stays one line.
-std::string refusal(const char* reason, const std::string& word) {
-    std::string shown = cut_between_characters(word, SHOWN_WORD_MAX);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return std::string("!Target Value: ") + reason + ": " + shown;
+bool refuse(text_refusal* error, const char* rule, const std::string& words) {
+    if (error)
+        *error = {rule, words};
+    return false;
 }
 
 } // namespace
@@ -52,6 +46,20 @@ target_check check_target_word(const char* word, long& ohms) {
     return target_check::ok;
 }
 
+const char* target_rule(target_check check) {
+    switch (check) {
+    case target_check::not_a_resistance:
+        return "not a resistance";
+    case target_check::not_whole_ohms:
+        return "not whole ohms";
+    case target_check::out_of_range:
+        return "outside 1 to 10999999 ohms";
+    case target_check::ok:
+        break;
+    }
+    return "";
+}
+
 std::string cut_between_characters(const std::string& text, std::size_t max_bytes) {
     if (text.size() <= max_bytes)
         return text;
@@ -61,24 +69,39 @@ std::string cut_between_characters(const std::string& text, std::size_t max_byte
     return text.substr(0, length);
 }
 
-std::string read_target_value(const char* text, std::size_t label_max, typed_target& target) {
+std::string printable_cut(const std::string& text, std::size_t max_bytes) {
+    std::string shown = cut_between_characters(text, max_bytes);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return shown;
+}
+
+bool read_target_text(const char* text, std::size_t label_max, typed_target* target, text_refusal* error) {
     const char* word_begin = skip_space(text);
     if (!*word_begin)
-        return "!Target Value: empty.";
-    const std::string word(word_begin, word_end(word_begin));
-    long ohms = 0;
-    switch (check_target_word(word.c_str(), ohms)) {
-    case target_check::not_a_resistance:
-        return refusal("not a resistance", word);
-    case target_check::not_whole_ohms:
-        return refusal("not whole ohms", word);
-    case target_check::out_of_range:
-        return refusal("outside 1 to 10999999 ohms", word);
-    case target_check::ok:
-        break;
+        return refuse(error, TARGET_EMPTY, "");
+    const char* word_stop = word_end(word_begin);
+    const std::string word(word_begin, word_stop);
+    const char* label_begin = skip_space(word_stop);
+    const char* label_stop = word_end(label_begin);
+    // A lone unit is judged before the number: "2.2 kΩ" is refused for its unit, not as 2.2 ohms.
+    if (is_plain_number(word_begin, word_stop)) {
+        switch (lone_unit_of(label_begin, label_stop)) {
+        case lone_unit::multiplier:
+            return refuse(error, UNIT_APART, word + " " + std::string(label_begin, label_stop));
+        case lone_unit::ohms:
+            label_begin = skip_space(label_stop);
+            label_stop = word_end(label_begin);
+            break;
+        case lone_unit::none:
+            break;
+        }
     }
-    const char* label_begin = skip_space(word_begin + word.size());
-    const std::string label(label_begin, word_end(label_begin));
-    target = {ohms, label.substr(0, label_max)};
-    return "";
+    long ohms = 0;
+    const target_check check = check_target_word(word.c_str(), ohms);
+    if (check != target_check::ok)
+        return refuse(error, target_rule(check), word);
+    *target = {ohms, cut_between_characters(std::string(label_begin, label_stop), label_max)};
+    return true;
 }

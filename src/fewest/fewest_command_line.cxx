@@ -156,14 +156,14 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
                " together: give one or the other";
         return fewest_outcome::usage_error;
     }
-    for (const std::string& word : targets) {
-        long ohms = 0;
-        const target_check check = check_target_word(word.c_str(), ohms);
-        if (check != target_check::ok) {
-            text = one_line(target_refusal(word, check));
+    for (const std::string& argument : targets) {
+        typed_target target;
+        text_refusal refused;
+        if (!read_target_text(argument.c_str(), 0, &target, &refused)) {
+            text = one_line(target_refusal(argument, refused));
             return fewest_outcome::usage_error;
         }
-        request.target_ohms.push_back(ohms);
+        request.target_ohms.push_back(target.ohms);
     }
     const double default_tolerance = request.parts ? 1 : default_tolerance_percent(request.series_code);
     request.tolerance_percent = tolerance_option->count() ? tolerance : default_tolerance;

@@ -36,7 +36,8 @@ struct browser_geometry : Fl_Browser {
 
 browser_log::browser_log()
     : browser(nullptr), line_count(0), line_max(LINE_MAX), log_name(), log_errno(0),
-      paste_buffer(new char[PASTE_BUFFER_SIZE]), paste_count(0), paste_max(PASTE_MAX) {}
+      paste_buffer(new char[PASTE_BUFFER_SIZE]), paste_count(0), paste_max(PASTE_MAX), added_count(0),
+      drop_noticed(false), drop_unsaid(false) {}
 
 void browser_log::initialize(Fl_Browser* log_browser) {
 #if !defined(_WIN32) && !defined(__APPLE__)
@@ -55,8 +56,10 @@ void browser_log::add_line(const char* text) {
         line_count++;
     } else {
         browser->remove(1);
+        drop_unsaid = !drop_noticed;
     }
     browser->add(text);
+    added_count++;
     scroll_to_end();
 }
 
@@ -109,7 +112,22 @@ const char* browser_log::write_log(const std::string& folder) {
         std::remove(log_name.c_str());
         return nullptr;
     }
+    drop_noticed = false;
+    drop_unsaid = false;
     return log_name.c_str();
+}
+
+bool browser_log::take_drop_notice() {
+    if (!drop_unsaid)
+        return false;
+    drop_unsaid = false;
+    drop_noticed = true;
+    return true;
+}
+
+void announce_log_full() {
+    if (central_log->take_drop_notice())
+        central_log->add_line(LOG_FULL_LINE);
 }
 
 void browser_log::paste_selected() {

@@ -33,6 +33,14 @@ public:
     void paste_selected();
 
     int lines() const { return line_count; }
+
+    // Every line ever added, counted from start-up: a line numbered below
+    // lines_added() - lines() has been dropped.
+    long long lines_added() const { return added_count; }
+
+    // Whether a line has dropped out since start-up or the last save with nothing said about it
+    // yet. Once it returns true it returns false until a line drops after the next save.
+    bool take_drop_notice();
     const char* clipboard_text() const { return paste_buffer.get(); }
     int clipboard_lines() const { return paste_count; }
 
@@ -53,7 +61,16 @@ private:
     std::unique_ptr<char[]> paste_buffer;
     int paste_count;
     int paste_max;
+    long long added_count;
+    bool drop_noticed; // since start-up or the last save
+    bool drop_unsaid;
 };
+
+// Said after the report in which the full log first drops a line (see take_drop_notice).
+const char LOG_FULL_LINE[] = "!Log full: the oldest lines are being dropped; save the log to keep them.";
+
+// Adds LOG_FULL_LINE to the log if a drop has not been announced yet.
+void announce_log_full();
 
 extern browser_log* central_log;
 

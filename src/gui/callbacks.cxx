@@ -11,6 +11,7 @@
 #include "parts_file_action.h"
 #include "resistors_selection.h"
 #include "series_selection.h"
+#include "typed_fields.h"
 #include "widgets.h"
 
 #include <FL/Fl.H>
@@ -23,8 +24,8 @@ namespace {
 // Callbacks of the lookup controls leave the keyboard in Target Value, ready for the next entry.
 void focus_target() { input_target->take_focus(); }
 
-// After a change of resistor count the next target is typed anew: the old one is selected, so
-// that typing replaces it rather than adding digits to it.
+// After a lookup or a change of resistor count the next target is typed anew: the old one is
+// selected, so that typing replaces it rather than adding digits to it.
 void focus_selected_target() {
     input_target->take_focus();
     input_target->position(input_target->size(), 0);
@@ -38,7 +39,7 @@ void focus_empty_target() {
 // A pick in the series choice: the series with the tolerance its parts are made to.
 void pick_series(int code) {
     select_eseries(code);
-    tolerance->value(default_tolerance_percent(code));
+    show_value(tolerance, default_tolerance_percent(code));
     focus_empty_target();
 }
 
@@ -50,7 +51,7 @@ void cb_Save(Fl_Button* b, void*) { button_save_log_file(b); }
 
 void cb_go_button(Fl_Button* b, void*) {
     button_go(b);
-    focus_target();
+    focus_selected_target();
 }
 
 void cb_button_series(Fl_Light_Button*, void*) {

@@ -2,9 +2,11 @@
 
 #include "browser_log.h"
 #include "combination_table.h"
+#include "divider_fields.h"
 #include "divider_report.h"
 #include "divider_window.h"
 #include "held_set.h"
+#include "typed_fields.h"
 
 namespace {
 
@@ -19,15 +21,20 @@ void show_divider_window() {
 }
 
 void button_divider_go() {
+    // The fields' names as their labels show them.
+    static const divider_texts names = {"Vin",       "Vout",      "Tolerance%",
+                                        "Total min", "Total max", "Part tolerance%"};
+    const divider_texts texts = {shown_text(divider_vin),       shown_text(divider_vout),
+                                 shown_text(divider_tolerance), divider_total_min->value(),
+                                 divider_total_max->value(),    shown_text(divider_part_tolerance)};
     divider_query query;
-    const char* refused = read_divider_query(
-        divider_vin->value(), divider_vout->value(), divider_tolerance->value(), divider_total_min->value(),
-        divider_total_max->value(), divider_part_tolerance->value(), query);
-    if (refused) {
-        central_log->add_line(refused);
+    field_refusal refused;
+    if (!read_divider_fields(texts, names, &query, &refused)) {
+        central_log->add_line(window_refusal(refused.field.c_str(), refused.rule, refused.text).c_str());
         return;
     }
     const std::vector<std::int32_t> members = res_set_members();
     write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
                          append_to_central_log, nullptr);
+    announce_log_full();
 }

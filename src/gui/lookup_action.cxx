@@ -6,8 +6,10 @@
 #include "lookup_report.h"
 #include "network4_report.h"
 #include "network_report.h"
+#include "number_text.h"
 #include "resistors_selection.h"
 #include "target_value.h"
+#include "typed_fields.h"
 #include "widgets.h"
 
 #include <cstdint>
@@ -26,7 +28,10 @@ void select_target_text() {
 } // namespace
 
 void run_lookup(long target_ohms, const char* label) {
-    const lookup_query query = {static_cast<int>(target_ohms), label, tolerance->value(), v_app->value(),
+    lookup_fields fields = {};
+    read_lookup_fields(&fields, nullptr);
+    const lookup_query query = {static_cast<int>(target_ohms), label,
+                                decimal_double(fields.tolerance_percent), decimal_double(fields.voltage),
                                 res_current_mode() == 1};
     if (resistors_in_lookup >= 3) {
         // At most a thousand members: copied afresh for each lookup, far below the search's own cost.
@@ -41,11 +46,18 @@ void run_lookup(long target_ohms, const char* label) {
 
 void button_go(Fl_Widget*) {
     typed_target target;
-    const std::string refused = read_target_value(input_target->value(), LABEL_MAX, target);
-    if (!refused.empty()) {
-        central_log->add_line(refused.c_str());
+    text_refusal refused;
+    if (!read_target_text(input_target->value(), LABEL_MAX, &target, &refused)) {
+        central_log->add_line(window_refusal("Target Value", refused.rule, refused.words).c_str());
         select_target_text();
         return;
     }
+    lookup_fields fields;
+    std::string error;
+    if (!read_lookup_fields(&fields, &error)) {
+        central_log->add_line(error.c_str());
+        return;
+    }
     run_lookup(target.ohms, target.label.c_str());
+    announce_log_full();
 }

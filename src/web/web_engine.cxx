@@ -5,6 +5,7 @@
 #include "closest_first.h"
 #include "combination_table.h"
 #include "command_line.h"
+#include "divider_fields.h"
 #include "divider_report.h"
 #include "divider_search.h"
 #include "lookup_query.h"
@@ -125,40 +126,20 @@ std::string shown_default(double value) {
     return text;
 }
 
-// Checks the divider's fields in the command line's order and by its rules, and fills query when
-// every field keeps its rule.
+// Checks the divider's fields by the core's rules and in its order, each refusal naming the page's
+// field, and fills query when every field keeps its rule.
 bool read_divider(divider_query& query) {
-    double vin = 0, vout = 0, tolerance = 0, part_tolerance = 0;
-    if (!read_setting("vin", "Vin", DIVIDER_DEFAULT_VIN, finite_number, vin) ||
-        !read_setting("vout", "Vout", DIVIDER_DEFAULT_VOUT, finite_number, vout))
-        return false;
-    const std::string vout_text = setting_text("vout", shown_default(DIVIDER_DEFAULT_VOUT));
-    if (!(vout > 0))
-        return refuse(refusal("Vout", vout_text, "is not above 0"));
-    if (!(vout < vin))
-        return refuse(refusal("Vout", vout_text,
-                              "is not below Vin " + setting_text("vin", shown_default(DIVIDER_DEFAULT_VIN))));
-    const std::string total_min = setting_text("tmin", DIVIDER_DEFAULT_TOTAL_MIN);
-    const std::string total_max = setting_text("tmax", DIVIDER_DEFAULT_TOTAL_MAX);
-    long long min_ohms = 0, max_ohms = 0;
-    std::string rule;
-    if (!(rule = divider_total(total_min, min_ohms)).empty())
-        return refuse(refusal("Total min", total_min, rule));
-    if (!(rule = divider_total(total_max, max_ohms)).empty())
-        return refuse(refusal("Total max", total_max, rule));
-    if (min_ohms > max_ohms)
-        return refuse(refusal("Total min", total_min, "is above Total max " + total_max));
-    if (!read_setting("tol", "Tolerance", DIVIDER_DEFAULT_TOLERANCE_PERCENT, number_at_least_0, tolerance) ||
-        !read_setting("ptol", "Part tolerance", DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, number_at_least_0,
-                      part_tolerance))
-        return false;
-    if (!(part_tolerance < 100))
-        return refuse(refusal("Part tolerance",
-                              setting_text("ptol", shown_default(DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT)),
-                              "is not below 100"));
-    const char* refused =
-        read_divider_query(vin, vout, tolerance, total_min.c_str(), total_max.c_str(), part_tolerance, query);
-    return !refused || refuse(refused);
+    static const divider_texts names = {"Vin",       "Vout",      "Tolerance",
+                                        "Total min", "Total max", "Part tolerance"};
+    const divider_texts texts = {setting_text("vin", shown_default(DIVIDER_DEFAULT_VIN)),
+                                 setting_text("vout", shown_default(DIVIDER_DEFAULT_VOUT)),
+                                 setting_text("tol", shown_default(DIVIDER_DEFAULT_TOLERANCE_PERCENT)),
+                                 setting_text("tmin", DIVIDER_DEFAULT_TOTAL_MIN),
+                                 setting_text("tmax", DIVIDER_DEFAULT_TOTAL_MAX),
+                                 setting_text("ptol", shown_default(DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT))};
+    field_refusal refused;
+    return read_divider_fields(texts, names, &query, &refused) ||
+           refuse(refusal(refused.field, refused.text, as_broken(refused.rule)));
 }
 
 bool run_divider() {
@@ -197,13 +178,11 @@ bool run_lookup() {
     const std::string* word = setting("t");
     if (!word)
         return false; // no target: the page shows its form alone
-    std::string trimmed = *word;
-    trimmed.erase(0, trimmed.find_first_not_of(' '));
-    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-    long target = 0;
-    const target_check check = check_target_word(trimmed.c_str(), target);
-    if (check != target_check::ok)
-        return refuse(target_refusal(trimmed, check));
+    typed_target typed;
+    text_refusal refused;
+    if (!read_target_text(word->c_str(), LABEL_MAX, &typed, &refused))
+        return refuse(target_refusal(*word, refused));
+    const long target = typed.ohms;
 
     const std::string* connection = setting("c");
     if (connection && *connection != "series" && *connection != "parallel")
@@ -227,7 +206,7 @@ bool run_lookup() {
         !read_limit(limit))
         return false;
 
-    const lookup_query query = {static_cast<int>(target), "", tolerance, voltage, series};
+    const lookup_query query = {static_cast<int>(target), typed.label, tolerance, voltage, series};
     const char* const csv_headers[] = {CSV_HEADER, NETWORK_CSV_HEADER, NETWORK4_CSV_HEADER};
     output.csv.append(csv_headers[count_of_resistors - 2]).push_back('\n');
     if (count_of_resistors >= 3) {

@@ -106,6 +106,28 @@ bool gives_vout_exactly(const typed& t, std::int32_t r1, std::int32_t r2) {
            vout.digits * power_of_ten(scale - vout.scale) * (std::int64_t{r1} + r2);
 }
 
+// The pair's error in percent, "%6.2f" of its exact value rounded half to even: (a r2 - b s) / (b s).
+std::string exact_error(const typed& t, std::int32_t r1, std::int32_t r2) {
+    const decimal vin = parse_decimal(t.vin), vout = parse_decimal(t.vout);
+    const int scale = std::max(vin.scale, vout.scale);
+    const __int128 a = vin.digits * power_of_ten(scale - vin.scale);
+    const __int128 b = vout.digits * power_of_ten(scale - vout.scale);
+    const __int128 s = std::int64_t{r1} + r2;
+    const __int128 numerator = (a * r2 - b * s) * 10000, denominator = b * s; // hundredths of a percent
+    const bool negative = numerator < 0;
+    const __int128 magnitude = negative ? -numerator : numerator;
+    __int128 units = magnitude / denominator;
+    const __int128 twice_rest = 2 * (magnitude % denominator);
+    if (twice_rest > denominator || (twice_rest == denominator && units % 2 == 1))
+        units++;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", negative ? "-" : "", static_cast<long long>(units / 100),
+                  static_cast<long long>(units % 100));
+    char padded[32];
+    std::snprintf(padded, sizeof padded, "%6s", text);
+    return padded;
+}
+
 // The members of a result line, in tenths, read back from their columns.
 std::int32_t member_at(const std::string& line, std::size_t column) {
     return static_cast<std::int32_t>(std::lround(std::stod(line.substr(column, 7)) * 10));
@@ -343,7 +365,8 @@ TEST(DividerReport, HugeFiguresAreCutNotWrittenPastTheLine) {
 }
 
 // The pair lines are written digit by digit for speed; they must read exactly as the C library
-// writes the same figures with the report's format.
+// writes the same figures with the report's format, but for the error, which is rounded once from
+// its exact value (167 over 53 from 3.3 V gives exactly -0.625 %: -0.62).
 TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
     const std::vector<std::int32_t> members = member_list("E192");
     const typed cases[] = {{"5", "2.5", "50", "1", "100M", "1"},
@@ -363,10 +386,10 @@ TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
             const divider_figures f = figures_of(query, pair);
             char expected[256];
             std::snprintf(expected, sizeof expected,
-                          "%7s   %7s   %9.4f V   err=%6.2f%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V",
+                          "%7s   %7s   %9.4f V   err=%s%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V",
                           lines[i].substr(0, 7).c_str() + lines[i].find_first_not_of(' '),
                           lines[i].substr(10, 7).c_str() + lines[i].substr(10, 7).find_first_not_of(' '),
-                          f.out, f.error_percent, f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
+                          f.out, exact_error(c, r1, r2).c_str(), f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
             ASSERT_EQ(lines[i], expected);
         }
     }

@@ -54,6 +54,28 @@ TEST(LookupReport, LabelFollowsTheNumberInTheHeader) {
               with_header(START_UP_REPORT_1200, START_UP_HEADER_R17));
 }
 
+// A label is padded by characters, not bytes: the figures after it keep their columns.
+TEST(LookupReport, MultiByteLabelKeepsTheHeadersColumns) {
+    const struct {
+        const char* label;
+        const char* header;
+    } cases[] = {
+        {"\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9",
+         "SERIES       \xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9     1200    +/-  1.00%  Vapp= 3.30 Volts"},
+        {"\xE2\x82\xAC"
+         "12345678901",
+         "SERIES \xE2\x82\xAC"
+         "12345678901     1200    +/-  1.00%  Vapp= 3.30 Volts"},
+        {"R17", "SERIES         R17     1200    +/-  1.00%  Vapp= 3.30 Volts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        char line[LINE_BUFFER_SIZE];
+        format_lookup_header(line, true, c.label, 1200, 1, 3.3, "");
+        EXPECT_EQ(std::string(line), c.header);
+    }
+}
+
 TEST(LookupReport, ParallelListsOnlyCombinationsInsideTheTolerance) {
     const auto lines = report({SERIES_E24, PARALLEL, "1200", 1, 3.3});
     ASSERT_EQ(lines.size(), 31u);

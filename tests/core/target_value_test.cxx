@@ -33,7 +33,6 @@ TEST(TargetValue, ResistanceWordsAreReadOrRefusedWithTheirReason) {
         {"1e3", 0, "!Target Value: not a resistance: 1e3", ""},
         {"0x1F", 0, "!Target Value: not a resistance: 0x1F", ""},
         {"R17 1200", 0, "!Target Value: not a resistance: R17", ""},
-        {"5,5", 0, "!Target Value: not a resistance: 5,5", ""},
         {"12\x01\x7F", 0, "!Target Value: not a resistance: 12??", ""},
         {"4R7", 0, "!Target Value: not whole ohms: 4R7", ""},
         {"1200.5 x", 0, "!Target Value: not whole ohms: 1200.5", ""},
@@ -49,12 +48,17 @@ TEST(TargetValue, ResistanceWordsAreReadOrRefusedWithTheirReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         typed_target target{-1, "unchanged"};
-        const std::string refused = read_target_value(c.text, 100, target);
+        text_refusal refused;
+        const bool read = read_target_text(c.text, 100, &target, &refused);
         if (c.refused) {
-            EXPECT_EQ(refused, c.refused);
+            EXPECT_FALSE(read);
+            EXPECT_EQ(refused.rule == TARGET_EMPTY ? "!Target Value: empty."
+                                                   : "!Target Value: " + refused.rule + ": " +
+                                                         printable_cut(refused.words, 20),
+                      c.refused);
             EXPECT_EQ(target.ohms, -1);
         } else {
-            EXPECT_EQ(refused, "");
+            EXPECT_TRUE(read);
             EXPECT_EQ(target.ohms, c.ohms);
             EXPECT_EQ(target.label, c.label);
         }
@@ -63,6 +67,6 @@ TEST(TargetValue, ResistanceWordsAreReadOrRefusedWithTheirReason) {
 
 TEST(TargetValue, LabelKeepsItsFirstBytesUpToTheLimit) {
     typed_target target;
-    ASSERT_EQ(read_target_value(("12 " + std::string(150, 'w')).c_str(), 100, target), "");
+    ASSERT_TRUE(read_target_text(("12 " + std::string(150, 'w')).c_str(), 100, &target, nullptr));
     EXPECT_EQ(target.label, std::string(100, 'w'));
 }

@@ -61,7 +61,7 @@ TEST_F(Divider, VoutAboveVinWritesItsLineAndNoReport) {
     fill({"5", "7.5"});
     program.key("Return");
     EXPECT_EQ(lines_after_banner(program.save_log()),
-              std::vector<std::string>{"!Divider: Vout must be above 0 and below Vin."});
+              std::vector<std::string>{"!Vout: not below Vin 5: 7.5"});
 }
 
 TEST_F(Divider, ToolsMenuOpensItToo) {

@@ -147,7 +147,8 @@ TEST_F(HostileImport, FileGivesTheReportsOfItsCleanEquivalent) {
              "1\n330." + std::string(300, '0') + "1\n330." + std::string(300, '0') + "\n",
          "1200 R1\n330\n", 2},
         {"exponents out of range",
-         "1e39\n1e-50\n1e99999999999999999999\n-1e39\n1e-99999999999999999999 X\n1e3 K\n", "1000 K\n", 1},
+         "1e39\n1e-50\n1e99999999999999999999\n-1e39\n1e-99999999999999999999 X\n1e3 X\n1e3 K\n", "1000 X\n",
+         1},
         {"a label of 10,000 characters", "1200 " + std::string(10000, 'L') + "\n", "1200 LLLLLLLLLL\n", 1},
     };
     for (const auto& c : cases) {
@@ -249,30 +250,29 @@ TEST_F(HostileEntry, TenThousandCharacterLabelIsCutWithItsHeaderLine) {
               std::vector<std::string>(bare.begin() + 1, bare.end()));
 }
 
-// Tolerance% and Voltage take whatever is typed, beyond their sliders' ranges, without a check.
+// Tolerance% and Voltage take any number of 0 or more, beyond their sliders' ranges; anything else
+// is refused in one line.
 TEST_F(HostileEntry, ToleranceAndVoltageTypedHugeNegativeOrZero) {
     const int EVERY_COMBINATION = -1;
+    const int REFUSED = -2;
     const struct {
         const char* tolerance;
         const char* voltage;
-        int results;
+        int results; // or REFUSED, with the line in the place of the header
         // Checks of the result lines against those at 1 % and 3.3 V.
         std::function<void(const std::vector<std::string>& results, const std::vector<std::string>& usual)>
             check;
     } cases[] = {
         {"1e300", "3.3", EVERY_COMBINATION, nullptr},
-        {"1e400", "3.3", EVERY_COMBINATION, nullptr}, // typed beyond the double range: infinite
-        {"-1", "3.3", 0, nullptr},
-        {"nan", "3.3", 0, nullptr},
+        {"1e400", "3.3", REFUSED, nullptr}, // typed beyond the double range
+        {"-1", "3.3", REFUSED, nullptr},
+        {"nan", "3.3", REFUSED, nullptr},
+        {"1", "-3.3", REFUSED, nullptr},
         {"0", "3.3", 3, nullptr}, // exactly 1200: 1000 + 200, 1100 + 100, 1200 alone
         {"1", "1e300", 11,
          [](const std::vector<std::string>& results, const std::vector<std::string>& usual) {
              for (std::size_t i = 0; i < results.size(); i++) // members, value and error; the powers are cut
                  EXPECT_EQ(results[i].substr(0, 42), usual[i].substr(0, 42));
-         }},
-        {"1", "-3.3", 11,
-         [](const std::vector<std::string>& results, const std::vector<std::string>& usual) {
-             EXPECT_EQ(results, usual); // the power goes with the square of the voltage
          }},
         {"1", "0", 11,
          [](const std::vector<std::string>& results, const std::vector<std::string>&) {
@@ -291,6 +291,11 @@ TEST_F(HostileEntry, ToleranceAndVoltageTypedHugeNegativeOrZero) {
 
         EXPECT_LE(longest(log), LONGEST_LINE);
         ASSERT_FALSE(log.empty());
+        if (c.results == REFUSED) {
+            EXPECT_EQ(log.size(), 1u);
+            EXPECT_EQ(log[0][0], '!') << log[0];
+            continue;
+        }
         const std::vector<std::string> results(log.begin() + 1, log.end());
         // Every combination but the empty position with itself, which is no resistor.
         const int expected = c.results == EVERY_COMBINATION ? res_current_set_count() - 1 : c.results;

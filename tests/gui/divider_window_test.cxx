@@ -158,18 +158,17 @@ TEST_F(DividerWindow, BadInputWritesOneLineAndNoReport) {
         const char* part;
         const char* line;
     } cases[] = {
-        {"5", "5", "1", "1k", "1M", "1", "!Divider: Vout must be above 0 and below Vin."},
-        {"5", "0", "-1", "x", "1M", "1", "!Divider: Vout must be above 0 and below Vin."},
-        {"5", "3.3", "1", "1M", "1k", "1",
-         "!Divider: Total min and Total max must be resistances, min not above max."},
-        {"5", "3.3", "1", "1k", "", "1",
-         "!Divider: Total min and Total max must be resistances, min not above max."},
-        {"5", "3.3", "1", "1k", "4k7x", "1",
-         "!Divider: Total min and Total max must be resistances, min not above max."},
-        {"5", "3.3", "-1", "1k", "1M", "1",
-         "!Divider: Tolerance% must be at least 0, Part tolerance% at least 0 and below 100."},
-        {"5", "3.3", "1", "1k", "1M", "100",
-         "!Divider: Tolerance% must be at least 0, Part tolerance% at least 0 and below 100."},
+        {"5", "5", "1", "1k", "1M", "1", "!Vout: not below Vin 5: 5"},
+        {"5", "0", "-1", "x", "1M", "1", "!Vout: not above 0: 0"},
+        {"five", "3.3", "1", "1k", "1M", "1", "!Vin: not a number: five"},
+        {"5", "", "1", "1k", "1M", "1", "!Vout: empty."},
+        {"5", "3.3", "1", "1M", "1k", "1", "!Total min: above Total max 1k: 1M"},
+        {"5", "3.3", "1", "1k", "", "1", "!Total max: empty."},
+        {"5", "3.3", "1", "1k", "4k7x", "1", "!Total max: not a resistance: 4k7x"},
+        {"5", "3.3", "1", "47 k", "1M", "1", "!Total min: unit apart from its value: 47 k"},
+        {"5", "3.3", "-1", "1k", "1M", "1", "!Tolerance%: below 0: -1"},
+        {"5", "3.3", "x", "1k", "1M", "1", "!Tolerance%: not a number: x"},
+        {"5", "3.3", "1", "1k", "1M", "100", "!Part tolerance%: not below 100: 100"},
     };
     open_from_menu();
     for (const auto& c : cases) {

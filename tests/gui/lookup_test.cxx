@@ -53,13 +53,15 @@ std::vector<std::pair<int, int>> combinations_within(long long target, const dec
     for (int i = 0; i < tolerance.scale; i++)
         scale = scale * wide_uint(10);
     const milliohms target_milliohms = target * MILLIOHMS_PER_OHM;
-    const wide_uint magnitude(static_cast<std::uint64_t>(target_milliohms < 0 ? -target_milliohms : target_milliohms));
+    const wide_uint magnitude(
+        static_cast<std::uint64_t>(target_milliohms < 0 ? -target_milliohms : target_milliohms));
     std::vector<std::pair<int, int>> within;
     for (int i = 0; i < res_current_set_count(); i++) {
         const exact_value value = res_get_value(i);
         const bool no_pair = res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0;
-        if (!no_pair && distance_numerator(value, target_milliohms) * scale <=
-                            magnitude * wide_uint(static_cast<std::uint64_t>(tolerance.digits)) * value.denominator)
+        if (!no_pair &&
+            distance_numerator(value, target_milliohms) * scale <=
+                magnitude * wide_uint(static_cast<std::uint64_t>(tolerance.digits)) * value.denominator)
             within.emplace_back(res_get_r1_tenths(i), res_get_r2_tenths(i));
     }
     return within;
@@ -339,11 +341,8 @@ TEST_F(Lookup, ToleranceBeyondTheUsualRangeIsUsedAsTyped) {
         const char* tolerance;
         std::size_t combinations;
     } cases[] = {
-        {"1200", "-1", 0},     // a negative tolerance admits nothing
-        {"1200", "nan", 0},    // nor does one that is not a number
-        {"1200", "inf", 7380}, // an infinite one admits every pair
-        {"1200", "1e300", 7380},
-        {"1200", "5e-324", 3}, // the three exact 1200s
+        {"1200", "1e300", 7380}, // every pair
+        {"1200", "5e-324", 3},   // the three exact 1200s
         {"1200", "1e-300", 3},
         {"1200", "0.30000000000000004", 3}, // seventeen digits: 1200 +/- 3.6 holds only the 1200s
     };

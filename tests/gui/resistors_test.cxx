@@ -112,7 +112,7 @@ TEST_F(Resistors, NothingWithinShowsTheClosestNetworksOfThreeAndOfFour) {
     select_eseries(SERIES_E6);
     button_parallel->do_callback();
     input_target->value("7777");
-    tolerance->value(0.0001);
+    type_into(tolerance, "0.0001");
     for (const char* count : {"3", "4"}) {
         SCOPED_TRACE(count);
         pick_resistors(count);

@@ -72,6 +72,9 @@ protected:
         input_target->value("1200");
         tolerance->value(1);
         v_app->value(3.3);
+        // A value left unchanged keeps whatever text was typed over it.
+        tolerance->input.value("1.00");
+        v_app->input.value("3.3");
         button_series->value(1);
         button_parallel->value(0);
         series_choice()->value(0);

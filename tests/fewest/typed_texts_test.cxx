@@ -1,0 +1,29 @@
+// The table of typed texts through the fewest program's target arguments, read as Target Value
+// and rescombo-cli read them.
+#include "fewest_command_line.h"
+#include "typed_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(FewestTypedTexts, TargetArgumentsReadAsTheTableSays) {
+    for (const typed_text_case& c : TYPED_TEXTS) {
+        SCOPED_TRACE(c.text);
+        const char* const argv[] = {"rescombo-fewest", c.text};
+        fewest_request request;
+        std::string text;
+        const fewest_outcome outcome = read_fewest_command_line(2, argv, request, text);
+        if (c.target_rule) {
+            EXPECT_EQ(outcome, fewest_outcome::usage_error);
+            EXPECT_EQ(text.rfind("target '", 0), 0u) << text;
+            const std::string said = c.target_rule == std::string(RULE_NOT_WHOLE_OHMS)
+                                         ? "not a whole number of ohms"
+                                         : c.target_rule;
+            EXPECT_NE(text.find(said), std::string::npos) << text;
+        } else {
+            ASSERT_EQ(outcome, fewest_outcome::run) << text;
+            EXPECT_EQ(request.target_ohms, std::vector<long>{c.target_ohms});
+        }
+    }
+}
