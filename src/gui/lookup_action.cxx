@@ -3,20 +3,16 @@
 #include "browser_log.h"
 #include "combination_table.h"
 #include "lookup_query.h"
-#include "lookup_report.h"
-#include "network4_report.h"
-#include "network_report.h"
 #include "resistors_selection.h"
 #include "target_value.h"
 #include "widgets.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 namespace {
 
-void append_to_central_log(const char* line, void*) { central_log->add_line(line); }
+class log_sink : public report_sink {
+public:
+    void put_line(const char* line) override { central_log->add_line(line); }
+};
 
 void select_target_text() {
     input_target->take_focus();
@@ -25,18 +21,28 @@ void select_target_text() {
 
 } // namespace
 
+request window_request() {
+    request r;
+    r.series = res_current_mode() == 1;
+    r.resistors = static_cast<resistor_count>(resistors_in_lookup);
+    // The fields hold doubles: until they are read as decimals, each is taken as the decimal it
+    // was read from.
+    r.tolerance_percent = decimal_as_typed(tolerance->value());
+    r.voltage = decimal_as_typed(v_app->value());
+    return r;
+}
+
+bool run_in_log(const request& r, run_result* result, std::string* error) {
+    // The window builds the table when a set or a connection is chosen; a run takes it as it is.
+    held_set set = set_in_force();
+    log_sink sink;
+    return run(r, set, sink, result, error);
+}
+
 void run_lookup(long target_ohms, const char* label) {
-    const lookup_query query = {static_cast<int>(target_ohms), label, tolerance->value(), v_app->value(),
-                                res_current_mode() == 1};
-    if (resistors_in_lookup >= 3) {
-        // At most a thousand members: copied afresh for each lookup, far below the search's own cost.
-        const std::vector<std::int32_t> members = res_set_members();
-        const auto write_report = resistors_in_lookup == 4 ? write_network4_report : write_network_report;
-        write_report(members.data(), static_cast<int>(members.size()), query, DEFAULT_RESULT_LIMIT,
-                     append_to_central_log, nullptr);
-        return;
-    }
-    write_lookup_report(query, append_to_central_log, nullptr);
+    request r = window_request();
+    r.targets.push_back({target_ohms, label});
+    run_in_log(r, nullptr, nullptr);
 }
 
 void button_go(Fl_Widget*) {
