@@ -166,7 +166,7 @@ std::string check_divider(const divider_arguments& d, int argc, const char* cons
 
 } // namespace
 
-command_line_outcome read_command_line(int argc, const char* const* argv, lookup_request& request,
+command_line_outcome read_command_line(int argc, const char* const* argv, request& request,
                                        std::string& text) {
     CLI::App app(DESCRIPTION, "rescombo-cli");
     app.footer(FOOTER);
@@ -178,7 +178,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     std::string format = "text";
     std::string resistors = "2";
     std::string tolerance;
-    std::string voltage = shortest_text(request.voltage);
+    std::string voltage = shortest_text(DEFAULT_VOLTAGE);
+    double voltage_volts = DEFAULT_VOLTAGE;
+    double tolerance_percent = 0;
     std::string limit = std::to_string(request.limit);
     std::vector<std::string> targets;
     CLI::Option* connection_option =
@@ -255,10 +257,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
                        "is not a series: E6, E12, E24, E24+E96, E48, E96 or E192");
     else if (!(rule = whole_count(limit, request.limit)).empty())
         rule = refusal(named(limit_option), limit, rule);
-    else if (!(rule = number_at_least_0(voltage, request.voltage)).empty())
+    else if (!(rule = number_at_least_0(voltage, voltage_volts)).empty())
         rule = refusal(named(voltage_option), voltage, rule);
-    else if (tolerance_option->count() &&
-             !(rule = number_at_least_0(tolerance, request.tolerance_percent)).empty())
+    else if (tolerance_option->count() && !(rule = number_at_least_0(tolerance, tolerance_percent)).empty())
         rule = refusal(named(tolerance_option), tolerance, rule);
     else if (import_option->count() && request.import_path.empty())
         rule = named(import_option) + " needs a file name";
@@ -271,7 +272,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
 
     request.import = import_option->count() > 0;
     request.parts = parts_option->count() > 0;
-    request.series_code = series_code_by_name(eseries.c_str());
+    request.eseries_code = series_code_by_name(eseries.c_str());
     request.format = lower_case(format) == "csv" ? output_format::csv : output_format::text;
 
     request.divider = divider_command->parsed();
@@ -306,8 +307,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         text = "targets and --import together: give one or the other";
         return command_line_outcome::usage_error;
     }
-    request.resistors = std::stoi(resistors);
-    if (limit_option->count() && request.resistors == 2) {
+    request.resistors = static_cast<resistor_count>(std::stoi(resistors));
+    if (limit_option->count() && request.resistors == resistor_count::two) {
         text = "--limit is for --resistors 3 or 4 and the divider: a pair lookup lists every pair";
         return command_line_outcome::usage_error;
     }
@@ -318,12 +319,13 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
             text = one_line(target_refusal(argument, refused));
             return command_line_outcome::usage_error;
         }
-        request.target_ohms.push_back(target.ohms);
-        request.target_labels.push_back(target.label);
+        request.targets.push_back({target.ohms, target.label});
     }
     request.series = lower_case(connection) == "series";
-    if (!tolerance_option->count())
-        request.tolerance_percent =
-            request.parts ? PARTS_DEFAULT_TOLERANCE_PERCENT : default_tolerance_percent(request.series_code);
+    // The core takes the numbers as typed decimals: until the options are read as decimals, the
+    // doubles are turned back into the decimals they were read from.
+    request.voltage = decimal_as_typed(voltage_volts);
+    request.tolerance_percent = decimal_as_typed(
+        tolerance_option->count() ? tolerance_percent : default_tolerance_percent_of(request));
     return command_line_outcome::run;
 }

@@ -1,11 +1,9 @@
 // rescombo-cli: the lookups of the window program for scripts, one report after another on
 // standard output.
 #include "command_line.h"
-#include "divider_run.h"
+#include "command_run.h"
 #include "fewest_launch.h"
 #include "fewest_word.h"
-#include "lookup_run.h"
-#include "set_in_force.h"
 #include "standard_output.h"
 
 #include <cstdio>
@@ -15,9 +13,9 @@ int main(int argc, char** argv) {
     if (fewest_word_position(argc, argv) > 0)
         return run_fewest_program(argv);
     prepare_standard_output();
-    lookup_request request;
+    request asked;
     std::string text;
-    switch (read_command_line(argc, argv, request, text)) {
+    switch (read_command_line(argc, argv, asked, text)) {
     case command_line_outcome::show_text:
         write_output(text.data(), text.size());
         flush_standard_output();
@@ -29,7 +27,5 @@ int main(int argc, char** argv) {
     case command_line_outcome::run:
         break;
     }
-    if (!use_requested_set(request))
-        return 1;
-    return request.divider ? run_divider(request) : run_lookups(request);
+    return run_command(asked);
 }

@@ -9,9 +9,7 @@ const int DECADES = 5;
 // The first decade runs from 10 ohms: its multiplier in tenths of an ohm for values in hundredths.
 const std::int32_t FIRST_MULTIPLIER = 1;
 
-// The largest set, E192 over five decades with the empty position, and all its pairs.
-const int SET_CAPACITY = 961;
-const int TABLE_CAPACITY = SET_CAPACITY * (SET_CAPACITY + 1) / 2;
+const int SET_CAPACITY = combination_table::SET_CAPACITY;
 
 // One combination in 8 bytes: the order key of its value (exact_value.h) above the set entries of
 // its two members. The sort spends its time moving combinations and waiting for memory; the key
@@ -27,31 +25,21 @@ std::uint64_t key_of(combination c) { return c >> KEY_SHIFT; }
 int r1_entry(combination c) { return static_cast<int>(c >> ENTRY_BITS & ENTRY_MASK); }
 int r2_entry(combination c) { return static_cast<int>(c & ENTRY_MASK); }
 
-// Members are held in tenths of an ohm as the set is built (every preferred value has three
-// significant digits at most, so from 10 ohms up each is a whole number of tenths), and in
-// milliohms as the table computes with them.
-std::int32_t set_tenths[SET_CAPACITY];
-int table_current_size;
-combination table[TABLE_CAPACITY];
-int current_set_size;
-int current_mode = 1;
-// The members of each set entry, as the table in force was built from them.
-milliohms table_milliohms[SET_CAPACITY];
 static_assert(PARTS_MAX + 1 <= SET_CAPACITY, "the parts on hand must fit a set");
-std::int32_t parts_tenths[PARTS_MAX];
-int parts_count;
+
+} // namespace
 
 // The combined value of two set entries, larger >= smaller. In a parallel table entry 0 is an
 // open position: with a member it leaves that member, with itself it stands for its own value.
-exact_value combined_value(int larger, int smaller) {
-    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms[larger]);
-    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms[smaller]);
-    if (current_mode == 1)
+exact_value combination_table::combined_value(int larger, int smaller) const {
+    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms_[larger]);
+    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms_[smaller]);
+    if (mode_ == 1)
         return {wide_uint(r1 + r2), wide_uint(1)};
     if (smaller == 0)
         return {wide_uint(r1), wide_uint(1)};
     if (r1 > UINT64_MAX / r2)
-        return in_parallel(exact_member(table_milliohms[larger]), exact_member(table_milliohms[smaller]));
+        return in_parallel(exact_member(table_milliohms_[larger]), exact_member(table_milliohms_[smaller]));
     // Members are whole tenths or coarser: the fraction drops the common powers of ten, so that
     // the digits that reports derive from it stay in 64-bit arithmetic.
     std::uint64_t numerator = r1 * r2, denominator = r1 + r2;
@@ -62,90 +50,37 @@ exact_value combined_value(int larger, int smaller) {
     return {wide_uint(numerator), wide_uint(denominator)};
 }
 
-exact_value combined_value(combination c) { return combined_value(r1_entry(c), r2_entry(c)); }
+exact_value combination_table::combined_value(std::uint64_t c) const {
+    return combined_value(r1_entry(c), r2_entry(c));
+}
 
 // Most pairs' value fits 64-bit arithmetic: their key is computed without wide products.
-std::uint64_t combined_key(int larger, int smaller) {
-    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms[larger]);
-    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms[smaller]);
+std::uint64_t combination_table::combined_key(int larger, int smaller) const {
+    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms_[larger]);
+    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms_[smaller]);
     std::uint64_t key;
-    if (current_mode == 1)
+    if (mode_ == 1)
         key = order_key_of(r1 + r2, 1);
     else if (smaller == 0)
         key = order_key_of(r1, 1);
     else if (r2 == 0 || r1 <= UINT64_MAX / r2)
         key = order_key_of(r1 * r2, r1 + r2);
     else
-        key = order_key(combined_value(larger, smaller));
+        key = ::order_key(combined_value(larger, smaller));
     return key < KEY_MAX ? key : KEY_MAX;
 }
 
-combination make_combination(int larger, int smaller) {
+std::uint64_t combination_table::make_combination(int larger, int smaller) const {
     return combined_key(larger, smaller) << KEY_SHIFT | static_cast<std::uint64_t>(larger) << ENTRY_BITS |
            static_cast<std::uint64_t>(smaller);
 }
 
-} // namespace
-
-int res_hold_parts(const std::int32_t* tenths, int count) {
-    if (count < 1 || count > static_cast<int>(PARTS_MAX))
-        return -1;
-    for (int i = 0; i < count; i++)
-        if (tenths[i] <= 0 || (i > 0 && tenths[i] <= tenths[i - 1]))
-            return -1;
-    std::memcpy(parts_tenths, tenths, count * sizeof tenths[0]);
-    parts_count = count;
-    return 0;
+bool combination_table::value_greater(std::uint64_t a, std::uint64_t b) const {
+    return compare(combined_value(a), combined_value(b)) > 0;
 }
-
-int res_create_set(int code) {
-    if (code == SERIES_PARTS) {
-        if (parts_count == 0)
-            return -1;
-        set_tenths[0] = 0;
-        std::memcpy(set_tenths + 1, parts_tenths, parts_count * sizeof parts_tenths[0]);
-        table_current_size = parts_count + 1;
-        return 0;
-    }
-    const preferred_decade base = decade_of_series(code);
-    if (base.count == 0 || 1 + DECADES * base.count > SET_CAPACITY)
-        return -1;
-    set_tenths[0] = 0;
-    int next = 1;
-    std::int32_t multiplier = FIRST_MULTIPLIER;
-    for (int decade = 0; decade < DECADES; decade++) {
-        for (int i = 0; i < base.count; i++)
-            set_tenths[next++] = hundredths(base.values[i]) * multiplier;
-        multiplier *= 10;
-    }
-    table_current_size = next;
-    return 0;
-}
-
-int res_create_current_combos(int mode) {
-    const bool series = mode == 1;
-    current_mode = series ? 1 : 0;
-    set_tenths[0] = series ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
-    const int n = table_current_size;
-    for (int i = 0; i < n; i++)
-        table_milliohms[i] = set_tenths[i] * MILLIOHMS_PER_TENTH;
-    int count = 0;
-    for (int j = 0; j < n; j++)
-        for (int k = j; k < n; k++)
-            table[count++] = make_combination(k, j);
-    current_set_size = count;
-    res_sort();
-    return count;
-}
-
-int res_current_mode() { return current_mode; }
-
-namespace {
-
-bool value_greater(combination a, combination b) { return compare(combined_value(a), combined_value(b)) > 0; }
 
 // Whether a's value is above b's: the keys decide unless they tie inexactly, which is rare.
-inline bool greater(combination a, combination b) {
+inline bool combination_table::greater(std::uint64_t a, std::uint64_t b) const {
     return key_of(a) > key_of(b) || (key_of(a) == key_of(b) && (key_of(a) & 1) && value_greater(a, b));
 }
 
@@ -157,78 +92,155 @@ inline bool greater(combination a, combination b) {
 // than held. held mostly comes from the bottom of the heap and belongs near it, so the walk back is
 // short; the walk down compares children only, without a branch that depends on held. The table
 // comes out entry for entry as the classic steps leave it.
-void sift_down(int p, int heap_size, combination held) {
+void combination_table::sift_down(int p, int heap_size, std::uint64_t held) {
     int hole = p;
     int right;
     while ((right = 2 * hole + 2) < heap_size) {
-        const int larger = right - 1 + greater(table[right], table[right - 1]);
-        table[hole] = table[larger];
+        const int larger = right - 1 + greater(table_[right], table_[right - 1]);
+        table_[hole] = table_[larger];
         hole = larger;
     }
     if (right - 1 < heap_size) { // a left child without a right one
-        table[hole] = table[right - 1];
+        table_[hole] = table_[right - 1];
         hole = right - 1;
     }
     while (hole > p) {
         const int parent = (hole - 1) / 2;
-        if (greater(table[parent], held))
+        if (greater(table_[parent], held))
             break;
-        table[hole] = table[parent];
+        table_[hole] = table_[parent];
         hole = parent;
     }
-    table[hole] = held;
+    table_[hole] = held;
 }
 
-} // namespace
+int combination_table::hold_parts(const std::int32_t* tenths, int count) {
+    if (count < 1 || count > static_cast<int>(PARTS_MAX))
+        return -1;
+    for (int i = 0; i < count; i++)
+        if (tenths[i] <= 0 || (i > 0 && tenths[i] <= tenths[i - 1]))
+            return -1;
+    std::memcpy(parts_tenths_, tenths, count * sizeof tenths[0]);
+    parts_count_ = count;
+    return 0;
+}
+
+int combination_table::create_set(int code) {
+    if (code == SERIES_PARTS) {
+        if (parts_count_ == 0)
+            return -1;
+        set_tenths_[0] = 0;
+        std::memcpy(set_tenths_ + 1, parts_tenths_, parts_count_ * sizeof parts_tenths_[0]);
+        set_size_ = parts_count_ + 1;
+        return 0;
+    }
+    const preferred_decade base = decade_of_series(code);
+    if (base.count == 0 || 1 + DECADES * base.count > SET_CAPACITY)
+        return -1;
+    set_tenths_[0] = 0;
+    int next = 1;
+    std::int32_t multiplier = FIRST_MULTIPLIER;
+    for (int decade = 0; decade < DECADES; decade++) {
+        for (int i = 0; i < base.count; i++)
+            set_tenths_[next++] = hundredths(base.values[i]) * multiplier;
+        multiplier *= 10;
+    }
+    set_size_ = next;
+    return 0;
+}
+
+int combination_table::create_combos(int mode) {
+    const bool series = mode == 1;
+    mode_ = series ? 1 : 0;
+    set_tenths_[0] = series ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
+    const int n = set_size_;
+    for (int i = 0; i < n; i++)
+        table_milliohms_[i] = set_tenths_[i] * MILLIOHMS_PER_TENTH;
+    int count = 0;
+    for (int j = 0; j < n; j++)
+        for (int k = j; k < n; k++)
+            table_[count++] = make_combination(k, j);
+    table_size_ = count;
+    sort();
+    return count;
+}
+
+int combination_table::mode() const { return mode_; }
 
 // A heap sort whose every step is fixed, so that combinations of equal value always end in the
 // same order: of two equal children the left one is taken, and a child equal to the entry being
 // placed stays below it.
-void res_sort() {
-    const int n = current_set_size;
+void combination_table::sort() {
+    const int n = table_size_;
     if (n < 2)
         return;
     for (int i = n / 2; i > 0;) {
         i--;
-        sift_down(i, n, table[i]);
+        sift_down(i, n, table_[i]);
     }
     for (int heap_size = n - 1; heap_size > 0; heap_size--) {
-        const combination held = table[heap_size];
-        table[heap_size] = table[0];
+        const combination held = table_[heap_size];
+        table_[heap_size] = table_[0];
         sift_down(0, heap_size, held);
     }
 }
 
-int res_current_set_count() { return current_set_size; }
-int res_get_r1(int index) {
-    return static_cast<int>(table_milliohms[r1_entry(table[index])] / MILLIOHMS_PER_OHM);
+int combination_table::size() const { return table_size_; }
+milliohms combination_table::r1_milliohms(int index) const {
+    return table_milliohms_[r1_entry(table_[index])];
 }
-int res_get_r2(int index) {
-    return static_cast<int>(table_milliohms[r2_entry(table[index])] / MILLIOHMS_PER_OHM);
+milliohms combination_table::r2_milliohms(int index) const {
+    return table_milliohms_[r2_entry(table_[index])];
 }
-std::int32_t res_get_r1_tenths(int index) {
-    return static_cast<std::int32_t>(table_milliohms[r1_entry(table[index])] / MILLIOHMS_PER_TENTH);
-}
-std::int32_t res_get_r2_tenths(int index) {
-    return static_cast<std::int32_t>(table_milliohms[r2_entry(table[index])] / MILLIOHMS_PER_TENTH);
-}
-milliohms res_get_r1_milliohms(int index) { return table_milliohms[r1_entry(table[index])]; }
-milliohms res_get_r2_milliohms(int index) { return table_milliohms[r2_entry(table[index])]; }
-exact_value res_get_value(int index) { return combined_value(table[index]); }
-int res_get_r1_entry(int index) { return r1_entry(table[index]); }
-int res_get_r2_entry(int index) { return r2_entry(table[index]); }
-std::uint64_t res_get_order_key(int index) {
-    const std::uint64_t key = key_of(table[index]);
+exact_value combination_table::value(int index) const { return combined_value(table_[index]); }
+int combination_table::r1_entry_of(int index) const { return r1_entry(table_[index]); }
+int combination_table::r2_entry_of(int index) const { return r2_entry(table_[index]); }
+std::uint64_t combination_table::order_key(int index) const {
+    const std::uint64_t key = key_of(table_[index]);
     return key == KEY_MAX ? UINT64_MAX : key;
 }
-double res_get_current(int index) { return nearest_ohms(res_get_value(index)); }
+int combination_table::set_size() const { return set_size_; }
+std::int32_t combination_table::set_tenths(int index) const { return set_tenths_[index]; }
 
-int res_set_size() { return table_current_size; }
-std::int32_t res_set_tenths(int index) { return set_tenths[index]; }
-
-std::vector<std::int32_t> res_set_members() {
-    std::vector<std::int32_t> members;
-    for (int i = 1; i < res_set_size(); i++)
-        members.push_back(res_set_tenths(i));
-    return members;
+std::vector<std::int32_t> combination_table::members() const {
+    return std::vector<std::int32_t>(set_tenths_ + 1, set_tenths_ + set_size_);
 }
+
+namespace {
+
+// The window's one table, in static storage as the table always was: the program's functions
+// below act on it.
+combination_table window_instance;
+
+} // namespace
+
+int res_hold_parts(const std::int32_t* tenths, int count) {
+    return window_instance.hold_parts(tenths, count);
+}
+int res_create_set(int code) { return window_instance.create_set(code); }
+int res_create_current_combos(int mode) { return window_instance.create_combos(mode); }
+int res_current_mode() { return window_instance.mode(); }
+void res_sort() { window_instance.sort(); }
+int res_current_set_count() { return window_instance.size(); }
+int res_get_r1(int index) {
+    return static_cast<int>(window_instance.r1_milliohms(index) / MILLIOHMS_PER_OHM);
+}
+int res_get_r2(int index) {
+    return static_cast<int>(window_instance.r2_milliohms(index) / MILLIOHMS_PER_OHM);
+}
+std::int32_t res_get_r1_tenths(int index) {
+    return static_cast<std::int32_t>(window_instance.r1_milliohms(index) / MILLIOHMS_PER_TENTH);
+}
+std::int32_t res_get_r2_tenths(int index) {
+    return static_cast<std::int32_t>(window_instance.r2_milliohms(index) / MILLIOHMS_PER_TENTH);
+}
+milliohms res_get_r1_milliohms(int index) { return window_instance.r1_milliohms(index); }
+milliohms res_get_r2_milliohms(int index) { return window_instance.r2_milliohms(index); }
+exact_value res_get_value(int index) { return window_instance.value(index); }
+int res_get_r1_entry(int index) { return window_instance.r1_entry_of(index); }
+int res_get_r2_entry(int index) { return window_instance.r2_entry_of(index); }
+std::uint64_t res_get_order_key(int index) { return window_instance.order_key(index); }
+double res_get_current(int index) { return nearest_ohms(window_instance.value(index)); }
+int res_set_size() { return window_instance.set_size(); }
+std::int32_t res_set_tenths(int index) { return window_instance.set_tenths(index); }
+std::vector<std::int32_t> res_set_members() { return window_instance.members(); }

@@ -51,29 +51,8 @@ void put_error(char (&text)[ERROR_TEXT_SIZE], const divider_context& context, di
 const int DIVIDER_LINE_SIZE = 256;
 
 // A report's pair lines took most of a lookup's time in the C library's number formatting. The
-// figures are written here digit by digit, to the same text, wherever the rounding is certain;
-// anything else is left to the C library.
-
-// Below this a figure scaled to its last decimal is held in a double to within 2^-13, far inside
-// the margin kept around a halfway case.
-const double FIXED_POINT_LIMIT = 1099511627776.0; // 2^40
-// A scaled figure this close to halfway between two last digits is left to the C library.
-const double HALFWAY_MARGIN = 1.0 / 1024;
-const double POWERS_OF_TEN[] = {1, 10, 100, 1000, 10000};
-
-// Writes value as "%<width>.<decimals>f" does (decimals 0 to 4), or returns null when the rounding
-// is not certain (or the value is not finite or too large).
-char* put_fixed(char* p, double value, int width, int decimals) {
-    const double magnitude = std::fabs(value * POWERS_OF_TEN[decimals]);
-    if (!(magnitude < FIXED_POINT_LIMIT))
-        return nullptr;
-    std::uint64_t units = static_cast<std::uint64_t>(magnitude);
-    const double fraction = magnitude - static_cast<double>(units); // exact
-    if (std::fabs(fraction - 0.5) < HALFWAY_MARGIN)
-        return nullptr;
-    units += fraction > 0.5;
-    return put_units(p, units, decimals, std::signbit(value), width);
-}
+// figures are printf-rounded doubles, written digit by digit to the same text; a figure put_double
+// cannot write (not finite, or vast) leaves the line to the C library.
 
 // Writes the pair line of DIVIDER_LINE with the members already formatted, or returns false.
 bool put_pair_line(char (&line)[DIVIDER_LINE_SIZE], const char* r1, const char* r2, const divider_figures& f,
@@ -84,17 +63,17 @@ bool put_pair_line(char (&line)[DIVIDER_LINE_SIZE], const char* r1, const char* 
     p = put_text(put_text(p, r1), "   ");
     for (std::size_t pad = std::strlen(r2); pad < 7; pad++)
         *p++ = ' ';
-    p = put_fixed(put_text(put_text(p, r2), "   "), f.out, 9, 4);
+    p = put_double(put_text(put_text(p, r2), "   "), f.out, 4, 9);
     if (p)
-        p = put_fixed(put_text(put_text(put_text(p, " V   err="), error), "%  "), f.current_ua, 9, 2);
+        p = put_double(put_text(put_text(put_text(p, " V   err="), error), "%  "), f.current_ua, 2, 9);
     if (p)
-        p = put_fixed(put_text(p, " uA  "), f.p1_mw, 6, 2);
+        p = put_double(put_text(p, " uA  "), f.p1_mw, 2, 6);
     if (p)
-        p = put_fixed(put_text(p, "mW "), f.p2_mw, 6, 2);
+        p = put_double(put_text(p, "mW "), f.p2_mw, 2, 6);
     if (p)
-        p = put_fixed(put_text(p, "mW   "), f.out_min, 0, 4);
+        p = put_double(put_text(p, "mW   "), f.out_min, 4, 0);
     if (p)
-        p = put_fixed(put_text(p, ".."), f.out_max, 0, 4);
+        p = put_double(put_text(p, ".."), f.out_max, 4, 0);
     if (!p)
         return false;
     *put_text(p, " V") = '\0';

@@ -100,8 +100,19 @@ char* put_double(char* p, double value, int decimals, int width) {
     // Far below half a unit of the last decimal: zeros, as printf writes them, without wide numbers.
     const double ROUNDS_TO_ZERO = 0.4;
     const double SCALES[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    if (std::fabs(value) * SCALES[decimals] < ROUNDS_TO_ZERO)
+    const double scaled = std::fabs(value) * SCALES[decimals];
+    if (scaled < ROUNDS_TO_ZERO)
         return put_units(p, 0, decimals, negative, width);
+    // Below 2^40 the scaled value is held to within 2^-13, far inside this margin around a halfway
+    // case: away from one, its rounding is certain without wide numbers (most report figures).
+    const double FAST_LIMIT = 0x1p40;
+    const double HALFWAY_MARGIN = 1.0 / 1024;
+    if (scaled < FAST_LIMIT) {
+        const std::uint64_t units = static_cast<std::uint64_t>(scaled);
+        const double fraction = scaled - static_cast<double>(units); // exact
+        if (std::fabs(fraction - 0.5) >= HALFWAY_MARGIN)
+            return put_units(p, units + (fraction > 0.5), decimals, negative, width);
+    }
     if (shift >= 0)
         return put_exact(p, shifted_left(significand, shift), wide_uint(1), decimals, negative, width);
     const wide_uint scale =

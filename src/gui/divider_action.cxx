@@ -1,18 +1,11 @@
 #include "divider_action.h"
 
 #include "browser_log.h"
-#include "combination_table.h"
 #include "divider_fields.h"
-#include "divider_report.h"
 #include "divider_window.h"
 #include "held_set.h"
+#include "lookup_action.h"
 #include "typed_fields.h"
-
-namespace {
-
-void append_to_central_log(const char* line, void*) { central_log->add_line(line); }
-
-} // namespace
 
 void show_divider_window() {
     show_set_in_force();
@@ -27,14 +20,13 @@ void button_divider_go() {
     const divider_texts texts = {shown_text(divider_vin),       shown_text(divider_vout),
                                  shown_text(divider_tolerance), divider_total_min->value(),
                                  divider_total_max->value(),    shown_text(divider_part_tolerance)};
-    divider_query query;
+    request r;
+    r.divider = true;
     field_refusal refused;
-    if (!read_divider_fields(texts, names, &query, &refused)) {
+    if (!read_divider_fields(texts, names, &r.divider_inputs, &refused)) {
         central_log->add_line(window_refusal(refused.field.c_str(), refused.rule, refused.text).c_str());
         return;
     }
-    const std::vector<std::int32_t> members = res_set_members();
-    write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
-                         append_to_central_log, nullptr);
-    announce_log_full();
+    log_sink sink;
+    run_in_log(r, sink, nullptr, nullptr);
 }

@@ -2,24 +2,15 @@
 
 #include "browser_log.h"
 #include "combination_table.h"
-#include "lookup_query.h"
-#include "lookup_report.h"
-#include "network4_report.h"
-#include "network_report.h"
-#include "number_text.h"
+#include "held_set.h"
 #include "resistors_selection.h"
 #include "target_value.h"
 #include "typed_fields.h"
 #include "widgets.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 namespace {
 
-void append_to_central_log(const char* line, void*) { central_log->add_line(line); }
-
+// The whole text selected with the focus, so that the next target types over it.
 void select_target_text() {
     input_target->take_focus();
     input_target->position(input_target->size(), 0);
@@ -27,21 +18,36 @@ void select_target_text() {
 
 } // namespace
 
-void run_lookup(long target_ohms, const char* label) {
-    lookup_fields fields = {};
-    read_lookup_fields(&fields, nullptr);
-    const lookup_query query = {static_cast<int>(target_ohms), label,
-                                decimal_double(fields.tolerance_percent), decimal_double(fields.voltage),
-                                res_current_mode() == 1};
-    if (resistors_in_lookup >= 3) {
-        // At most a thousand members: copied afresh for each lookup, far below the search's own cost.
-        const std::vector<std::int32_t> members = res_set_members();
-        const auto write_report = resistors_in_lookup == 4 ? write_network4_report : write_network_report;
-        write_report(members.data(), static_cast<int>(members.size()), query, DEFAULT_RESULT_LIMIT,
-                     append_to_central_log, nullptr);
-        return;
-    }
-    write_lookup_report(query, append_to_central_log, nullptr);
+void log_sink::put_line(const char* line) { central_log->add_line(line); }
+
+void log_sink::begin_report() { report_starts_.push_back(central_log->lines_added()); }
+
+void log_sink::end_report() { announce_log_full(); }
+
+std::size_t log_sink::reports_dropped() const {
+    const long long first_held = central_log->lines_added() + 1 - browser_log::LINE_MAX;
+    std::size_t dropped = 0;
+    while (dropped < report_starts_.size() && report_starts_[dropped] < first_held)
+        dropped++;
+    return dropped;
+}
+
+bool window_request(request* r, std::string* error) {
+    lookup_fields fields;
+    if (!read_lookup_fields(&fields, error))
+        return false;
+    *r = request();
+    r->series = res_current_mode() == 1;
+    r->resistors = static_cast<resistor_count>(resistors_in_lookup);
+    r->tolerance_percent = fields.tolerance_percent;
+    r->voltage = fields.voltage;
+    return true;
+}
+
+bool run_in_log(const request& r, log_sink& sink, run_result* result, std::string* error) {
+    // The window builds the table when a set or a connection is chosen; a run takes it as it is.
+    held_set set = set_in_force();
+    return run(r, set, sink, result, error);
 }
 
 void button_go(Fl_Widget*) {
@@ -52,12 +58,13 @@ void button_go(Fl_Widget*) {
         select_target_text();
         return;
     }
-    lookup_fields fields;
+    request r;
     std::string error;
-    if (!read_lookup_fields(&fields, &error)) {
+    if (!window_request(&r, &error)) {
         central_log->add_line(error.c_str());
         return;
     }
-    run_lookup(target.ohms, target.label.c_str());
-    announce_log_full();
+    r.targets.push_back({target.ohms, target.label});
+    log_sink sink;
+    run_in_log(r, sink, nullptr, nullptr);
 }

@@ -2,14 +2,38 @@
 // target of an import.
 #pragma once
 
+#include "run.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
 class Fl_Widget;
 
-// Writes the report of one target (whole ohms) with its label: pairs, or networks of three when
-// the Resistors choice says 3. Tolerance% and Voltage are read from their fields; the connection
-// (for networks the outer one) is the one the table in force was built for, whatever the buttons
-// show. Every lookup of the window goes through here; its caller has checked Tolerance% and
-// Voltage (read_lookup_fields).
-void run_lookup(long target_ohms, const char* label);
+// A lookup as the window's fields ask for it, with no target yet: pairs, or networks of three or
+// four as the Resistors choice says; Tolerance% and Voltage as their fields show them; the
+// connection (for networks the outer one) the one the table in force was built for, whatever the
+// buttons show. False, with the log line that refuses a field in *error, when Tolerance% or
+// Voltage cannot be read.
+bool window_request(request* r, std::string* error);
+
+// Where the window's reports go: the log, each report followed by the word that the log is full
+// when its lines began to drop. Counts where each report began, for an import's summary.
+class log_sink : public report_sink {
+public:
+    void put_line(const char* line) override;
+    void begin_report() override;
+    void end_report() override;
+    // How many of the reports written have lost a line from the log, once one more line is in.
+    std::size_t reports_dropped() const;
+
+private:
+    std::vector<long long> report_starts_; // in lines added to the log
+};
+
+// Runs r over the set in force, its report written into the sink. Every lookup and divider query
+// of the window goes through here.
+bool run_in_log(const request& r, log_sink& sink, run_result* result, std::string* error);
 
 // Reads Target Value, Tolerance% and Voltage and runs the lookup, or writes the one line that
 // refuses a field (a refused Target Value is left selected, ready to be typed over). The widget is

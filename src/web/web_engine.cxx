@@ -2,22 +2,14 @@
 // one run gives the report's lines and the CSV that rescombo-cli gives for the same inputs, made by
 // the same report functions, CSV writers and target checks. The set's table is kept between runs, so
 // that a new target typed over the same set costs a lookup, not a rebuild.
-#include "closest_first.h"
 #include "combination_table.h"
-#include "command_line.h"
 #include "divider_fields.h"
-#include "divider_report.h"
-#include "divider_search.h"
-#include "lookup_query.h"
-#include "lookup_report.h"
-#include "lookup_run.h"
-#include "network4_report.h"
-#include "network_count.h"
-#include "network_report.h"
-#include "network_search.h"
 #include "option_rules.h"
 #include "parts_file.h"
 #include "preferred_values.h"
+#include "request.h"
+#include "run.h"
+#include "set_holding.h"
 #include "target_value.h"
 #include "version.h"
 
@@ -38,8 +30,8 @@ const int OFFERED_SERIES[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96
                               SERIES_E48, SERIES_E96, SERIES_E192};
 const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4"};
 
-// What rescombo-cli takes for an option not given.
-const lookup_request command_line_defaults;
+// What every front end takes for a setting not given.
+const request defaults;
 
 std::map<std::string, std::string> settings;
 
@@ -50,10 +42,8 @@ struct run_output {
 };
 run_output output;
 
-// What the set in force was built from, so that an unchanged set is not built again.
-std::string set_source;
-int table_mode = -1; // the connection of the pair table in force; -1: none built for this set
-std::vector<std::int32_t> set_members;
+// Kept between runs, so that an unchanged set and connection are not built again.
+held_set page_set;
 
 const std::string* setting(const char* key) {
     const auto found = settings.find(key);
@@ -78,41 +68,50 @@ bool read_setting(const char* key, const char* field, Value fallback,
     return broken.empty() || refuse(refusal(field, *text, broken));
 }
 
-bool read_limit(int& limit) {
-    return read_setting("limit", "Limit", command_line_defaults.limit, whole_count, limit);
-}
+bool read_limit(int& limit) { return read_setting("limit", "Limit", defaults.limit, whole_count, limit); }
 
-// Makes the page's set (its parts list, or else its series) the set in force. A refused parts list
-// leaves the set in force as it was.
-bool use_page_set(int& series_code) {
+// Makes the page's set (its parts list, or else its series) the held set and says it in r. A
+// refused parts list leaves the held set as it was.
+bool use_page_set(request& r) {
     const std::string* parts = setting("parts");
-    series_code = SERIES_PARTS;
+    r.parts = parts != nullptr;
     if (!parts) {
         const std::string* name = setting("e");
-        series_code = name ? series_code_by_name(name->c_str()) : command_line_defaults.series_code;
-        if (!series_code)
+        r.eseries_code = name ? series_code_by_name(name->c_str()) : defaults.eseries_code;
+        if (!r.eseries_code)
             return refuse(refusal("Series", *name, "is not a series offered"));
-    }
-    const std::string source = parts ? "parts\n" + *parts : series_name(series_code);
-    if (source == set_source)
-        return true;
-    if (parts) {
-        std::vector<std::int32_t> tenths;
         std::string error;
-        if (!read_parts_text("parts", parts->data(), parts->size(), tenths, error))
-            return refuse(error);
-        res_hold_parts(tenths.data(), static_cast<int>(tenths.size()));
+        return hold_eseries(page_set, r.eseries_code, &error) || refuse(error);
     }
-    res_create_set(series_code);
-    set_source = source;
-    table_mode = -1;
-    set_members = res_set_members();
-    return true;
+    std::vector<std::int32_t> tenths;
+    std::string error;
+    if (!read_parts_text("parts", parts->data(), parts->size(), tenths, error))
+        return refuse(error);
+    return hold_parts(page_set, tenths, "parts", &error) || refuse(error);
 }
 
-void take_text_line(const char* line, void*) { output.text.append(line).push_back('\n'); }
+class text_sink : public report_sink {
+public:
+    explicit text_sink(std::string& text) : text_(text) {}
+    void put_line(const char* line) override { text_.append(line).push_back('\n'); }
 
-void take_csv_line(const char* line, void*) { output.csv.append(line).push_back('\n'); }
+private:
+    std::string& text_;
+};
+
+// Runs r into the report's text and again into its CSV; a run refused says why in the page's words.
+bool run_both(request r) {
+    text_sink text(output.text), csv(output.csv);
+    std::string error;
+    run_result result;
+    r.format = output_format::text;
+    if (!run(r, page_set, text, &result, &error))
+        return refuse(result.failure == run_failure::networks_listed
+                          ? error + ": give a smaller limit or tolerance"
+                          : error);
+    r.format = output_format::csv;
+    return run(r, page_set, csv, &result, &error) || refuse(error);
+}
 
 // A setting as typed, or else its default as the page shows it in the empty field.
 std::string setting_text(const char* key, const std::string& fallback) {
@@ -143,35 +142,11 @@ bool read_divider(divider_query& query) {
 }
 
 bool run_divider() {
-    divider_query query;
-    if (!read_divider(query))
+    request r;
+    r.divider = true;
+    if (!read_divider(r.divider_inputs) || !read_limit(r.limit) || !use_page_set(r))
         return false;
-    int limit = 0;
-    if (!read_limit(limit))
-        return false;
-    int series_code = 0;
-    if (!use_page_set(series_code))
-        return false;
-    const int count = static_cast<int>(set_members.size());
-    write_divider_report(query, set_members.data(), count, limit, take_text_line, nullptr);
-    output.csv.append(DIVIDER_CSV_HEADER).push_back('\n');
-    write_divider_csv_rows(query, set_members.data(), count, limit, take_csv_line, nullptr);
-    return true;
-}
-
-// A report of networks keeps what it lists in memory; as on the command line, one that would list
-// more than NETWORKS_LISTED_MAX networks is refused.
-bool networks_listed_fit(int resistors, const lookup_query& query, int limit) {
-    if (limit > 0 && limit <= NETWORKS_LISTED_MAX)
-        return true;
-    const std::int64_t within =
-        networks_within(set_members.data(), static_cast<int>(set_members.size()), resistors, query);
-    const std::int64_t listed = limit == 0 ? within : std::min<std::int64_t>(within, limit);
-    if (listed <= NETWORKS_LISTED_MAX)
-        return true;
-    return refuse("target " + std::to_string(query.target) + ": " + std::to_string(within) +
-                  " networks lie within tolerance; a report lists at most " +
-                  std::to_string(NETWORKS_LISTED_MAX) + ": give a smaller limit or tolerance");
+    return run_both(r);
 }
 
 bool run_lookup() {
@@ -194,39 +169,18 @@ bool run_lookup() {
         return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
     const int count_of_resistors = resistors ? std::stoi(*resistors) : 2;
 
-    int series_code = 0;
+    request r;
+    r.series = series;
+    r.resistors = static_cast<resistor_count>(count_of_resistors);
+    r.targets.push_back({target, typed.label});
     double voltage = 0, tolerance = 0;
-    int limit = 0;
-    if (!use_page_set(series_code) ||
-        !read_setting("v", "Voltage", command_line_defaults.voltage, number_at_least_0, voltage) ||
-        !read_setting("tol", "Tolerance",
-                      series_code == SERIES_PARTS ? PARTS_DEFAULT_TOLERANCE_PERCENT
-                                                  : default_tolerance_percent(series_code),
-                      number_at_least_0, tolerance) ||
-        !read_limit(limit))
+    if (!use_page_set(r) || !read_setting("v", "Voltage", DEFAULT_VOLTAGE, number_at_least_0, voltage) ||
+        !read_setting("tol", "Tolerance", default_tolerance_percent_of(r), number_at_least_0, tolerance) ||
+        !read_limit(r.limit))
         return false;
-
-    const lookup_query query = {static_cast<int>(target), typed.label, tolerance, voltage, series};
-    const char* const csv_headers[] = {CSV_HEADER, NETWORK_CSV_HEADER, NETWORK4_CSV_HEADER};
-    output.csv.append(csv_headers[count_of_resistors - 2]).push_back('\n');
-    if (count_of_resistors >= 3) {
-        if (!networks_listed_fit(count_of_resistors, query, limit))
-            return false;
-        const int count = static_cast<int>(set_members.size());
-        const bool four = count_of_resistors == 4;
-        (four ? write_network4_report : write_network_report)(set_members.data(), count, query, limit,
-                                                              take_text_line, nullptr);
-        (four ? write_network4_csv : write_network_csv)(set_members.data(), count, query, limit,
-                                                        take_csv_line, nullptr);
-        return true;
-    }
-    if (table_mode != (series ? 1 : 0)) {
-        res_create_current_combos(series ? 1 : 0);
-        table_mode = series ? 1 : 0;
-    }
-    write_lookup_report(query, take_text_line, nullptr);
-    write_lookup_csv(query, take_csv_line, nullptr);
-    return true;
+    r.voltage = decimal_as_typed(voltage);
+    r.tolerance_percent = decimal_as_typed(tolerance);
+    return run_both(r);
 }
 
 } // namespace
@@ -276,9 +230,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_choices() {
     for (const char* count : OFFERED_RESISTOR_COUNTS)
         text.append("n=").append(count).push_back('\n');
     std::snprintf(line, sizeof line, "v=%g\nlimit=%d\nvin=%g\nvout=%g\ntol:divider=%g\nptol=%g\n",
-                  command_line_defaults.voltage, command_line_defaults.limit, DIVIDER_DEFAULT_VIN,
-                  DIVIDER_DEFAULT_VOUT, DIVIDER_DEFAULT_TOLERANCE_PERCENT,
-                  DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT);
+                  DEFAULT_VOLTAGE, defaults.limit, DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT,
+                  DIVIDER_DEFAULT_TOLERANCE_PERCENT, DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT);
     text += line;
     text.append("tmin=")
         .append(DIVIDER_DEFAULT_TOTAL_MIN)

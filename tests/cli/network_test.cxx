@@ -2,7 +2,7 @@
 // lines, imports, and the bound on how many networks one report may hold.
 #include "cli_run.h"
 #include "expected_output.h"
-#include "lookup_run.h"
+#include "network_guard.h"
 #include "preferred_values.h"
 
 #include <gtest/gtest.h>

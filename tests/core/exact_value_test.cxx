@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -268,6 +269,22 @@ TEST(FixedPointWriter, DoublesAsPrintfWritesThem) {
     }
     char text[8];
     EXPECT_EQ(put_double(text, 1.0 / 0.0, 2, 6), nullptr);
+}
+
+// Figures near a halfway case take the exact path, the rest a shortcut: both must agree with printf,
+// over report-sized figures at every decimal count the reports use.
+TEST(FixedPointWriter, DoublesNearAndFarFromHalfwayAsPrintfWritesThem) {
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 200000; i++) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const int decimals = static_cast<int>(state >> 61) % 5;
+        const double halfway = (static_cast<double>(state >> 40 & 0xfffff) + 0.5) / std::pow(10.0, decimals);
+        const double value = i % 2 ? halfway : static_cast<double>(state >> 11) / 0x1p33;
+        char expected[200], text[200];
+        std::snprintf(expected, sizeof expected, "%*.*f", 9, decimals, value);
+        *put_double(text, value, decimals, 9) = '\0';
+        ASSERT_STREQ(text, expected) << value << " with " << decimals << " decimals";
+    }
 }
 
 TEST(FixedPointWriter, TypedNumbersShowTheDecimalsTheyNeed) {

@@ -1,0 +1,10 @@
+// A run of rescombo-cli once its command line is read: the set held, the request run with each
+// report written to standard output as it is made (nothing is kept from one target to the next, so
+// a file of millions of targets streams), and whatever stopped it said on standard error.
+#pragma once
+
+#include "request.h"
+
+// Returns the program's exit status: 0, or 1 when the parts file or the import file was refused or
+// could not be read, or a report would list too many networks (the reports before it stay written).
+int run_command(const request& r);

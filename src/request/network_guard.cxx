@@ -1,0 +1,21 @@
+#include "network_guard.h"
+
+#include "network_count.h"
+
+#include <algorithm>
+
+bool networks_listed_fit(const std::vector<std::int32_t>& members, int resistors, const lookup_query& query,
+                         int limit, std::string* error) {
+    if (limit > 0 && limit <= NETWORKS_LISTED_MAX)
+        return true;
+    const std::int64_t within =
+        networks_within(members.data(), static_cast<int>(members.size()), resistors, query);
+    const std::int64_t listed = limit == 0 ? within : std::min<std::int64_t>(within, limit);
+    if (listed <= NETWORKS_LISTED_MAX)
+        return true;
+    if (error)
+        *error = "target " + std::to_string(query.target) + ": " + std::to_string(within) +
+                 " networks lie within tolerance; a report lists at most " +
+                 std::to_string(NETWORKS_LISTED_MAX);
+    return false;
+}

@@ -1,0 +1,17 @@
+// Where a run's report goes, line by line: standard output, the window's log, the page's text.
+#pragma once
+
+class report_sink {
+public:
+    virtual ~report_sink() = default;
+    // One line, without its line end.
+    virtual void put_line(const char* line) = 0;
+    // Around each report (one target's, or the divider's), so that a sink can tell whole reports
+    // apart: the window counts those that no longer fit its log.
+    virtual void begin_report() {}
+    virtual void end_report() {}
+
+    // The core's report writers take a function and its context: this one hands each line to the
+    // sink given as context.
+    static void forward(const char* line, void* sink) { static_cast<report_sink*>(sink)->put_line(line); }
+};

@@ -1,0 +1,55 @@
+// One request, whichever front end read it: the set, the connection, what to look up and how the
+// report is written. Each front end reads its own fields into one of these and hands it to run().
+#pragma once
+
+#include "closest_first.h"
+#include "divider_search.h"
+#include "exact_decimal.h"
+#include "preferred_values.h"
+
+#include <string>
+#include <vector>
+
+enum class output_format { text, csv };
+
+// How many resistors a lookup combines: pairs, or networks of three or four.
+enum class resistor_count { two = 2, three = 3, four = 4 };
+
+// A target in whole ohms, with the label typed after it ("" for none).
+struct request_target {
+    long ohms;
+    std::string label;
+};
+
+// The parts on hand are made to no one tolerance: a lookup over them starts where E24's does.
+const double PARTS_DEFAULT_TOLERANCE_PERCENT = 1;
+const double DEFAULT_VOLTAGE = 3.3;
+
+struct request {
+    // The set: an E-series, or the values of a parts file in its place.
+    int eseries_code = SERIES_E24;
+    bool parts = false;
+    std::string parts_path;
+    // The connection: series, or parallel (for networks the outer one).
+    bool series = true;
+    resistor_count resistors = resistor_count::two;
+    // Taken as typed: a result exactly on an edge is decided as the user meant it.
+    typed_decimal tolerance_percent = decimal_as_typed(1);
+    typed_decimal voltage = decimal_as_typed(DEFAULT_VOLTAGE);
+    // How many networks or divider pairs a report lists at most; 0 lists all.
+    int limit = DEFAULT_RESULT_LIMIT;
+    output_format format = output_format::text;
+    // The targets in the order given, or else an import file's ("-": standard input).
+    std::vector<request_target> targets;
+    bool import = false;
+    std::string import_path;
+    // One divider query in place of lookups, checked.
+    bool divider = false;
+    divider_query divider_inputs = {};
+};
+
+// The tolerance a lookup takes when none is given: the E-series' own, or the parts'.
+double default_tolerance_percent_of(const request& r);
+
+// A typed decimal as the double nearest it, for the figures computed in double (powers).
+double nearest_double(const typed_decimal& value);

@@ -1,0 +1,27 @@
+// One path for every front end: a request run over a held set, its report written into a sink.
+#pragma once
+
+#include "import_file.h"
+#include "report_sink.h"
+#include "request.h"
+#include "set_holding.h"
+
+#include <string>
+
+// Why a run stopped short; the reports written before stay written.
+enum class run_failure {
+    none,
+    import_file,     // the import file could not be opened or read: error names it and why
+    networks_listed, // a report would list more than NETWORKS_LISTED_MAX networks: error counts them
+};
+
+struct run_result {
+    run_failure failure = run_failure::none;
+    // What an import read: the targets looked up and the lines skipped.
+    import_summary summary;
+};
+
+// Runs the request over the set held (which must already be the request's set): a CSV header
+// first when the format is CSV, then the report of each target in turn, or the divider's. Returns
+// false, with result->failure and *error saying why, when the run stopped short.
+bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error);

@@ -1,0 +1,61 @@
+#include "set_holding.h"
+
+#include "combination_table.h"
+#include "parts_file.h"
+
+namespace {
+
+bool built(held_set& set, const std::string& source, int code, std::string* error) {
+    if (res_create_set(code) != 0) {
+        if (error)
+            *error = source + ": not a set this program builds";
+        return false;
+    }
+    set.source = source;
+    set.members = res_set_members();
+    set.table_connection = -1;
+    return true;
+}
+
+} // namespace
+
+bool hold_eseries(held_set& set, int code, std::string* error) {
+    const std::string source = series_name(code);
+    return (!source.empty() && set.source == source) || built(set, source, code, error);
+}
+
+bool hold_parts(held_set& set, const std::vector<std::int32_t>& tenths, const std::string& source,
+                std::string* error) {
+    const std::string key = "parts\n" + source;
+    if (set.source == key && set.members == tenths)
+        return true;
+    if (res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) != 0) {
+        if (error)
+            *error = source + ": not a set of parts this program holds";
+        return false;
+    }
+    return built(set, key, SERIES_PARTS, error);
+}
+
+bool hold_request_set(const request& r, held_set& set, std::string* error) {
+    if (!r.parts)
+        return hold_eseries(set, r.eseries_code, error);
+    std::vector<std::int32_t> tenths;
+    std::string refused;
+    if (!read_parts_file(r.parts_path.c_str(), tenths, refused)) {
+        if (error)
+            *error = refused;
+        return false;
+    }
+    return hold_parts(set, tenths, r.parts_path, error);
+}
+
+held_set set_in_force() { return {"in force", res_set_members(), res_current_mode()}; }
+
+void use_pair_table(held_set& set, bool series) {
+    const int connection = series ? 1 : 0;
+    if (set.table_connection == connection)
+        return;
+    res_create_current_combos(connection);
+    set.table_connection = connection;
+}

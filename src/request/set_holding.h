@@ -1,0 +1,36 @@
+// The set a front end holds between runs: its members and the connection its pair table was built
+// for, so that a run over an unchanged set and connection builds nothing again.
+#pragma once
+
+#include "request.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct held_set {
+    // What the set was built from ("" for none yet).
+    std::string source;
+    // The members ascending, in tenths of an ohm.
+    std::vector<std::int32_t> members;
+    // The connection of the pair table built for this set: 1 series, 0 parallel, -1 none.
+    int table_connection = -1;
+};
+
+// Makes an E-series the held set.
+bool hold_eseries(held_set& set, int code, std::string* error);
+
+// Makes parts on hand (ascending, distinct, in tenths of an ohm) the held set; source names what
+// they were read from.
+bool hold_parts(held_set& set, const std::vector<std::int32_t>& tenths, const std::string& source,
+                std::string* error);
+
+// Makes the request's set the held set: its E-series, or the values of its parts file, refused
+// with the file's reason.
+bool hold_request_set(const request& r, held_set& set, std::string* error);
+
+// The set as it stands with the table in force: for a front end that builds the table itself.
+held_set set_in_force();
+
+// Builds the pair table of the held set for a connection, unless it is built already.
+void use_pair_table(held_set& set, bool series);
