@@ -3,6 +3,7 @@
 #include "browser_log.h"
 #include "combination_table.h"
 #include "held_set.h"
+#include "lookup_query.h"
 #include "resistors_selection.h"
 #include "target_value.h"
 #include "typed_fields.h"

@@ -179,8 +179,10 @@ TEST_F(HostileImport, TwoHundredThousandLinesLeaveTheNewestTenThousand) {
         file += std::to_string(first_target + i) + "\n";
     const std::vector<std::string> log = import(file);
     ASSERT_EQ(log.size(), static_cast<std::size_t>(browser_log::LINE_MAX));
-    EXPECT_EQ(log.back(), "Import: 200000 targets");
     const int reports_kept = (browser_log::LINE_MAX - 1) / report_lines;
+    EXPECT_EQ(log.back(), "Import: 200000 targets; " + std::to_string(targets - reports_kept) +
+                              " of their reports no longer fit the log: save after each import, or use "
+                              "rescombo-cli --import");
     for (int report = 0; report < reports_kept; report++) {
         const int line = report * report_lines;
         const std::string target = std::to_string(first_target + targets - reports_kept + report);

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -107,13 +108,21 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
     // Targets all over the table, most with a few result lines, each headed by its own label.
     std::string file;
     std::vector<std::string> one_import; // every line one import writes, in order
+    std::vector<std::size_t> report_starts;
     for (int i = 0; i < TARGETS; i++) {
         const std::string text = std::to_string(10 + (i * 7919) % 200000) + " S" + std::to_string(i);
         file += text + "\r\n";
+        report_starts.push_back(one_import.size());
         write_lookup_report(query_from_text(text.c_str(), tolerance->value(), v_app->value(), true), collect,
                             &one_import);
     }
-    one_import.push_back("Import: " + std::to_string(TARGETS) + " targets");
+    // A report has dropped out once any of its lines is gone, the summary line being in.
+    const std::size_t first_kept = one_import.size() + 1 - browser_log::LINE_MAX;
+    const auto dropped =
+        std::count_if(report_starts.begin(), report_starts.end(), [&](std::size_t s) { return s < first_kept; });
+    one_import.push_back("Import: " + std::to_string(TARGETS) + " targets; " + std::to_string(dropped) +
+                         " of their reports no longer fit the log: save after each import, or use "
+                         "rescombo-cli --import");
     // Each import writes more lines than the log holds, so the newest lines after the last import
     // are the end of one import's lines.
     ASSERT_GT(one_import.size(), static_cast<std::size_t>(browser_log::LINE_MAX));
