@@ -153,21 +153,26 @@ char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominato
 }
 
 char* put_double(char* p, double value, int decimals, int width) {
-    const int SIGNIFICAND_BITS = 53;
     const double LIMIT = 0x1p160; // beyond it, more digits than a wide number holds
-    if (!(std::fabs(value) < LIMIT))
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < LIMIT))
         return nullptr;
-    int exponent;
-    const double fraction = std::frexp(std::fabs(value), &exponent);
-    const std::uint64_t significand =
-        static_cast<std::uint64_t>(fraction * static_cast<double>(std::uint64_t{1} << SIGNIFICAND_BITS));
-    const int shift = exponent - SIGNIFICAND_BITS; // |value| = significand * 2^shift
     const bool negative = std::signbit(value);
     // Far below half a unit of the last decimal: zeros, as printf writes them, without wide numbers.
     const double ROUNDS_TO_ZERO = 0.4;
     const double SCALES[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    if (std::fabs(value) * SCALES[decimals] < ROUNDS_TO_ZERO)
+    if (magnitude * SCALES[decimals] < ROUNDS_TO_ZERO)
         return put_units(p, 0, decimals, negative, width);
+    // The zeros took every subnormal number: the bits of a normal one give its significand and
+    // exponent without a call to the maths library.
+    const int FRACTION_BITS = 52;
+    const int EXPONENT_BIAS = 1023;
+    std::uint64_t representation;
+    std::memcpy(&representation, &magnitude, sizeof representation);
+    const std::uint64_t implicit_one = std::uint64_t{1} << FRACTION_BITS;
+    const std::uint64_t significand = (representation & (implicit_one - 1)) | implicit_one;
+    // |value| = significand * 2^shift
+    const int shift = static_cast<int>(representation >> FRACTION_BITS) - EXPONENT_BIAS - FRACTION_BITS;
     if (shift >= 0)
         return put_exact(p, shifted_left(wide_uint(significand), shift), wide_uint(1), decimals, negative,
                          width);
