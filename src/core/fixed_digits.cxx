@@ -128,15 +128,15 @@ wide_uint wide_of(unsigned __int128 value) {
 char* put_exact(char* p, unsigned __int128 numerator, unsigned __int128 denominator, int decimals,
                 bool negative, int width) {
     const std::uint64_t scale = POWERS_OF_TEN.value[decimals];
-    // The values of pairs scale within 64 bits: one machine division, not a call for 128 bits.
-    if (numerator <= UINT64_MAX / scale && denominator >> 64 == 0) {
-        const std::uint64_t scaled = static_cast<std::uint64_t>(numerator) * scale;
-        const std::uint64_t d = static_cast<std::uint64_t>(denominator);
-        return put_rounded(p, scaled / d, scaled % d, d, decimals, negative, width);
-    }
-    const unsigned __int128 ALL_ONES = ~static_cast<unsigned __int128>(0);
-    if (numerator <= ALL_ONES / scale) {
+    const int FAST_NUMERATOR_BITS = 96; // scaled by up to 10^8, still within 128 bits
+    if (numerator >> FAST_NUMERATOR_BITS == 0) {
         const unsigned __int128 scaled = numerator * scale;
+        // The values of pairs scale within 64 bits: one machine division, not a call for 128 bits.
+        if (scaled >> 64 == 0 && denominator >> 64 == 0) {
+            const std::uint64_t n = static_cast<std::uint64_t>(scaled);
+            const std::uint64_t d = static_cast<std::uint64_t>(denominator);
+            return put_rounded(p, n / d, n % d, d, decimals, negative, width);
+        }
         const unsigned __int128 whole = scaled / denominator;
         if (whole < UINT64_MAX)
             return put_rounded(p, static_cast<std::uint64_t>(whole), scaled - whole * denominator,
