@@ -2,9 +2,12 @@
 //  - one E24 lookup, from the exec of the program to its exit, beside the same for /bin/true;
 //  - --import of a file of targets (log-uniform from 10 ohms to 1 megohm, fixed seed) in the
 //    union of E24 and E96, parallel, 0.1 %, to /dev/null: the time and the peak resident memory,
-//    at two sizes, so that memory that grows with the number of targets shows.
+//    at two sizes, so that memory that grows with the number of targets shows;
+//  - with RESCOMBO_BASE_CLI naming another build's rescombo-cli (an older commit's), the import of
+//    100,000 targets by both in turn, and the ratio of their processor times: the load of a shared
+//    machine falls on both alike.
 //
-//   cli_bench [Google Benchmark options]
+//   [RESCOMBO_BASE_CLI=path] cli_bench [Google Benchmark options]
 #include "targets_file.h"
 
 #include <benchmark/benchmark.h>
@@ -97,14 +100,18 @@ long count_lines(const std::string& path) {
     return lines;
 }
 
+// The import the figures are for: union, parallel, 0.1 %.
+std::vector<std::string> import_arguments(const std::string& targets) {
+    return {"--eseries", "E24+E96", "--connection", "parallel", "--tolerance", "0.1", "--import", targets};
+}
+
 void BM_CliImport(benchmark::State& state) {
     const std::string targets = work_folder + "/targets_" + std::to_string(state.range(0)) + ".txt";
     if (!write_targets_file(targets, static_cast<int>(state.range(0)))) {
         state.SkipWithError("the targets file could not be written");
         return;
     }
-    const std::vector<std::string> arguments = {"--eseries",   "E24+E96", "--connection", "parallel",
-                                                "--tolerance", "0.1",     "--import",     targets};
+    const std::vector<std::string> arguments = import_arguments(targets);
     // The report's size, once, outside the measured runs.
     const std::string report = work_folder + "/report.txt";
     run_program(arguments, report.c_str());
@@ -125,6 +132,32 @@ void BM_CliImport(benchmark::State& state) {
     state.counters["cpu_ms"] = benchmark::Counter(cpu_ms, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_mb"] = static_cast<double>(peak_kb) / 1024;
     state.counters["lines"] = static_cast<double>(lines);
+    std::remove(targets.c_str());
+}
+
+void BM_CliImportAgainstBase(benchmark::State& state, const std::string& base_program) {
+    const std::string targets = work_folder + "/targets_" + std::to_string(state.range(0)) + ".txt";
+    if (!write_targets_file(targets, static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the targets file could not be written");
+        return;
+    }
+    const std::vector<std::string> arguments = import_arguments(targets);
+    double cpu_ms = 0;
+    double base_cpu_ms = 0;
+    for (auto _ : state) {
+        const finished_run run = run_program(arguments);
+        const finished_run base = run_program(arguments, "/dev/null", base_program.c_str());
+        if (!run.ok || !base.ok) {
+            state.SkipWithError(run.ok ? "the base build's rescombo-cli --import failed"
+                                       : "rescombo-cli --import failed");
+            break;
+        }
+        cpu_ms += run.cpu_ms;
+        base_cpu_ms += base.cpu_ms;
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu_ms, benchmark::Counter::kAvgIterations);
+    state.counters["base_cpu_ms"] = benchmark::Counter(base_cpu_ms, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ratio"] = base_cpu_ms > 0 ? cpu_ms / base_cpu_ms : 0;
     std::remove(targets.c_str());
 }
 
@@ -152,6 +185,14 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    const char* base_program = std::getenv("RESCOMBO_BASE_CLI");
+    if (base_program && *base_program)
+        benchmark::RegisterBenchmark("BM_CliImportAgainstBase", BM_CliImportAgainstBase,
+                                     std::string(base_program))
+            ->Arg(100000)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     rmdir(folder);

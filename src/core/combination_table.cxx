@@ -38,16 +38,14 @@ exact_value combination_table::combined_value(int larger, int smaller) const {
         return {wide_uint(r1 + r2), wide_uint(1)};
     if (smaller == 0)
         return {wide_uint(r1), wide_uint(1)};
-    if (r1 > UINT64_MAX / r2)
+    // Members are whole tenths of an ohm: over tenths, the fraction of any two members fits 64 bits,
+    // so that the digits that reports derive from it stay in machine arithmetic.
+    const std::uint64_t t1 = r1 / MILLIOHMS_PER_TENTH;
+    const std::uint64_t t2 = r2 / MILLIOHMS_PER_TENTH;
+    const int TENTHS_BITS = 28; // 26 Mohm: two such members and the 100 fit 63 bits
+    if ((t1 | t2) >> TENTHS_BITS)
         return in_parallel(exact_member(table_milliohms_[larger]), exact_member(table_milliohms_[smaller]));
-    // Members are whole tenths or coarser: the fraction drops the common powers of ten, so that
-    // the digits that reports derive from it stay in 64-bit arithmetic.
-    std::uint64_t numerator = r1 * r2, denominator = r1 + r2;
-    while (numerator % 10 == 0 && denominator % 10 == 0) {
-        numerator /= 10;
-        denominator /= 10;
-    }
-    return {wide_uint(numerator), wide_uint(denominator)};
+    return {wide_uint(t1 * t2 * MILLIOHMS_PER_TENTH), wide_uint(t1 + t2)};
 }
 
 exact_value combination_table::combined_value(std::uint64_t c) const {

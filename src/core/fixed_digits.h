@@ -8,6 +8,7 @@
 #include "wide_integer.h"
 
 #include <cstdint>
+#include <cstring>
 
 // Writes a number given as whole units of its last decimal (12.34 with 2 decimals is 1234) as
 // "%<width>.<decimals>f" writes it: the point only when decimals is above 0, the sign when
@@ -23,6 +24,9 @@ const int EXACT_TEXT_MAX = 88;
 // the sign, so that a negative value that rounds to zero still shows it.
 char* put_exact(char* p, const wide_uint& numerator, const wide_uint& denominator, int decimals,
                 bool negative, int width);
+// The same for operands of at most 128 bits, without wide numbers where the quotient allows.
+char* put_exact(char* p, unsigned __int128 numerator, unsigned __int128 denominator, int decimals,
+                bool negative, int width);
 
 // Writes a finite double as "%<width>.<decimals>f" writes it (its exact binary value rounded half
 // to even), or returns null for a value that is not finite or not below 2^160 in magnitude.
@@ -34,5 +38,10 @@ char* put_double(char* p, double value, int decimals, int width);
 const int TYPED_TEXT_MAX = 340;
 char* put_typed(char* p, const typed_decimal& value, int min_decimals, int max_decimals, int width);
 
-// Copies text without its closing zero. Returns the end of what was written.
-char* put_text(char* p, const char* text);
+// Copies text without its closing zero. Returns the end of what was written. Inline, so that a
+// literal's length is known where it is written.
+inline char* put_text(char* p, const char* text) {
+    const std::size_t length = std::strlen(text);
+    std::memcpy(p, text, length);
+    return p + length;
+}

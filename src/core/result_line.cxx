@@ -11,12 +11,25 @@ namespace {
 
 const int MEMBER_WIDTH = 7;
 
+// Writes a member's text unpadded; returns its end.
+char* put_member_text(char* p, milliohms member) {
+    const milliohms magnitude = member < 0 ? -member : member;
+    int decimals = 3;
+    milliohms units = magnitude;
+    while (decimals > 0 && units % 10 == 0) {
+        units /= 10;
+        decimals--;
+    }
+    return put_units(p, static_cast<std::uint64_t>(units), decimals, member < 0, 0);
+}
+
 char* put_member(char* p, milliohms member) {
     char text[MEMBER_TEXT_SIZE];
-    format_member(text, member);
-    for (std::size_t pad = std::strlen(text); pad < MEMBER_WIDTH; pad++)
+    const char* const end = put_member_text(text, member);
+    for (std::ptrdiff_t pad = MEMBER_WIDTH - (end - text); pad > 0; pad--)
         *p++ = ' ';
-    return put_text(p, text);
+    std::memcpy(p, text, static_cast<std::size_t>(end - text));
+    return p + (end - text);
 }
 
 } // namespace
@@ -28,17 +41,13 @@ void copy_line(char (&line)[LINE_BUFFER_SIZE], const char* text) {
 }
 
 void format_member(char (&text)[MEMBER_TEXT_SIZE], milliohms member) {
-    const milliohms magnitude = member < 0 ? -member : member;
-    int decimals = 3;
-    milliohms units = magnitude;
-    while (decimals > 0 && units % 10 == 0) {
-        units /= 10;
-        decimals--;
-    }
-    *put_units(text, static_cast<std::uint64_t>(units), decimals, member < 0, 0) = '\0';
+    *put_member_text(text, member) = '\0';
 }
 
 char* put_combined_ohms(char* p, const exact_value& value, int width) {
+    if (fits_64(value.numerator) && fits_64(value.denominator))
+        return put_exact(p, low_128(value.numerator), low_128(value.denominator) * MILLIOHMS_PER_OHM, 1,
+                         false, width);
     return put_exact(p, value.numerator, value.denominator * wide_uint(MILLIOHMS_PER_OHM), 1, false, width);
 }
 
@@ -49,11 +58,22 @@ char* put_error_percent(char* p, const exact_value& value, int target, int width
         return p + length;
     }
     const milliohms target_milliohms = static_cast<milliohms>(target) * MILLIOHMS_PER_OHM;
+    // (value - target) / target is negative below a positive target and anywhere above a negative one.
+    if (fits_64(value.numerator) && fits_64(value.denominator)) {
+        // A pair's value: its distance and the target's part fit 128 bits, without wide numbers.
+        const unsigned __int128 numerator = low_64(value.numerator);
+        const unsigned __int128 target_part =
+            static_cast<unsigned __int128>(target < 0 ? -target_milliohms : target_milliohms) *
+            low_64(value.denominator);
+        const unsigned __int128 distance = target < 0                ? numerator + target_part
+                                           : numerator > target_part ? numerator - target_part
+                                                                     : target_part - numerator;
+        return put_exact(p, distance * 100, target_part, 2, target < 0 || numerator < target_part, width);
+    }
     const wide_uint magnitude(static_cast<std::uint64_t>(target < 0 ? -target_milliohms : target_milliohms));
     const wide_uint target_part = magnitude * value.denominator;
     const wide_uint distance =
         target < 0 ? value.numerator + target_part : difference(value.numerator, target_part);
-    // (value - target) / target is negative below a positive target and anywhere above a negative one.
     const bool negative = target < 0 || compare(value.numerator, target_part) < 0;
     return put_exact(p, distance * wide_uint(100), target_part, 2, negative, width);
 }
@@ -74,6 +94,8 @@ void format_pair_line(char (&line)[LINE_BUFFER_SIZE], const pair_result& pair, i
     p = put_error_percent(put_text(p, "   err="), pair.value, target, 6);
     p = put_power(put_text(p, "%  "), pair.power1_mw, 6);
     p = put_power(put_text(p, "mW "), pair.power2_mw, 6);
-    *put_text(p, "mW") = '\0';
-    copy_line(line, text);
+    // The line's length is known here: no need to measure it again.
+    const std::size_t length = std::min(static_cast<std::size_t>(put_text(p, "mW") - text), sizeof line - 1);
+    std::memcpy(line, text, length);
+    line[length] = '\0';
 }

@@ -226,8 +226,9 @@ TEST(FixedPointWriter, ExactValuesRoundOnceHalvesToEven) {
               "1000000000000000000000000000000.00");
 }
 
-// Values on either side of 2^64 and 2^96 in numerator, denominator and quotient: those that fit
-// 128 bits and those that do not must give the same digits, halves to even alike.
+// Values on either side of 2^64 and 2^96 in numerator, denominator and quotient, and of 2^64 in
+// the numerator scaled by its decimals: whichever arithmetic each takes, the digits are the same,
+// halves to even alike.
 TEST(FixedPointWriter, DigitsAgreeAcrossTheWidthsOfTheOperands) {
     const struct {
         std::uint64_t numerator_high, numerator_low, denominator_high, denominator_low;
@@ -247,6 +248,16 @@ TEST(FixedPointWriter, DigitsAgreeAcrossTheWidthsOfTheOperands) {
         {0x3b9aca00, 0x8000000000000000, 0x1, 0x0, 0, "1000000000"},
         {0x1, 0xffffffffffffffff, 0x0, 0x2, 0, "18446744073709551616"},
         {0x1, 0xfffffffffffffffb, 0x0, 0x2, 0, "18446744073709551614"},
+        {0x0, 0x28f5c28f5c28f5c, 0x0, 0x3, 2, "61489146912365172.00"},
+        {0x0, 0x28f5c28f5c28f5d, 0x0, 0x3, 2, "61489146912365172.33"},
+        {0x0, 0x51eb851eb851eb9, 0x0, 0x2, 2, "184467440737095516.50"},
+        {0x0, 0x199999999999999e, 0x0, 0xa, 1, "184467440737095516.6"},
+        {0x5, 0x1, 0x1, 0x2, 8, "5.00000000"},
+        {0x6, 0xffffffffffffffff, 0x2, 0x0, 8, "3.50000000"},
+        {0x1, 0x1, 0x2, 0x2, 0, "0"},
+        {0x3, 0x3, 0x2, 0x2, 0, "2"},
+        {0x0, 0xffffffffffffffff, 0x0, 0x1, 0, "18446744073709551615"},
+        {0x2, 0xfffffffffffffffe, 0x0, 0x3, 0, "18446744073709551615"},
     };
     const auto wide = [](std::uint64_t high, std::uint64_t low) {
         return shifted_left(wide_uint(high), 64) + wide_uint(low);
@@ -285,6 +296,30 @@ TEST(FixedPointWriter, DoublesNearAndFarFromHalfwayAsPrintfWritesThem) {
         *put_double(text, value, decimals, 9) = '\0';
         ASSERT_STREQ(text, expected) << value << " with " << decimals << " decimals";
     }
+}
+
+// Random significands at every scale a power or a voltage can take, and binary fractions that lie
+// exactly halfway between two last digits, at every number of decimals.
+TEST(FixedPointWriter, DoublesAtEveryScaleAsPrintfWritesThem) {
+    word_stream words = {777};
+    std::vector<double> values;
+    for (int exponent = -40; exponent <= 80; exponent++)
+        for (int round = 0; round < 20; round++) {
+            const std::uint64_t significand = (std::uint64_t{words.next()} << 21 ^ words.next()) | 1ull << 52;
+            const double value = std::ldexp(static_cast<double>(significand), exponent - 52);
+            values.push_back(round % 2 ? -value : value);
+        }
+    for (double whole : {0.0, 1.0, 2.0, 161.0, 1089.0, 123456789.0, 4503599627370495.0})
+        for (double half : {0.5, 0.25, 0.125, 0.375, 0.0625, 0.03125, 0.005, 0.015625})
+            values.push_back(whole + half);
+    for (double value : values)
+        for (int decimals = 0; decimals <= 8; decimals++) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%7.*f", decimals, value);
+            char text[400];
+            *put_double(text, value, decimals, 7) = '\0';
+            ASSERT_STREQ(text, expected) << decimals << " decimals";
+        }
 }
 
 TEST(FixedPointWriter, TypedNumbersShowTheDecimalsTheyNeed) {
