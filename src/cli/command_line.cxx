@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "best_report.h"
+#include "lookup_run.h"
 #include "option_rules.h"
 #include "target_value.h"
 #include "version.h"
@@ -219,8 +221,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     CLI::Option* voltage_option =
         app.add_option("--voltage", voltage, "applied voltage")->type_name("VOLTS")->capture_default_str();
     CLI::Option* resistors_option =
-        app.add_option("-r,--resistors", resistors, "pairs, or networks of three or four resistors")
-            ->type_name("2|3|4")
+        app.add_option("-r,--resistors", resistors,
+                       "pairs, networks of three or four resistors, or the best of one to four")
+            ->type_name("2|3|4|best")
             ->capture_default_str();
     CLI::Option* limit_option =
         app.add_option("-l,--limit", limit,
@@ -253,13 +256,13 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
     }
 
     const auto named = [&](const CLI::Option* option) { return typed_name(option, argc, argv); };
-    const std::string refused =
-        check_common_options({{named(connection_option),
-                               lower_case(connection),
-                               "is not series or parallel",
-                               {"series", "parallel"}},
-                              {named(resistors_option), resistors, "is not 2, 3 or 4", {"2", "3", "4"}},
-                              {named(format_option), format, "is not text or csv", {"text", "csv"}}});
+    const std::string refused = check_common_options(
+        {{named(connection_option),
+          lower_case(connection),
+          "is not series or parallel",
+          {"series", "parallel"}},
+         {named(resistors_option), resistors, "is not 2, 3, 4 or best", {"2", "3", "4", "best"}},
+         {named(format_option), format, "is not text or csv", {"text", "csv"}}});
     if (!refused.empty()) {
         text = one_line(refused);
         return command_line_outcome::usage_error;
@@ -321,7 +324,16 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         text = "targets and --import together: give one or the other";
         return command_line_outcome::usage_error;
     }
-    request.resistors = std::stoi(resistors);
+    request.resistors = resistors == "best" ? BEST_RESISTOR_COUNT : std::stoi(resistors);
+    if (request.resistors == BEST_RESISTOR_COUNT) {
+        if (!limit_option->count())
+            request.limit = BEST_DEFAULT_LIMIT;
+        else if (request.limit == 0 || request.limit > NETWORKS_LISTED_MAX) {
+            text = "--limit " + limit + " with --resistors best: give 1 to " +
+                   std::to_string(NETWORKS_LISTED_MAX) + " networks a block";
+            return command_line_outcome::usage_error;
+        }
+    }
     if (limit_option->count() && request.resistors == 2) {
         text = "--limit is for --resistors 3 or 4 and the divider: a pair lookup lists every pair";
         return command_line_outcome::usage_error;

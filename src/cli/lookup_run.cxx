@@ -1,5 +1,6 @@
 #include "lookup_run.h"
 
+#include "best_report.h"
 #include "combination_table.h"
 #include "import_file.h"
 #include "lookup_query.h"
@@ -54,7 +55,11 @@ void look_up(long target_ohms, const char* label, void* context) {
     const lookup_query query = {static_cast<int>(target_ohms), label, request.tolerance_percent,
                                 request.voltage, request.series};
     const bool csv = request.format == output_format::csv;
-    if (request.resistors == 3) {
+    if (request.resistors == BEST_RESISTOR_COUNT) {
+        (csv ? write_best_csv : write_best_report)(output.members.data(),
+                                                   static_cast<int>(output.members.size()), query,
+                                                   request.limit, write_report_line, nullptr);
+    } else if (request.resistors == 3) {
         check_networks_listed(query, output);
         const int count = static_cast<int>(output.members.size());
         if (csv)
@@ -90,14 +95,15 @@ int import_failure(const char* name, int reason) {
 
 int run_lookups(const lookup_request& request) {
     report_output output{request, {}};
-    if (request.resistors >= 3)
+    if (request.resistors != 2)
         output.members = res_set_members();
     else
         res_create_current_combos(request.series ? 1 : 0);
     if (request.format == output_format::csv) {
-        const char* header = request.resistors == 4   ? NETWORK4_CSV_HEADER
-                             : request.resistors == 3 ? NETWORK_CSV_HEADER
-                                                      : CSV_HEADER;
+        const char* header = request.resistors == BEST_RESISTOR_COUNT ? BEST_CSV_HEADER
+                             : request.resistors == 4                 ? NETWORK4_CSV_HEADER
+                             : request.resistors == 3                 ? NETWORK_CSV_HEADER
+                                                                      : CSV_HEADER;
         write_output_line(header, std::strlen(header));
     }
 

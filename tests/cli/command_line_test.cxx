@@ -241,7 +241,7 @@ TEST(CliOptionRefusal, NamesTheOptionAsTypedTheValueAndTheRuleBroken) {
         {{"--tolerance=1%", "100"}, "rescombo-cli: --tolerance 1% is not a number"},
         {{"--voltage", "", "100"}, "rescombo-cli: --voltage '' is not a number"},
         {{"-c", "both", "100"}, "rescombo-cli: -c both is not series or parallel"},
-        {{"-r", "5", "100"}, "rescombo-cli: -r 5 is not 2, 3 or 4"},
+        {{"-r", "5", "100"}, "rescombo-cli: -r 5 is not 2, 3, 4 or best"},
         {{"-f", "json", "100"}, "rescombo-cli: -f json is not text or csv"},
         {{"-e", "E13", "100"},
          "rescombo-cli: -e E13 is not a series: E6, E12, E24, E24+E96, E48, E96 or E192"},
