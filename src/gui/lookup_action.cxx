@@ -1,5 +1,6 @@
 #include "lookup_action.h"
 
+#include "best_report.h"
 #include "browser_log.h"
 #include "combination_table.h"
 #include "lookup_query.h"
@@ -28,6 +29,12 @@ void select_target_text() {
 void run_lookup(long target_ohms, const char* label) {
     const lookup_query query = {static_cast<int>(target_ohms), label, tolerance->value(), v_app->value(),
                                 res_current_mode() == 1};
+    if (resistors_in_lookup == BEST_RESISTOR_COUNT) {
+        const std::vector<std::int32_t> members = res_set_members();
+        write_best_report(members.data(), static_cast<int>(members.size()), query, BEST_DEFAULT_LIMIT,
+                          append_to_central_log, nullptr);
+        return;
+    }
     if (resistors_in_lookup >= 3) {
         // At most a thousand members: copied afresh for each lookup, far below the search's own cost.
         const std::vector<std::int32_t> members = res_set_members();

@@ -2,6 +2,7 @@
 // one run gives the report's lines and the CSV that rescombo-cli gives for the same inputs, made by
 // the same report functions, CSV writers and target checks. The set's table is kept between runs, so
 // that a new target typed over the same set costs a lookup, not a rebuild.
+#include "best_report.h"
 #include "closest_first.h"
 #include "combination_table.h"
 #include "command_line.h"
@@ -35,7 +36,7 @@ namespace {
 // What the page offers, in the order shown.
 const int OFFERED_SERIES[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
                               SERIES_E48, SERIES_E96, SERIES_E192};
-const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4"};
+const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4", "best"};
 
 // What rescombo-cli takes for an option not given.
 const lookup_request command_line_defaults;
@@ -213,7 +214,8 @@ bool run_lookup() {
     if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
                                   [&](const char* count) { return *resistors == count; }))
         return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
-    const int count_of_resistors = resistors ? std::stoi(*resistors) : 2;
+    const bool best = resistors && *resistors == "best";
+    const int count_of_resistors = best ? BEST_RESISTOR_COUNT : resistors ? std::stoi(*resistors) : 2;
 
     int series_code = 0;
     double voltage = 0, tolerance = 0;
@@ -228,6 +230,19 @@ bool run_lookup() {
         return false;
 
     const lookup_query query = {static_cast<int>(target), "", tolerance, voltage, series};
+    if (best) {
+        if (!setting("limit"))
+            limit = BEST_DEFAULT_LIMIT;
+        else if (limit == 0 || limit > NETWORKS_LISTED_MAX)
+            return refuse(
+                refusal("Limit", *setting("limit"),
+                        "is not 1 to " + std::to_string(NETWORKS_LISTED_MAX) + " networks a block"));
+        output.csv.append(BEST_CSV_HEADER).push_back('\n');
+        const int count = static_cast<int>(set_members.size());
+        write_best_report(set_members.data(), count, query, limit, take_text_line, nullptr);
+        write_best_csv(set_members.data(), count, query, limit, take_csv_line, nullptr);
+        return true;
+    }
     const char* const csv_headers[] = {CSV_HEADER, NETWORK_CSV_HEADER, NETWORK4_CSV_HEADER};
     output.csv.append(csv_headers[count_of_resistors - 2]).push_back('\n');
     if (count_of_resistors >= 3) {
