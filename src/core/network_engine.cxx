@@ -356,15 +356,14 @@ private:
         const network_shape& shape = forms[form];
         const pair_table& pairs = pairs_of(shape);
         const std::size_t in_order_end = order_end(shape, pairs, bound, r1);
-        std::size_t outer_begin = 0, outer_end = in_order_end;
+        std::size_t outer_begin = 0, outer_end = in_order_end, inner_begin = 0, inner_end = 0;
         if (!anywhere) {
             outer_begin = first_at_least(pairs, 0, in_order_end, a.pair_for(low_outer));
             outer_end = first_above(pairs, outer_begin, in_order_end, a.pair_for(high_outer));
             if (outer_begin == outer_end)
                 return;
-            const std::size_t inner_begin =
-                first_at_least(pairs, outer_begin, outer_end, a.pair_for(low_inner));
-            const std::size_t inner_end = first_above(pairs, inner_begin, outer_end, a.pair_for(high_inner));
+            inner_begin = first_at_least(pairs, outer_begin, outer_end, a.pair_for(low_inner));
+            inner_end = first_above(pairs, inner_begin, outer_end, a.pair_for(high_inner));
             total += count_in_order(shape, pairs, inner_begin, inner_end, bound);
             const auto count_exactly = [&](std::size_t begin, std::size_t end) {
                 for (std::size_t x = begin; x < end; x++)
@@ -392,7 +391,10 @@ private:
                 return false;
             if (in_order(shape, pairs, x, bound)) {
                 const candidate c = evaluate(form, a, r1, r2, pairs, x);
-                if ((anywhere || within_window(c.value, window)) && kept.keeps(c) && !idle(form, c))
+                // Pairs well inside the window need no exact test of it.
+                const bool inside =
+                    anywhere || (x >= inner_begin && x < inner_end) || within_window(c.value, window);
+                if (inside && kept.keeps(c) && !idle(form, c))
                     kept.offer(c);
             }
             return true;
