@@ -329,8 +329,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, lookup
         if (!limit_option->count())
             request.limit = BEST_DEFAULT_LIMIT;
         else if (request.limit == 0 || request.limit > NETWORKS_LISTED_MAX) {
-            text = "--limit " + limit + " with --resistors best: give 1 to " +
-                   std::to_string(NETWORKS_LISTED_MAX) + " networks a block";
+            text = one_line(refusal(named(limit_option), limit,
+                                    "is not from 1 to " + std::to_string(NETWORKS_LISTED_MAX) +
+                                        " with --resistors best"));
             return command_line_outcome::usage_error;
         }
     }

@@ -242,6 +242,8 @@ TEST(CliOptionRefusal, NamesTheOptionAsTypedTheValueAndTheRuleBroken) {
         {{"--voltage", "", "100"}, "rescombo-cli: --voltage '' is not a number"},
         {{"-c", "both", "100"}, "rescombo-cli: -c both is not series or parallel"},
         {{"-r", "5", "100"}, "rescombo-cli: -r 5 is not 2, 3, 4 or best"},
+        {{"-r", "best", "-l", "0", "100"},
+         "rescombo-cli: -l 0 is not from 1 to 1000000 with --resistors best"},
         {{"-f", "json", "100"}, "rescombo-cli: -f json is not text or csv"},
         {{"-e", "E13", "100"},
          "rescombo-cli: -e E13 is not a series: E6, E12, E24, E24+E96, E48, E96 or E192"},
