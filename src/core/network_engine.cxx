@@ -66,10 +66,22 @@ bool first_among_equals(const candidate& a, const candidate& b) {
     return std::lexicographical_compare(a.r, a.r + 4, b.r, b.r + 4);
 }
 
-// The order of a report: |c - target|, then c, then form, then members.
+double estimate_margin(double value, double target) {
+    return ESTIMATE_SHARE * (std::fabs(value) + std::fabs(target)) + ESTIMATE_HAIR;
+}
+
+// The order of a report: |c - target|, then c, then form, then members. Estimates far enough apart
+// decide: an exact comparison of parallel values multiplies 256-bit numbers.
 struct closer {
     milliohms target;
     bool operator()(const candidate& a, const candidate& b) const {
+        const double t = static_cast<double>(target);
+        const double slack = estimate_margin(a.estimate, t) + estimate_margin(b.estimate, t);
+        const double from_a = std::fabs(a.estimate - t), from_b = std::fabs(b.estimate - t);
+        if (from_a + slack < from_b)
+            return true;
+        if (from_b + slack < from_a)
+            return false;
         const int distance = compare_distance(a.value, b.value, target);
         if (distance != 0)
             return distance < 0;
@@ -194,9 +206,7 @@ public:
     }
 
 private:
-    double margin(double value) const {
-        return ESTIMATE_SHARE * (std::fabs(value) + std::fabs(static_cast<double>(target))) + ESTIMATE_HAIR;
-    }
+    double margin(double value) const { return estimate_margin(value, static_cast<double>(target)); }
 
     const pair_table& pairs_of(const network_shape& shape) const {
         return shape.pair_series ? tables.in_series : tables.in_parallel;
