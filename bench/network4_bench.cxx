@@ -1,6 +1,7 @@
 // Benchmarks of the search for networks of four resistors: one lookup, the closest 100 listed and
 // every network within the tolerance counted, for targets spread over the five decades, with the
 // set's sorted pair tables already built (they are built once for each set).
+#include "best_search.h"
 #include "combination_table.h"
 #include "network4_search.h"
 
@@ -67,7 +68,42 @@ void lookup4(benchmark::State& state, std::vector<milliohms> members, bool serie
     state.counters["search_MB"] = static_cast<double>(network4_search_memory()) / (1 << 20);
 }
 
+// The widest case: nearly every network near the target has an idle part.
+void wide4(benchmark::State& state, std::vector<milliohms> members, bool series, double tolerance) {
+    const int count = static_cast<int>(members.size());
+    find_networks4(members.data(), count, series, 1000 * MILLIOHMS_PER_OHM, 1, 1); // builds the tables
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            find_networks4(members.data(), count, series, 1234 * MILLIOHMS_PER_OHM, tolerance, 100).total);
+}
+
+// The Best report's search: the closest three of one to four members, both connections.
+void best(benchmark::State& state, std::vector<milliohms> members, double tolerance) {
+    const std::vector<milliohms> list = targets();
+    const int count = static_cast<int>(members.size());
+    std::size_t next = 0;
+    find_networks4(members.data(), count, true, 1000 * MILLIOHMS_PER_OHM, 1, 1); // builds the tables
+    for (auto _ : state) {
+        const best_blocks found = find_best(members.data(), count, list[next], tolerance, BEST_DEFAULT_LIMIT);
+        next = (next + 1) % list.size();
+        benchmark::DoNotOptimize(found.block[3].size());
+    }
+}
+
 } // namespace
+
+BENCHMARK_CAPTURE(wide4, E192 / series / 10, members_of(SERIES_E192), true, 10)
+    ->Name("BM_Lookup4Wide/E192/series/10")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wide4, E192 / parallel / 10, members_of(SERIES_E192), false, 10)
+    ->Name("BM_Lookup4Wide/E192/parallel/10")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(best, E24 / 0.1, members_of(SERIES_E24), 0.1)
+    ->Name("BM_Best/E24/0.1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(best, E192 / 0.01, members_of(SERIES_E192), 0.01)
+    ->Name("BM_Best/E192/0.01")
+    ->Unit(benchmark::kMillisecond);
 
 #define LOOKUP4(set, members, connection, series, tolerance)                                                 \
     BENCHMARK_CAPTURE(lookup4, set, members, series, tolerance)                                              \

@@ -3,6 +3,7 @@
 // built once for each set); and the building of those tables.
 #include "combination_table.h"
 #include "network_report.h"
+#include "pair_tables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,13 @@ std::vector<std::int32_t> members_of(int series_code) {
     return res_set_members();
 }
 
+std::vector<milliohms> in_milliohms(const std::vector<std::int32_t>& tenths) {
+    std::vector<milliohms> members;
+    for (std::int32_t t : tenths)
+        members.push_back(t * MILLIOHMS_PER_TENTH);
+    return members;
+}
+
 // Targets log-uniform from 10 ohms to 1 megohm, from a fixed seed.
 std::vector<int> targets() {
     std::mt19937 generator(20240607);
@@ -31,19 +39,22 @@ std::vector<int> targets() {
 
 void count_line(const char*, void* context) { ++*static_cast<int*>(context); }
 
-void lookup3(benchmark::State& state, std::vector<std::int32_t> members, bool series, double tolerance) {
+void lookup3(benchmark::State& state, std::vector<std::int32_t> tenths, bool series, double tolerance) {
+    const std::vector<milliohms> members = in_milliohms(tenths);
     const std::vector<int> list = targets();
     std::size_t next = 0;
     int lines = 0;
-    find_networks(members.data(), static_cast<int>(members.size()), series, 1000, 1, 1); // builds the tables
+    find_networks(members.data(), static_cast<int>(members.size()), series, 1000 * MILLIOHMS_PER_OHM, 1,
+                  1); // builds the tables
     for (auto _ : state) {
-        const network_list found = find_networks(members.data(), static_cast<int>(members.size()), series,
-                                                 list[next], tolerance, DEFAULT_RESULT_LIMIT);
+        const network_list found =
+            find_networks(members.data(), static_cast<int>(members.size()), series,
+                          list[next] * MILLIOHMS_PER_OHM, tolerance, DEFAULT_RESULT_LIMIT);
         lines += static_cast<int>(found.closest.size());
         next = (next + 1) % list.size();
         benchmark::DoNotOptimize(found.total);
     }
-    state.counters["table_MB"] = static_cast<double>(network_search_memory()) / (1 << 20);
+    state.counters["table_MB"] = static_cast<double>(pair_tables_memory()) / (1 << 20);
     benchmark::DoNotOptimize(lines);
 }
 
@@ -51,19 +62,20 @@ void lookup3(benchmark::State& state, std::vector<std::int32_t> members, bool se
 void report3(benchmark::State& state, std::vector<std::int32_t> members, bool series, double tolerance) {
     int lines = 0;
     for (auto _ : state)
-        write_network_report(members.data(), static_cast<int>(members.size()), {1234, "", tolerance, 3.3, series},
-                             DEFAULT_RESULT_LIMIT, count_line, &lines);
+        write_network_report(members.data(), static_cast<int>(members.size()),
+                             {1234, "", tolerance, 3.3, series}, DEFAULT_RESULT_LIMIT, count_line, &lines);
     benchmark::DoNotOptimize(lines);
 }
 
 // A change of set: the sorted pair tables of the new set are built by its first lookup.
-void tables3(benchmark::State& state, std::vector<std::int32_t> members) {
-    const std::vector<std::int32_t> other = {100, 200};
+void tables3(benchmark::State& state, std::vector<std::int32_t> tenths) {
+    const std::vector<milliohms> members = in_milliohms(tenths);
+    const std::vector<milliohms> other = {10000, 20000};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            find_networks(members.data(), static_cast<int>(members.size()), true, 1000, 0, 1));
+        benchmark::DoNotOptimize(find_networks(members.data(), static_cast<int>(members.size()), true,
+                                               1000 * MILLIOHMS_PER_OHM, 0, 1));
         state.PauseTiming();
-        find_networks(other.data(), 2, true, 1000, 0, 1);
+        find_networks(other.data(), 2, true, 1000 * MILLIOHMS_PER_OHM, 0, 1);
         state.ResumeTiming();
     }
 }

@@ -1,7 +1,9 @@
 #include "command_line.h"
 
+#include "best_report.h"
 #include "divider_fields.h"
 #include "lookup_query.h"
+#include "network_guard.h"
 #include "option_rules.h"
 #include "target_value.h"
 #include "version.h"
@@ -205,8 +207,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
     CLI::Option* voltage_option =
         app.add_option("--voltage", voltage, "applied voltage")->type_name("VOLTS")->capture_default_str();
     CLI::Option* resistors_option =
-        app.add_option("-r,--resistors", resistors, "pairs, or networks of three or four resistors")
-            ->type_name("2|3|4")
+        app.add_option("-r,--resistors", resistors,
+                       "pairs, networks of three or four resistors, or the best of one to four")
+            ->type_name("2|3|4|best")
             ->capture_default_str();
     CLI::Option* limit_option =
         app.add_option("-l,--limit", limit,
@@ -240,13 +243,13 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
     }
 
     const auto named = [&](const CLI::Option* option) { return typed_name(option, argc, argv); };
-    const std::string refused =
-        check_common_options({{named(connection_option),
-                               lower_case(connection),
-                               "is not series or parallel",
-                               {"series", "parallel"}},
-                              {named(resistors_option), resistors, "is not 2, 3 or 4", {"2", "3", "4"}},
-                              {named(format_option), format, "is not text or csv", {"text", "csv"}}});
+    const std::string refused = check_common_options(
+        {{named(connection_option),
+          lower_case(connection),
+          "is not series or parallel",
+          {"series", "parallel"}},
+         {named(resistors_option), resistors, "is not 2, 3, 4 or best", {"2", "3", "4", "best"}},
+         {named(format_option), format, "is not text or csv", {"text", "csv"}}});
     if (!refused.empty()) {
         text = one_line(refused);
         return command_line_outcome::usage_error;
@@ -307,7 +310,18 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
         text = "targets and --import together: give one or the other";
         return command_line_outcome::usage_error;
     }
-    request.resistors = static_cast<resistor_count>(std::stoi(resistors));
+    request.resistors = resistors == "best" ? resistor_count::best
+                                            : static_cast<resistor_count>(std::stoi(resistors));
+    if (request.resistors == resistor_count::best) {
+        if (!limit_option->count())
+            request.limit = BEST_DEFAULT_LIMIT;
+        else if (request.limit == 0 || request.limit > NETWORKS_LISTED_MAX) {
+            text = one_line(refusal(named(limit_option), limit,
+                                    "is not from 1 to " + std::to_string(NETWORKS_LISTED_MAX) +
+                                        " with --resistors best"));
+            return command_line_outcome::usage_error;
+        }
+    }
     if (limit_option->count() && request.resistors == resistor_count::two) {
         text = "--limit is for --resistors 3 or 4 and the divider: a pair lookup lists every pair";
         return command_line_outcome::usage_error;

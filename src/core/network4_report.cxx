@@ -25,8 +25,6 @@ void share(bool series, double a, double b, double across, double& across_a, dou
     across_b = current * b;
 }
 
-double joined(bool series, double a, double b) { return series ? a + b : a * b / (a + b); }
-
 double nan_without_sign(double value) { return std::isnan(value) ? std::fabs(value) : value; }
 
 network4_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
@@ -41,21 +39,21 @@ network4_list networks_of(const std::int32_t* tenths, int count, const lookup_qu
 } // namespace
 
 void network4_powers(const network4& net, double voltage, double (&power_mw)[4]) {
-    const network4_shape shape = network4_shape_of(net.form);
+    const network_shape& shape = network4_shape_of(net.form);
     double r[4], across[4];
     for (int m = 0; m < 4; m++)
         r[m] = static_cast<double>(net.r[m]) / MILLIOHMS_PER_OHM;
-    const double pair = joined(shape.pair_series, r[2], r[3]);
+    const double pair = join(shape.pair_series, r[2], r[3]);
     double across_pair;
-    if (shape.first_is_pair) {
+    if (shape.first == first_part::pair) {
         double across_first;
-        share(shape.outer_series, joined(shape.first_series, r[0], r[1]), pair, voltage, across_first,
+        share(shape.outer_series, join(shape.first_series, r[0], r[1]), pair, voltage, across_first,
               across_pair);
         share(shape.first_series, r[0], r[1], across_first, across[0], across[1]);
     } else {
         const bool inner_series = !shape.outer_series;
         double across_rest;
-        share(shape.outer_series, r[0], joined(inner_series, r[1], pair), voltage, across[0], across_rest);
+        share(shape.outer_series, r[0], join(inner_series, r[1], pair), voltage, across[0], across_rest);
         share(inner_series, r[1], pair, across_rest, across[1], across_pair);
     }
     share(shape.pair_series, r[2], r[3], across_pair, across[2], across[3]);

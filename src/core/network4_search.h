@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exact_value.h"
+#include "network_shape.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,16 +29,8 @@ const int NETWORK4_FORM_COUNT = 10;
 // The form as reports write it, "R1+R2+(R3|R4)".
 const char* network4_form_text(network4_form form);
 
-// How a form joins its members: A and the rest by the outer connection; A is the pair (R1, R2),
-// or R1 alone with R2 joined to the pair (R3, R4) by the other connection.
-struct network4_shape {
-    bool outer_series;
-    bool first_is_pair;
-    bool first_series; // R1 with R2, when A is a pair
-    bool pair_series;  // R3 with R4
-};
-
-network4_shape network4_shape_of(network4_form form);
+// How a form joins its members.
+const network_shape& network4_shape_of(network4_form form);
 
 // One network, its members in the form's own order: R1 >= R2 >= R3 >= R4 where all four are joined
 // alike, R1 >= R2 and R3 >= R4 within each pair, pairs of pairs the larger first by R1 then R2.
@@ -61,10 +54,16 @@ const int NETWORK4_MEMBERS_MAX = 2000;
 
 // Every network of four members of a set (ascending, all different, 1 to MEMBER_MILLIOHMS_MAX
 // milliohms, at most NETWORK4_MEMBERS_MAX of them) whose value c satisfies |c - target| <=
-// |target| * tolerance / 100, counted; the closest `limit` of them listed (0 lists all, a negative
-// limit none) by |c - target|, then c, then form, then R1, R2, R3 and R4 ascending.
+// |target| * tolerance / 100, counted; the closest `limit` of them with no idle part (idle_parts.h)
+// listed (0 lists all, a negative limit none) by |c - target|, then c, then form, then R1, R2, R3
+// and R4 ascending.
 network4_list find_networks4(const milliohms* members, int count, bool series, milliohms target,
                              double tolerance_percent, int limit);
+
+// The closest `limit` networks of four with no idle part, of both connections, wherever they lie;
+// nothing counted.
+network4_list closest_networks4(const milliohms* members, int count, milliohms target,
+                                double tolerance_percent, int limit);
 
 // Bytes held by the sorted pair tables kept for the last set searched.
 std::size_t network4_search_memory();

@@ -2,11 +2,11 @@
 
 #include "closest_first.h"
 #include "fixed_digits.h"
-#include "nearest_networks3.h"
 #include "nothing_within.h"
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 const char NETWORK_CSV_HEADER[] =
     "connection,label,target,tolerance,voltage,form,r1,r2,r3,combined,error_percent,"
@@ -30,6 +30,15 @@ char* put_padded(char* p, const char* text, int width, bool left) {
 }
 
 const int TEXT_SIZE = FORM_WIDTH + 3 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 3 * POWER_TEXT_MAX + 64;
+
+network_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
+    std::vector<milliohms> members;
+    for (int m = 0; m < count; m++)
+        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
+    return find_networks(members.data(), count, query.series,
+                         static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM, query.tolerance_percent,
+                         limit);
+}
 
 } // namespace
 
@@ -96,8 +105,7 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
                          query.voltage, NETWORK_HEADER_TRAILER);
     sink(line, context);
 
-    const network_list found =
-        find_networks(tenths, count, query.series, query.target, query.tolerance_percent, limit);
+    const network_list found = networks_of(tenths, count, query, limit);
     for (const network& net : found.closest) {
         format_network_line(line, net, query.target, query.voltage);
         sink(line, context);
@@ -110,8 +118,7 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
     if (found.total > 0)
         return;
     sink(NO_NETWORK_WITHIN_TOLERANCE, context);
-    for (const network& net :
-         nearest_networks3(tenths, count, query.series, query.target, query.tolerance_percent)) {
+    for (const network& net : found.nearest_outside) {
         format_network_line(line, net, query.target, query.voltage);
         sink(line, context);
     }
@@ -121,8 +128,7 @@ void write_network_csv(const std::int32_t* tenths, int count, const lookup_query
                        line_sink sink, void* context) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.voltage);
-    const network_list found =
-        find_networks(tenths, count, query.series, query.target, query.tolerance_percent, limit);
+    const network_list found = networks_of(tenths, count, query, limit);
     std::string row;
     for (const network& net : found.closest) {
         char text[TEXT_SIZE];

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace {
-
-const double INFINITE = std::numeric_limits<double>::infinity();
 
 int bits_for(std::size_t count) {
     int bits = 1;
@@ -28,22 +25,6 @@ pair_tables& cached_tables() {
 }
 
 } // namespace
-
-double join(bool series, double a, double b) { return series ? a + b : a * b / (a + b); }
-
-double part_for(bool series, double a, double c) {
-    if (series)
-        return c - a;
-    if (!(c > 0))
-        return -INFINITE;
-    if (c >= a)
-        return INFINITE;
-    return a * c / (a - c);
-}
-
-exact_value join(bool series, const exact_value& a, const exact_value& b) {
-    return series ? in_series(a, b) : in_parallel(a, b);
-}
 
 void pair_table::build(const std::vector<double>& milli, bool in_series) {
     struct entry {

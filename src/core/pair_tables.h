@@ -4,17 +4,12 @@
 #pragma once
 
 #include "exact_value.h"
+#include "network_shape.h"
 #include "range_counts.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// Two values joined, in doubles; and the b that joined to a gives c, the values no b reaches
-// taken to the infinite ends.
-double join(bool series, double a, double b);
-double part_for(bool series, double a, double c);
-exact_value join(bool series, const exact_value& a, const exact_value& b);
 
 // The place of the pair (j, k), j >= k, in the order of j, then k.
 inline std::uint32_t pair_rank(std::uint32_t larger, std::uint32_t smaller) {

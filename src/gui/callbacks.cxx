@@ -1,4 +1,6 @@
 #include "callbacks.h"
+
+#include "best_report.h"
 #include "fewest_action.h"
 #include "fewest_window.h"
 
@@ -102,6 +104,11 @@ void cb_3(Fl_Menu_*, void*) {
 
 void cb_4(Fl_Menu_*, void*) {
     select_resistors(4);
+    focus_selected_target();
+}
+
+void cb_Best(Fl_Menu_*, void*) {
+    select_resistors(BEST_RESISTOR_COUNT);
     focus_selected_target();
 }
 

@@ -23,6 +23,7 @@ void cb_Parts(Fl_Menu_*, void*);
 void cb_2(Fl_Menu_*, void*);
 void cb_3(Fl_Menu_*, void*);
 void cb_4(Fl_Menu_*, void*);
+void cb_Best(Fl_Menu_*, void*);
 void cb_import_values(Fl_Menu_*, void*);
 void cb_Quit(Fl_Menu_*, void*);
 void cb_main_window(Fl_Double_Window*, void*);

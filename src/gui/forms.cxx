@@ -64,6 +64,7 @@ Fl_Menu_Item menu_Preferred[] = {
 Fl_Menu_Item menu_Resistors[] = {{"2", 0, (Fl_Callback*)cb_2, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
                                  {"3", 0, (Fl_Callback*)cb_3, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
                                  {"4", 0, (Fl_Callback*)cb_4, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+                                 {"Best", 0, (Fl_Callback*)cb_Best, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
                                  {0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 // ---- Forms ----

@@ -1,7 +1,7 @@
 #include "lookup_action.h"
 
+#include "best_report.h"
 #include "browser_log.h"
-#include "combination_table.h"
 #include "held_set.h"
 #include "lookup_query.h"
 #include "resistors_selection.h"
@@ -42,6 +42,8 @@ bool window_request(request* r, std::string* error) {
     r->resistors = static_cast<resistor_count>(resistors_in_lookup);
     r->tolerance_percent = fields.tolerance_percent;
     r->voltage = fields.voltage;
+    if (r->resistors == resistor_count::best)
+        r->limit = BEST_DEFAULT_LIMIT;
     return true;
 }
 

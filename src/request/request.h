@@ -2,6 +2,7 @@
 // report is written. Each front end reads its own fields into one of these and hands it to run().
 #pragma once
 
+#include "best_report.h"
 #include "closest_first.h"
 #include "divider_search.h"
 #include "exact_decimal.h"
@@ -12,8 +13,9 @@
 
 enum class output_format { text, csv };
 
-// How many resistors a lookup combines: pairs, or networks of three or four.
-enum class resistor_count { two = 2, three = 3, four = 4 };
+// How many resistors a lookup combines: pairs, networks of three or four, or the Best report's
+// simplest networks of one to four.
+enum class resistor_count { best = BEST_RESISTOR_COUNT, two = 2, three = 3, four = 4 };
 
 // A target in whole ohms, with the label typed after it ("" for none).
 struct request_target {

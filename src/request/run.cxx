@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include "best_report.h"
 #include "divider_report.h"
 #include "lookup_query.h"
 #include "lookup_report.h"
@@ -27,6 +28,8 @@ const char* csv_header(const request& r) {
     if (r.divider)
         return DIVIDER_CSV_HEADER;
     switch (r.resistors) {
+    case resistor_count::best:
+        return BEST_CSV_HEADER;
     case resistor_count::three:
         return NETWORK_CSV_HEADER;
     case resistor_count::four:
@@ -50,6 +53,15 @@ bool look_up(lookup_run& run, long target_ohms, const char* label) {
         use_pair_table(run.set, r.series);
         run.sink.begin_report();
         (csv ? write_lookup_csv : write_lookup_report)(query, report_sink::forward, &run.sink);
+        run.sink.end_report();
+        return true;
+    }
+    if (r.resistors == resistor_count::best) {
+        // A Best report lists at most the limit in each block: no guard needed.
+        run.sink.begin_report();
+        (csv ? write_best_csv : write_best_report)(run.set.members.data(),
+                                                   static_cast<int>(run.set.members.size()), query, r.limit,
+                                                   report_sink::forward, &run.sink);
         run.sink.end_report();
         return true;
     }

@@ -2,8 +2,10 @@
 // one run gives the report's lines and the CSV that rescombo-cli gives for the same inputs, made by
 // the same report functions, CSV writers and target checks. The set's table is kept between runs, so
 // that a new target typed over the same set costs a lookup, not a rebuild.
+#include "best_report.h"
 #include "combination_table.h"
 #include "divider_fields.h"
+#include "network_guard.h"
 #include "option_rules.h"
 #include "parts_file.h"
 #include "preferred_values.h"
@@ -28,7 +30,7 @@ namespace {
 // What the page offers, in the order shown.
 const int OFFERED_SERIES[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
                               SERIES_E48, SERIES_E96, SERIES_E192};
-const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4"};
+const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4", "best"};
 
 // What every front end takes for a setting not given.
 const request defaults;
@@ -167,7 +169,7 @@ bool run_lookup() {
     if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
                                   [&](const char* count) { return *resistors == count; }))
         return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
-    const int count_of_resistors = resistors ? std::stoi(*resistors) : 2;
+    const int count_of_resistors = !resistors ? 2 : *resistors == "best" ? BEST_RESISTOR_COUNT : std::stoi(*resistors);
 
     request r;
     r.series = series;
@@ -178,6 +180,14 @@ bool run_lookup() {
         !read_setting("tol", "Tolerance", default_tolerance_percent_of(r), number_at_least_0, tolerance) ||
         !read_limit(r.limit))
         return false;
+    if (r.resistors == resistor_count::best) {
+        // A block lists at most the limit: never every network.
+        if (!setting("limit"))
+            r.limit = BEST_DEFAULT_LIMIT;
+        else if (r.limit == 0 || r.limit > NETWORKS_LISTED_MAX)
+            return refuse(refusal("Limit", *setting("limit"),
+                                  "is not from 1 to " + std::to_string(NETWORKS_LISTED_MAX) + " for Best"));
+    }
     r.voltage = decimal_as_typed(voltage);
     r.tolerance_percent = decimal_as_typed(tolerance);
     return run_both(r);

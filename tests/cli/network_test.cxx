@@ -63,9 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliNetworkCsv,
                          ::testing::Values(std::vector<std::string>{"-r", "3", "-t", "0.1", "1234", "47"},
                                            std::vector<std::string>{"-r", "3", "-c", "parallel", "-e", "E96",
                                                                     "--limit", "0", "4k7"},
-                                           // Members with a tenth, and errors wider than their column.
-                                           std::vector<std::string>{"-r", "3", "-e", "E192", "-t", "5000",
-                                                                    "--voltage", "1000", "-l", "30", "1"}));
+                                           // Members with a tenth, and errors wider than their column
+                                           // (within 5000 % of 1 ohm every network has an idle part).
+                                           std::vector<std::string>{"-r", "3", "-c", "parallel", "-e", "E192",
+                                                                    "-t", "2000", "--voltage", "1000", "-l",
+                                                                    "30", "1"}));
 
 TEST(CliNetworks, ImportGivesTheReportsOfFileImport) {
     const std::string path = std::string(FIXTURES_DIR) + "/import_example.txt";

@@ -1,6 +1,7 @@
 #include "exact_window.h"
 #include "member_lists.h"
 #include "network4_report.h"
+#include "networks_by_hand.h"
 #include "parts_file.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,8 @@ bool in_form_order(network4_form form, const int (&i)[4]) {
 // Every network of four, one at a time, valued in double by its written expression; the exact
 // value is taken only where the double is within a hair of what matters.
 struct brute_force_report {
-    std::vector<network4> within;
+    std::vector<network4> within; // with no idle part
+    std::size_t idle_within = 0;
     bool has_below = false, has_above = false;
     network4 below{}, above{};
 };
@@ -135,6 +137,7 @@ brute_force_report brute_force(const std::vector<milliohms>& members, bool serie
     for (int f = series ? 0 : 5; f < (series ? 5 : 10); f++) {
         const network4_form form = static_cast<network4_form>(f);
         const form_program program = program_of(form);
+        const drawn_network drawn(network4_form_text(form));
         int i[4];
         for (i[0] = 0; i[0] < n; i[0]++)
             for (i[1] = 0; i[1] < n; i[1]++)
@@ -153,8 +156,14 @@ brute_force_report brute_force(const std::vector<milliohms>& members, bool serie
                         network4 net = {
                             form, {members[i[0]], members[i[1]], members[i[2]], members[i[3]]}, {}};
                         net.value = run_exact(program, net.r);
+                        const bool idle = drawn.has_idle_part(net.r, window);
                         if (within_window(net.value, window)) {
-                            found.within.push_back(net);
+                            if (idle)
+                                found.idle_within++;
+                            else
+                                found.within.push_back(net);
+                        } else if (idle) {
+                            continue;
                         } else if (below_window(net.value, window)) {
                             if (!found.has_below || nearer_outside(net, found.below, true)) {
                                 found.below = net;
@@ -187,9 +196,10 @@ std::vector<std::string> expected_lines(brute_force_report found, milliohms targ
         format_network4_line(line, found.within[x], target, voltage);
         lines.push_back(line);
     }
-    if (listed < found.within.size())
-        lines.push_back("...and " + std::to_string(found.within.size() - listed) + " more within tolerance.");
-    if (found.within.empty()) {
+    const std::size_t within = found.within.size() + found.idle_within;
+    if (listed < within)
+        lines.push_back("...and " + std::to_string(within - listed) + " more within tolerance.");
+    if (within == 0) {
         lines.push_back("No network within tolerance; the closest:");
         for (const auto& side :
              {std::make_pair(found.has_below, found.below), std::make_pair(found.has_above, found.above)})
@@ -233,8 +243,8 @@ TEST_P(FourResistorReport, AgreesWithEveryNetworkWrittenOut) {
     for (bool series : {true, false}) {
         SCOPED_TRACE(series ? "series" : "parallel");
         std::vector<std::string> lines;
-        write_network4_report(tenths.data(), static_cast<int>(tenths.size()), {c.target, "", c.tolerance, 5, series},
-                              c.limit, collect, &lines);
+        write_network4_report(tenths.data(), static_cast<int>(tenths.size()),
+                              {c.target, "", c.tolerance, 5, series}, c.limit, collect, &lines);
         ASSERT_FALSE(lines.empty());
         lines.erase(lines.begin()); // the header
         EXPECT_EQ(lines,

@@ -1,5 +1,6 @@
 #include "exact_window.h"
 #include "network_report.h"
+#include "networks_by_hand.h"
 #include "query_text.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +64,22 @@ std::vector<network> every_network(const std::vector<std::int32_t>& members, boo
     return all;
 }
 
-// The report the brute force gives: every network in the window, sorted closest first, cut at the
-// limit, with the count line.
+// The report the brute force gives: every network in the window with no idle part, sorted closest
+// first, cut at the limit, with the count line that counts the idle ones too.
 std::vector<std::string> brute_force_report(const std::vector<network>& all, bool series, const char* text,
                                             double tolerance, int limit) {
     const int target = std::atoi(text);
     const exact_window window = make_exact_window(target * MILLIOHMS_PER_OHM, tolerance);
     std::vector<network> inside;
+    std::size_t idle = 0;
     for (const network& n : all)
-        if (target != 0 && within_window(n.value, window))
-            inside.push_back(n);
+        if (target != 0 && within_window(n.value, window)) {
+            const milliohms r[] = {n.r1, n.r2, n.r3};
+            if (drawn_network(network_form_text(n.form)).has_idle_part(r, window))
+                idle++;
+            else
+                inside.push_back(n);
+        }
     std::sort(inside.begin(), inside.end(), [&](const network& a, const network& b) {
         const int by_distance = compare_distance(a.value, b.value, target * MILLIOHMS_PER_OHM);
         if (by_distance != 0)
@@ -90,9 +97,10 @@ std::vector<std::string> brute_force_report(const std::vector<network>& all, boo
         format_network_line(line, inside[i], target, 3.3);
         lines.push_back(line);
     }
-    if (listed < inside.size())
-        lines.push_back("...and " + std::to_string(inside.size() - listed) + " more within tolerance.");
-    if (inside.empty())
+    if (listed < inside.size() + idle)
+        lines.push_back("...and " + std::to_string(inside.size() + idle - listed) +
+                        " more within tolerance.");
+    if (inside.empty() && idle == 0)
         lines.push_back("No network within tolerance; the closest:");
     return lines;
 }
@@ -207,11 +215,16 @@ TEST(NetworkReport, InfiniteToleranceCountsEveryNetwork) {
     const std::int64_t n = static_cast<std::int64_t>(E12.size());
     const std::int64_t whole = n * (n + 1) * (n + 2) / 6;
     const std::int64_t mixed = n * n * (n + 1) / 2;
+    std::vector<milliohms> members;
+    for (std::int32_t tenths : E12)
+        members.push_back(tenths * MILLIOHMS_PER_TENTH);
     for (const bool series : {SERIES, PARALLEL}) {
-        const network_list found = find_networks(E12.data(), static_cast<int>(n), series, 1000,
-                                                 std::numeric_limits<double>::infinity(), 3);
+        const network_list found =
+            find_networks(members.data(), static_cast<int>(n), series, 1000 * MILLIOHMS_PER_OHM,
+                          std::numeric_limits<double>::infinity(), 3);
         EXPECT_EQ(found.total, whole + mixed);
-        EXPECT_EQ(found.closest.size(), 3u);
+        // Any part taken out leaves a value within an infinite tolerance: every network has an idle part.
+        EXPECT_TRUE(found.closest.empty());
     }
 }
 
@@ -255,10 +268,13 @@ TEST(NetworkReport, LinesNeverExceedTheirBuffer) {
 // Networks exactly on an edge are counted, and closest first means by the exact distance.
 TEST(NetworkReport, EdgesAndOrderAreDecidedOnExactValues) {
     const auto all = report(E24, PARALLEL, "10", 1, 3.3, 0);
-    EXPECT_EQ(all.size(), 9548u) << "a header and 9547 networks, 10 | (560 + 430) = 9.9 among them";
+    // 9547 networks: 298 with no idle part listed, 36 | 36 | 22 = 9.9 among them, and the rest
+    // counted (10 | (560 + 430) = 9.9 too, but 10 alone is within tolerance).
+    ASSERT_EQ(all.size(), 300u);
+    EXPECT_EQ(all.back(), "...and 9249 more within tolerance.");
     EXPECT_NE(
         std::find(all.begin(), all.end(),
-                  "R1|(R2+R3)      10     560     430        9.9   err= -1.00%  1089.00mW   6.22mW   4.78mW"),
+                  "R1|R2|R3        36      36      22        9.9   err= -1.00%  302.50mW 302.50mW 495.00mW"),
         all.end());
     EXPECT_EQ(report(E24, PARALLEL, "27", 5).back(), "...and 14395 more within tolerance.");
 

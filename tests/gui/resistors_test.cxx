@@ -1,6 +1,7 @@
 // The Resistors choice: with 3 or 4, Go, Enter and File / Import write the reports of networks of
 // three or four resistors over the set in force, with the connection of the table in force as the
 // outer one; with 2, the reports of pairs as before.
+#include "best_report.h"
 #include "import_action.h"
 #include "known_reports.h"
 #include "main_window_fixture.h"
@@ -59,6 +60,7 @@ TEST_F(Resistors, PickingAnItemLogsItAndLeavesTheKeyboardInTargetValue) {
     } cases[] = {{"3", "Setting to 3 Resistors...", 3},
                  {"3", "Setting to 3 Resistors...", 3},
                  {"4", "Setting to 4 Resistors...", 4},
+                 {"Best", "Setting to Best...", BEST_RESISTOR_COUNT},
                  {"2", "Setting to 2 Resistors...", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

@@ -283,9 +283,12 @@ TEST_F(Forms, SeriesChoiceOffersEverySeries) {
                                  END});
 }
 
-TEST_F(Forms, ResistorsChoiceOffersTwoThreeAndFour) {
-    expect_menu(menu_Resistors,
-                {{"2", callback_of(cb_2), 0}, {"3", callback_of(cb_3), 0}, {"4", callback_of(cb_4), 0}, END});
+TEST_F(Forms, ResistorsChoiceOffersTwoThreeFourAndBest) {
+    expect_menu(menu_Resistors, {{"2", callback_of(cb_2), 0},
+                                 {"3", callback_of(cb_3), 0},
+                                 {"4", callback_of(cb_4), 0},
+                                 {"Best", callback_of(cb_Best), 0},
+                                 END});
 }
 
 TEST_F(Forms, AboutWindowNamesTheProgramAndItsVersion) {
