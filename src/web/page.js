@@ -338,12 +338,17 @@ function showTable(csv) {
   addRows();
 }
 
+// A column's name as a card shows it: "error %", "p1 mW".
+function columnName(heading) {
+  return heading.replace(/_percent$/, ' %').replace(/_mw$/, ' mW').replace(/_ua$/, ' µA').replace(/_/g, ' ');
+}
+
 function tableRow(headings, constant, cells, index) {
   const row = document.createElement('tr');
   cells.forEach((text, column) => {
     const cell = row.insertCell();
     cell.textContent = text;
-    cell.dataset.label = headings[column];
+    cell.dataset.label = columnName(headings[column]);
     if (constant[column]) cell.className = 'constant';
     else if (SECOND_LINE.test(headings[column])) cell.className = 'second';
     if (headings[column] === 'form') cell.appendChild(drawingOf(text));
