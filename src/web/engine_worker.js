@@ -40,6 +40,8 @@ Module['onRuntimeInitialized'] = function () {
   var clear = Module.cwrap('web_clear', null, []);
   var set = Module.cwrap('web_set', null, ['string', 'string']);
   var run = Module.cwrap('web_run', 'number', []);
+  var runList = Module.cwrap('web_run_list', 'number', ['string']);
+  var listSummary = Module.cwrap('web_list_summary', 'string', []);
   var text = Module.cwrap('web_text', 'string', []);
   var csv = Module.cwrap('web_csv', 'string', []);
   var message = Module.cwrap('web_message', 'string', []);
@@ -47,10 +49,16 @@ Module['onRuntimeInitialized'] = function () {
     var answer = { id: event.data.id };
     try {
       clear();
-      for (var i = 0; i < event.data.settings.length; i++)
+      var given = {};
+      for (var i = 0; i < event.data.settings.length; i++) {
         set(event.data.settings[i][0], event.data.settings[i][1]);
+        given[event.data.settings[i][0]] = event.data.settings[i][1];
+      }
       var start = performance.now();
-      answer.ran = run() === 1;
+      // A list of targets is looked up target by target, as an import file is.
+      var list = given['mode'] === 'list';
+      answer.ran = (list ? runList(given['list'] || '') : run()) === 1;
+      if (list && answer.ran) answer.summary = listSummary();
       answer.ms = performance.now() - start;
       var report = text();
       var table = csv();

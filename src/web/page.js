@@ -15,9 +15,13 @@ const COPIED_SHOWN_MS = 1500;
 const ROWS_A_TASK = 50;
 // The engine's worker sends at most this many report lines and table rows; the downloads hold all.
 const LINES_SHOWN = 1000;
-const LOOKUP_KEYS = ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'];
-const DIVIDER_KEYS = ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'parts'];
-const ALL_KEYS = [...new Set([...LOOKUP_KEYS, ...DIVIDER_KEYS])];
+// The settings each mode reads: a lookup (''), the divider, a list of targets.
+const MODE_KEYS = {
+  '': ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
+  divider: ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'parts'],
+  list: ['list', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
+};
+const ALL_KEYS = [...new Set(Object.values(MODE_KEYS).flat())];
 // Columns that a report repeats on every row: a phone shows them once, above the cards.
 const CONSTANT_COLUMNS = ['connection', 'label', 'target', 'tolerance', 'voltage', 'vin', 'vout', 'part_tolerance'];
 // Columns on a card's second line.
@@ -42,7 +46,8 @@ let searchingTimer = 0;
 let lastInput = 0;
 let tableJob = 0; // the table being built, a batch of rows at a time; 0 when none is
 let tableJobs = 0;
-// Values from the address that a list does not offer: the engine refuses them in its own words.
+let readingFile = false; // a list chosen as a file, on its way in
+// Values from the address that a choice does not offer: the engine refuses them in its own words.
 let unmatched = {};
 let defaults = {};
 const downloads = {}; // id: { blob, url }
@@ -57,30 +62,36 @@ function value(key) {
 
 // The settings the engine reads for a mode as [key, value] pairs, the empty ones left out: those
 // take the command line's defaults, which the empty fields show.
-function settings(divider) {
-  const pairs = divider ? [['mode', 'divider']] : [];
-  for (const key of divider ? DIVIDER_KEYS : LOOKUP_KEYS) {
+function settings(kind) {
+  const pairs = kind ? [['mode', kind]] : [];
+  for (const key of MODE_KEYS[kind]) {
     const text = value(key);
     if (text === '') continue;
     if (key === 'e' && field('parts').value !== '') continue; // the parts take its place
-    if (key === 'limit' && !divider && value('n') === '2') continue;
+    if (key === 'limit' && kind !== 'divider' && value('n') === '2') continue;
     pairs.push([key, text]);
   }
   return pairs;
 }
 
-// The address keeps the other mode's fields too, so that switching back finds them.
+// The address keeps the other modes' fields too, so that switching back finds them.
 function addressSettings() {
-  const divider = mode() === 'divider';
-  const pairs = settings(divider);
+  const pairs = settings(mode());
   const given = new Set(pairs.map((pair) => pair[0]));
-  for (const pair of settings(!divider)) if (!given.has(pair[0]) && pair[0] !== 'mode') pairs.push(pair);
+  for (const kind of Object.keys(MODE_KEYS)) {
+    for (const pair of settings(kind)) {
+      if (given.has(pair[0])) continue;
+      given.add(pair[0]);
+      pairs.push(pair);
+    }
+  }
   return pairs;
 }
 
 function fitFormToSettings() {
   const divider = mode() === 'divider';
   form.classList.toggle('divider', divider);
+  form.classList.toggle('list', mode() === 'list');
   form.classList.toggle('pairs', !divider && value('n') === '2');
   const tolerance = divider ? 'divider' : field('parts').value !== '' ? 'parts' : field('e').value;
   field('tol').placeholder = defaults['tol:' + tolerance] || '';
@@ -98,12 +109,13 @@ function defaultOption(select) {
   return [...select.options].find((option) => option.defaultSelected) || select.options[0];
 }
 
-// Names in any case (c=PARALLEL, e=e96); a name no list offers is kept aside for the engine to
-// refuse, and the list shows its default.
+// Names in any case (c=PARALLEL, e=e96); a name no choice offers is kept aside for the engine to
+// refuse, and the choice shows its default.
 function readAddress() {
   const params = new URLSearchParams(location.search);
   unmatched = {};
-  form.elements.mode.value = (params.get('mode') || '').toLowerCase() === 'divider' ? 'divider' : '';
+  const kind = (params.get('mode') || '').toLowerCase();
+  form.elements.mode.value = kind in MODE_KEYS ? kind : '';
   for (const key of ALL_KEYS) {
     const element = field(key);
     const text = params.get(key);
@@ -118,7 +130,7 @@ function readAddress() {
   }
 }
 
-// how: 'start' (the address at load), 'typing' (after a pause), 'enter', 'change' (a list or the
+// how: 'start' (the address at load), 'typing' (after a pause), 'enter', 'change' (a choice or the
 // mode), 'history' (Back or Forward).
 function lookUp(how) {
   clearTimeout(lookupTimer);
@@ -126,7 +138,7 @@ function lookUp(how) {
   lookupTimer = refusalTimer = 0;
   fitFormToSettings();
   writeAddress(how);
-  queued = { id: ++latestId, settings: settings(mode() === 'divider'), how };
+  queued = { id: ++latestId, settings: settings(mode()), how };
   if (running) restartEngine();
   send();
 }
@@ -158,7 +170,7 @@ function send() {
 
 // For tests and the benchmark: whether the page shows the answer to its latest settings.
 function markSettled() {
-  const settled = started && !running && !queued && !lookupTimer && !refusalTimer && !tableJob;
+  const settled = started && !running && !queued && !lookupTimer && !refusalTimer && !tableJob && !readingFile;
   document.body.dataset.settled = settled ? 'yes' : 'no';
 }
 
@@ -219,6 +231,7 @@ function show(answer, request) {
     return;
   }
   refuse('', false);
+  field('summary').textContent = answer.summary || '';
   field('report').textContent = answer.head;
   more('more-lines', answer.lines, 'lines');
   showTable(answer.csvHead);
@@ -238,9 +251,10 @@ function show(answer, request) {
 // What a download holds, in its name: rescombo-4k7-E96-parallel.csv.
 function downloadName() {
   const set = field('parts').value !== '' ? 'parts' : value('e');
+  const networks = value('n') === '2' ? [] : [value('n') + '-resistors'];
   const words = mode() === 'divider'
     ? ['divider', value('vin') || defaults.vin, value('vout') || defaults.vout, set]
-    : [value('t'), set, value('c'), ...(value('n') === '2' ? [] : [value('n') + '-resistors'])];
+    : [mode() === 'list' ? 'list' : value('t'), set, value('c'), ...networks];
   return ['rescombo', ...words].join('-').replace(/[^A-Za-z0-9.,+_-]+/g, '_');
 }
 
@@ -465,7 +479,8 @@ async function compileEngine() {
 }
 
 form.addEventListener('input', (event) => {
-  if (event.target.tagName === 'TEXTAREA' || (event.target.tagName === 'INPUT' && event.target.type !== 'radio'))
+  const typing = event.target.tagName === 'INPUT' && event.target.type !== 'radio' && event.target.type !== 'file';
+  if (event.target.tagName === 'TEXTAREA' || typing)
     typed();
 });
 form.addEventListener('change', (event) => {
@@ -477,6 +492,17 @@ form.addEventListener('submit', (event) => {
   lookUp('enter');
 });
 field('stop').addEventListener('click', stop);
+field('list-file').addEventListener('change', () => {
+  const file = field('list-file').files[0];
+  if (!file) return;
+  readingFile = true;
+  markSettled();
+  file.text().then((text) => {
+    readingFile = false;
+    field('list').value = text;
+    lookUp('enter');
+  });
+});
 for (const id of ['csv', 'txt'])
   for (const happening of ['pointerdown', 'focus', 'click']) field(id).addEventListener(happening, prepareDownload);
 window.addEventListener('popstate', () => {

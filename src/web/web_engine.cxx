@@ -7,6 +7,7 @@
 #include "command_line.h"
 #include "divider_report.h"
 #include "divider_search.h"
+#include "import_file.h"
 #include "lookup_query.h"
 #include "lookup_report.h"
 #include "lookup_run.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -227,7 +229,8 @@ bool run_lookup() {
         !read_limit(limit))
         return false;
 
-    const lookup_query query = {static_cast<int>(target), "", tolerance, voltage, series};
+    const std::string* label = setting("label");
+    const lookup_query query = {static_cast<int>(target), label ? *label : "", tolerance, voltage, series};
     const char* const csv_headers[] = {CSV_HEADER, NETWORK_CSV_HEADER, NETWORK4_CSV_HEADER};
     output.csv.append(csv_headers[count_of_resistors - 2]).push_back('\n');
     if (count_of_resistors >= 3) {
@@ -308,4 +311,61 @@ EMSCRIPTEN_KEEPALIVE const char* web_choices() {
     text.push_back('\n');
     return text.c_str();
 }
+}
+
+namespace {
+
+// A list of targets, read as rescombo-cli --import reads a file: what the list gave so far.
+struct list_run {
+    run_output whole;
+    bool ran = true;
+};
+std::string list_summary;
+
+void look_up_listed(long ohms, const char* label, void* context) {
+    list_run& run = *static_cast<list_run*>(context);
+    if (!run.ran)
+        return; // a refused lookup ends the list, as it ends the command line's import
+    settings["t"] = std::to_string(ohms);
+    settings["label"] = label;
+    output = run_output();
+    run.ran = run_lookup();
+    run.whole.message = output.message;
+    run.whole.text += output.text;
+    // One CSV: the header once.
+    run.whole.csv += run.whole.csv.empty() ? output.csv : output.csv.substr(output.csv.find('\n') + 1);
+}
+
+} // namespace
+
+extern "C" {
+
+// Runs the settings for every target of list (the text of an import file): the reports one after
+// another and one CSV, as rescombo-cli --import gives them. Returns 1 with the report, the CSV and
+// the summary (web_list_summary) ready, or 0 with the message of the lookup refused.
+EMSCRIPTEN_KEEPALIVE int web_run_list(const char* list) {
+    list_run run;
+    import_summary summary;
+    // A memory stream of no bytes is refused: an empty list is read as a list of no lines.
+    const std::size_t size = std::strlen(list);
+    std::FILE* file = size ? fmemopen(const_cast<char*>(list), size, "rb") : nullptr;
+    if (file) {
+        read_import_file(file, look_up_listed, &run, summary);
+        std::fclose(file);
+    }
+    if (run.whole.csv.empty() && run.ran) {
+        // No target in the list: the CSV is its header alone, as the command line's is.
+        const std::string* resistors = setting("n");
+        const bool three = resistors && *resistors == "3", four = resistors && *resistors == "4";
+        run.whole.csv.append(four    ? NETWORK4_CSV_HEADER
+                             : three ? NETWORK_CSV_HEADER
+                                     : CSV_HEADER)
+            .push_back('\n');
+    }
+    output = run.ran ? run.whole : run_output{"", "", run.whole.message};
+    list_summary = import_summary_line(summary);
+    return run.ran ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_list_summary() { return list_summary.c_str(); }
 }

@@ -526,6 +526,34 @@ class PageTest(unittest.TestCase):
         browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
                        "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
 
+    def test_list_of_targets_gives_the_command_lines_import(self):
+        fixtures = pathlib.Path(__file__).resolve().parent.parent / "fixtures"
+        browser = self.browser
+        for name, fixture, settings, arguments in [
+            ("every kind of line", "import_every_kind.txt", {}, []),
+            ("three in parallel", "import_example.txt", {"n": "3", "c": "parallel", "limit": "5"},
+             ["-r", "3", "-c", "parallel", "-l", "5"]),
+            ("no line a target", "import_only_blank_lines.txt", {"e": "E96"}, ["-e", "E96"]),
+        ]:
+            with self.subTest(name):
+                path = fixtures / fixture
+                text = run_cli(arguments + ["--import", str(path)], self.parts_dir)
+                csv = run_cli(arguments + ["-f", "csv", "--import", str(path)], self.parts_dir)
+                browser.open(page_url(dict(settings, mode="list")))
+                browser.field("list-file").send_keys(str(path))
+                browser.settle()
+                self.assertEqual(browser.message(), "")
+                self.assertEqual(browser.report(), text.stdout)
+                self.assertEqual(browser.downloaded("csv"), csv.stdout)
+                # The command line says what it skipped, when it skipped a line.
+                self.assertIn(browser.text_of("summary"), [text.stderr.strip()] if text.stderr else
+                              ["Import: {} targets".format(text.stdout.count("Volts"))])
+                self.assertIn("mode=list", browser.driver.current_url)
+
+        browser.open(page_url({"mode": "list", "list": "1k\n2k2 R7\n", "tol": "-1"}))
+        refused = run_cli(["--tolerance", "-1", "1k"], self.parts_dir)
+        self.assertEqual(browser.message(), in_page_words(refused.stderr.splitlines()[0].removeprefix("rescombo-cli: ")))
+
     def test_page_fits_phone_and_desktop_widths(self):
         folder = os.environ.get("RESCOMBO_WEB_SCREENSHOTS") or tempfile.mkdtemp()
         driver = self.browser.driver
