@@ -33,7 +33,7 @@ const FROM_FILE = location.protocol === 'file:';
 const form = document.getElementById('form');
 const field = (name) => document.getElementById(name);
 
-let compiled = null; // the engine's WebAssembly.Module, compiled once
+let compiled = null; // a promise of the engine's WebAssembly.Module, compiled once
 let workerUrl = '';
 let engine = null; // { worker, ready }
 let started = false; // the address has been read into the form
@@ -245,7 +245,11 @@ function show(answer, request) {
   field('status').textContent = results === 1 ? '1 result' : `${thousands(results)} results`;
   if (request.how === 'enter') field('results').scrollIntoView({ block: 'start' });
   document.body.dataset.engineMs = answer.ms;
-  if (!document.body.dataset.firstResultMs) document.body.dataset.firstResultMs = performance.now();
+  if (!document.body.dataset.firstResultMs) {
+    document.body.dataset.firstResultMs = performance.now();
+    // Once the first result is shown, so that caching the files for offline use does not slow it.
+    if (!FROM_FILE && 'serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+  }
 }
 
 // What a download holds, in its name: rescombo-4k7-E96-parallel.csv.
@@ -445,7 +449,8 @@ function startEngine() {
     restartEngine();
     refuse('The engine stopped: ' + event.message, true);
   };
-  worker.postMessage({ wasm: compiled });
+  // The worker loads its script while the module compiles.
+  compiled.then((module) => worker.postMessage({ wasm: module }));
 }
 
 function restartEngine() {
@@ -463,19 +468,24 @@ function loadScript(source) {
   });
 }
 
-async function compileEngine() {
+async function loadEngine() {
   if (FROM_FILE) {
-    await Promise.all([loadScript('engine.js'), loadScript('engine_wasm.js')]);
+    await loadScript('engine.js');
     workerUrl = URL.createObjectURL(new Blob(['(' + rescomboEngine.toString() + ')()'], { type: 'text/javascript' }));
-    const text = atob(rescomboEngineWasm);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    return WebAssembly.compile(bytes);
+    compiled = loadScript('engine_wasm.js').then(() => {
+      const text = atob(rescomboEngineWasm);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+      return WebAssembly.compile(bytes);
+    });
+  } else {
+    workerUrl = 'engine.js';
+    // A server that does not say application/wasm still gets the engine, compiled from its bytes.
+    compiled = WebAssembly.compileStreaming(fetch('engine.wasm')).catch(() =>
+      fetch('engine.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
   }
-  workerUrl = 'engine.js';
-  // A server that does not say application/wasm still gets the engine, compiled from its bytes.
-  return WebAssembly.compileStreaming(fetch('engine.wasm')).catch(() =>
-    fetch('engine.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+  startEngine();
+  await compiled;
 }
 
 form.addEventListener('input', (event) => {
@@ -501,6 +511,10 @@ field('list-file').addEventListener('change', () => {
     readingFile = false;
     field('list').value = text;
     lookUp('enter');
+  }, (error) => {
+    readingFile = false;
+    refuse(`${file.name}: ${error.message}`, true);
+    markSettled();
   });
 });
 for (const id of ['csv', 'txt'])
@@ -512,8 +526,4 @@ window.addEventListener('popstate', () => {
 });
 
 markSettled();
-compileEngine().then((module) => {
-  compiled = module;
-  startEngine();
-}, (error) => refuse('The engine could not be loaded: ' + error.message, true));
-if (!FROM_FILE && 'serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+loadEngine().catch((error) => refuse('The engine could not be loaded: ' + error.message, true));
