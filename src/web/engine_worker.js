@@ -3,7 +3,9 @@
 // of both as Blobs for the downloads: a report of hundreds of thousands of lines never passes
 // through the page's own thread as text.
 // Written for the toolchain's own JavaScript optimizer, which does not read destructuring.
+// As many as the page shows (page.js).
 var LINES_SHOWN = 1000;
+var ROWS_SHOWN = 100;
 
 // The length of text's first count lines, and how many lines it holds in all.
 function linesHead(text, count) {
@@ -63,7 +65,7 @@ Module['onRuntimeInitialized'] = function () {
       var report = text();
       var table = csv();
       var lines = linesHead(report, LINES_SHOWN);
-      var rows = rowsHead(table, LINES_SHOWN + 1);
+      var rows = rowsHead(table, ROWS_SHOWN + 1);
       answer.head = report.slice(0, lines.head);
       answer.lines = lines.lines;
       answer.csvHead = table.slice(0, rows.head);

@@ -4,6 +4,8 @@
 'use strict';
 
 const DRAWING = { resistorWidth: 40, resistorHeight: 16, lead: 8, rowGap: 6, rail: 8, end: 10 };
+const DRAWING_STYLE = 'path,rect{fill:none;stroke:#1d2125;stroke-width:1.2}circle{fill:#fff;stroke:#1d2125}' +
+  'text{font:10px sans-serif;text-anchor:middle;fill:#1d2125}';
 
 // A form as a tree: a member's name, or { joint: '+' or '|', parts: [...] }.
 function parseForm(form) {
@@ -90,6 +92,17 @@ function networkDrawing(form) {
   const middle = size.h / 2;
   out.push(`<path d="M0 ${middle}h${d.end}M${width - d.end} ${middle}h${d.end}"/>`,
     `<circle cx="3" cy="${middle}" r="3"/><circle cx="${width - 3}" cy="${middle}" r="3"/>`);
-  return `<svg class="network" role="img" aria-label="${form}" viewBox="0 0 ${width} ${size.h}" ` +
-    `width="${width}" height="${size.h}">${out.join('')}</svg>`;
+  // Styled inside, so that the drawing is the same as an image of its own.
+  return `<svg xmlns="http://www.w3.org/2000/svg" class="network" role="img" aria-label="${form}" ` +
+    `viewBox="0 0 ${width} ${size.h}" width="${width}" height="${size.h}"><style>${DRAWING_STYLE}</style>` +
+    `${out.join('')}</svg>`;
+}
+
+// A form drawn as an image: a page of many results lays an image out, and draws one for each form
+// once, far faster than the same drawing written into the page.
+function networkImage(form) {
+  const svg = networkDrawing(form);
+  const size = /width="(\d+)" height="(\d+)"/.exec(svg);
+  return `<img class="network" alt="${form}" width="${size[1]}" height="${size[2]}" ` +
+    `src="data:image/svg+xml,${encodeURIComponent(svg)}">`;
 }

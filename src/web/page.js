@@ -10,11 +10,10 @@ const REFUSAL_PAUSE_MS = 1000;
 // A lookup answered sooner shows no sign of work, so that quick answers do not flicker.
 const SEARCHING_SHOWN_AFTER_MS = 100;
 const COPIED_SHOWN_MS = 1500;
-// Table rows are added this many at a time, each batch in a task of its own, so that the page
-// answers to typing and scrolling while a long table is built.
-const ROWS_A_TASK = 50;
 // The engine's worker sends at most this many report lines and table rows; the downloads hold all.
+// A table lays out far slower than text: a thousand rows of cards held a phone's page for seconds.
 const LINES_SHOWN = 1000;
+const ROWS_SHOWN = 100;
 // The settings each mode reads: a lookup (''), the divider, a list of targets.
 const MODE_KEYS = {
   '': ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
@@ -44,8 +43,6 @@ let lookupTimer = 0;
 let refusalTimer = 0;
 let searchingTimer = 0;
 let lastInput = 0;
-let tableJob = 0; // the table being built, a batch of rows at a time; 0 when none is
-let tableJobs = 0;
 let readingFile = false; // a list chosen as a file, on its way in
 // Values from the address that a choice does not offer: the engine refuses them in its own words.
 let unmatched = {};
@@ -77,7 +74,7 @@ function settings(kind) {
 // The address keeps the other modes' fields too, so that switching back finds them.
 function addressSettings() {
   const pairs = settings(mode());
-  const given = new Set(pairs.map((pair) => pair[0]));
+  const given = new Set(['mode', ...pairs.map((pair) => pair[0])]);
   for (const kind of Object.keys(MODE_KEYS)) {
     for (const pair of settings(kind)) {
       if (given.has(pair[0])) continue;
@@ -170,7 +167,7 @@ function send() {
 
 // For tests and the benchmark: whether the page shows the answer to its latest settings.
 function markSettled() {
-  const settled = started && !running && !queued && !lookupTimer && !refusalTimer && !tableJob && !readingFile;
+  const settled = started && !running && !queued && !lookupTimer && !refusalTimer && !readingFile;
   document.body.dataset.settled = settled ? 'yes' : 'no';
 }
 
@@ -196,7 +193,6 @@ function refuse(message, alert) {
   if (alert) shown.setAttribute('role', 'alert');
   else shown.removeAttribute('role');
   shown.textContent = message;
-  tableJob = 0;
   field('report').textContent = '';
   field('results').hidden = true;
   field('status').textContent = '';
@@ -208,10 +204,10 @@ function thousands(count) {
   return String(count).replace(/\B(?=(\d{3})+$)/g, ',');
 }
 
-function more(id, count, what) {
+function more(id, count, shown, what) {
   const line = field(id);
-  line.hidden = count <= LINES_SHOWN;
-  line.textContent = `… ${thousands(count - LINES_SHOWN)} more ${what} in the downloads`;
+  line.hidden = count <= shown;
+  line.textContent = `… ${thousands(count - shown)} more ${what} in the downloads`;
 }
 
 function show(answer, request) {
@@ -233,9 +229,9 @@ function show(answer, request) {
   refuse('', false);
   field('summary').textContent = answer.summary || '';
   field('report').textContent = answer.head;
-  more('more-lines', answer.lines, 'lines');
+  more('more-lines', answer.lines, LINES_SHOWN, 'lines');
   showTable(answer.csvHead);
-  more('more-rows', answer.rows - 1, 'rows');
+  more('more-rows', answer.rows - 1, ROWS_SHOWN, 'rows');
   const name = downloadName();
   download('csv', answer.csv, name + '.csv');
   download('txt', answer.text, name + '.txt');
@@ -243,7 +239,9 @@ function show(answer, request) {
   field('results').hidden = false;
   const results = answer.rows - 1;
   field('status').textContent = results === 1 ? '1 result' : `${thousands(results)} results`;
-  if (request.how === 'enter') field('results').scrollIntoView({ block: 'start' });
+  // After the next frame is drawn: scrolling now would lay the long report out at once, in this task.
+  if (request.how === 'enter')
+    requestAnimationFrame(() => setTimeout(() => field('results').scrollIntoView({ block: 'start' })));
   document.body.dataset.engineMs = answer.ms;
   if (!document.body.dataset.firstResultMs) {
     document.body.dataset.firstResultMs = performance.now();
@@ -316,18 +314,19 @@ function csvRows(text) {
 
 const drawings = new Map();
 
-// One drawing a form, cloned for every row of that form.
+// One drawing a form, made once.
 function drawingOf(form) {
-  if (!drawings.has(form)) {
-    const template = document.createElement('template');
-    template.innerHTML = networkDrawing(form);
-    drawings.set(form, template.content.firstChild);
-  }
-  return drawings.get(form).cloneNode(true);
+  if (!drawings.has(form)) drawings.set(form, networkImage(form));
+  return drawings.get(form);
+}
+
+function escaped(text) {
+  return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 }
 
 // A table on a wide screen; on a phone each row is a card, with the columns every row repeats
-// shown once above the cards.
+// shown once above the cards. The rows are written as markup: the browser reads it faster than it
+// builds the same rows node by node.
 function showTable(csv) {
   const table = field('table');
   table.textContent = '';
@@ -340,43 +339,23 @@ function showTable(csv) {
   const head = table.createTHead().insertRow();
   for (const heading of headings) head.appendChild(document.createElement('th')).textContent = heading;
   head.appendChild(document.createElement('th')).textContent = 'copy';
-  const body = table.createTBody();
-  const job = (tableJob = ++tableJobs);
-  let next = 0;
-  const addRows = () => {
-    if (job !== tableJob) return; // a newer answer, or a refusal, took the table's place
-    const end = Math.min(rows.length, next + ROWS_A_TASK);
-    const batch = document.createDocumentFragment();
-    for (; next < end; next++) batch.appendChild(tableRow(headings, constant, rows[next], next));
-    body.appendChild(batch);
-    if (next < rows.length) setTimeout(addRows);
-    else tableJob = 0;
-    markSettled();
+  const classes = headings.map((heading, column) =>
+    constant[column] ? ' class="constant"' : SECOND_LINE.test(heading) ? ' class="second"' : '');
+  const labels = headings.map((heading) => escaped(columnName(heading)));
+  const rowMarkup = (cells, index) => '<tr>' + cells.map((text, column) =>
+    `<td${classes[column]} data-label="${labels[column]}">${escaped(text)}` +
+    (headings[column] === 'form' ? drawingOf(text) : '') + '</td>').join('') +
+    `<td><button type="button" data-row="${index}" aria-label="Copy row ${index + 1}">Copy</button></td></tr>`;
+  table.onclick = (event) => {
+    const row = event.target.dataset.row;
+    if (row !== undefined) copyText(rows[row].join('\t'), event.target);
   };
-  addRows();
+  table.createTBody().innerHTML = rows.map(rowMarkup).join('');
 }
 
 // A column's name as a card shows it: "error %", "p1 mW".
 function columnName(heading) {
   return heading.replace(/_percent$/, ' %').replace(/_mw$/, ' mW').replace(/_ua$/, ' µA').replace(/_/g, ' ');
-}
-
-function tableRow(headings, constant, cells, index) {
-  const row = document.createElement('tr');
-  cells.forEach((text, column) => {
-    const cell = row.insertCell();
-    cell.textContent = text;
-    cell.dataset.label = columnName(headings[column]);
-    if (constant[column]) cell.className = 'constant';
-    else if (SECOND_LINE.test(headings[column])) cell.className = 'second';
-    if (headings[column] === 'form') cell.appendChild(drawingOf(text));
-  });
-  const button = row.insertCell().appendChild(document.createElement('button'));
-  button.type = 'button';
-  button.textContent = 'Copy';
-  button.setAttribute('aria-label', 'Copy row ' + (index + 1));
-  button.addEventListener('click', () => copyText(cells.join('\t'), button));
-  return row;
 }
 
 function copyText(text, button) {

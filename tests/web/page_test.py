@@ -165,10 +165,15 @@ class Browser:
                 raise AssertionError("the page never had " + condition)
             time.sleep(0.01)
 
-    def type_at_pace(self, element, text, seconds_a_key=0.15):
-        for key in text:
-            element.send_keys(key)
-            time.sleep(seconds_a_key)
+    def type_in_page(self, element_id, keys):
+        """Types into a field from within the page, on the page's own clock: keys is a list of
+        (character, milliseconds after the one before), each character an input event."""
+        self.driver.execute_async_script(
+            "const [id, keys, done] = arguments; const element = document.getElementById(id);"
+            "let at = 0;"
+            "for (const [key, after] of keys) { at += after; setTimeout(() => { element.value += key;"
+            "  element.dispatchEvent(new InputEvent('input', {bubbles: true, data: key})); }, at); }"
+            "setTimeout(done, at);", element_id, keys)
 
     def record_changes(self):
         """From now on, every text the report and the message show is kept in window.shown."""
@@ -220,7 +225,7 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.browser.report(), "".join(text.stdout.splitlines(True)[:1000]))
                 self.assertEqual(self.browser.downloaded("csv"), csv.stdout)
                 self.assertEqual(self.browser.downloaded("txt"), text.stdout)
-                self.assertEqual(self.browser.table(), list(csv_module.reader(io.StringIO(csv.stdout)))[:1001])
+                self.assertEqual(self.browser.table(), list(csv_module.reader(io.StringIO(csv.stdout)))[:101])
 
     def test_refusals_show_the_command_lines_words_and_no_report(self):
         for name, settings, arguments in REFUSALS:
@@ -336,18 +341,15 @@ class PageTest(unittest.TestCase):
     def test_typing_shows_no_report_nor_refusal_for_the_beginning_of_a_word(self):
         browser = self.browser
         wanted = run_cli(["33.2k"], self.parts_dir).stdout
-        for name, typing in [
-            ("at a steady pace", [("33.2k", 0.15)]),
+        for name, keys in [
+            ("at a steady pace", [(key, 150) for key in "33.2k"]),
             # A pause long enough to look "33." up, too short to show its refusal.
-            ("with a pause after the point", [("33.", 0.15), ("", 0.7), ("2k", 0.15)]),
+            ("with a pause after the point", [("3", 150), ("3", 150), (".", 150), ("2", 700), ("k", 150)]),
         ]:
             with self.subTest(name):
                 browser.open((PAGE_DIR / "index.html").as_uri())
                 browser.record_changes()
-                target = browser.field("t")
-                for text, seconds in typing:
-                    browser.type_at_pace(target, text, seconds)
-                    time.sleep(seconds if not text else 0)
+                browser.type_in_page("t", keys)
                 browser.settle()
                 self.assertEqual(browser.report(), wanted)
                 self.assertEqual([text for where, text in browser.recorded_changes() if where == "report"], [wanted])
@@ -379,7 +381,15 @@ class PageTest(unittest.TestCase):
             browser.settle()
             return time.monotonic() - start
 
-        browser.open(page_url(long_search))
+        # Counts the workers the page ends.
+        added = browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "window.ended = 0; const end = Worker.prototype.terminate;"
+            "Worker.prototype.terminate = function () { window.ended++; end.call(this); };"})
+        try:
+            browser.open(page_url(long_search))
+        finally:
+            browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                           {"identifier": added["identifier"]})
         alone_4k7 = answer_seconds("4k7")
 
         browser.submit_target("4k7")
@@ -388,6 +398,7 @@ class PageTest(unittest.TestCase):
         self.assertIn("stale", browser.field("results").get_attribute("class"))
         browser.field("stop").click()
         browser.settle()
+        self.assertEqual(browser.script("return window.ended"), 1)
         self.assertEqual(browser.text_of("status"), "Stopped")
         self.assertFalse(browser.field("stop").is_displayed())
         # Asked alone of an engine started anew, which builds the set's tables again.
@@ -399,8 +410,9 @@ class PageTest(unittest.TestCase):
         print(f"\n  four resistors E192: 4k7 alone {alone_4k7:.2f} s, 1k alone in a new engine {alone_1k:.2f} s, "
               f"1k over a running 4k7 {newer:.2f} s", file=sys.stderr)
         self.assertEqual(browser.report(), run_cli(["-r", "4", "-e", "E192", "1k"], self.parts_dir).stdout)
-        # Had the 4k7 search run on, the 1k answer would have waited for most of it.
-        self.assertLess(newer, alone_1k + alone_4k7 / 2)
+        self.assertEqual(browser.script("return window.ended"), 2)
+        # Had the 4k7 search run on, and the set been built again, the answer would have waited for both.
+        self.assertLess(newer, alone_1k + alone_4k7)
 
     def test_a_report_of_384115_lines_keeps_the_page_responsive_and_downloads_whole(self):
         browser = self.browser
@@ -408,18 +420,18 @@ class PageTest(unittest.TestCase):
         arguments = ["-r", "4", "-e", "E24", "-t", "1", "-l", "0", "1k"]
         expected = run_cli(arguments, self.parts_dir).stdout
         lines = expected.count("\n")
-        added = browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
-            "window.longTasks = []; new PerformanceObserver((list) => window.longTasks.push("
-            "...list.getEntries().map((e) => e.duration))).observe({entryTypes: ['longtask']});"})
-        try:
-            browser.open(page_url(settings))
-        finally:
-            browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
+        browser.open(page_url({key: value for key, value in settings.items() if key != "t"}))
+        # From the moment the target is asked for: the page's own load is not the report's.
+        browser.script("window.longTasks = []; new PerformanceObserver((list) => window.longTasks.push("
+                       "...list.getEntries().map((e) => e.duration))).observe({entryTypes: ['longtask']});")
+        browser.submit_target(settings["t"])
+        browser.settle()
         long_tasks = browser.script("return window.longTasks")
         self.assertLess(max(long_tasks, default=0), 100, long_tasks)
         self.assertEqual(browser.report(), "".join(expected.splitlines(True)[:1000]))
         self.assertEqual(browser.text_of("more-lines"), "… {:,} more lines in the downloads".format(lines - 1000))
-        self.assertEqual(len(browser.table()), 1001)
+        self.assertEqual(len(browser.table()), 101)
+        self.assertEqual(browser.text_of("more-rows"), "… {:,} more rows in the downloads".format(lines - 1 - 100))
         whole = browser.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "const link = document.getElementById('txt'); link.focus();"
@@ -488,13 +500,14 @@ class PageTest(unittest.TestCase):
         browser = self.browser
         browser.open(page_url({"t": "1234", "n": "4", "e": "E12", "c": "parallel", "tol": "0.01", "limit": "20"}))
         drawn = browser.script(
-            "return [...document.querySelectorAll('#table tbody tr')].map(r => ["
-            "  r.cells[5].firstChild.textContent,"
-            "  r.cells[5].querySelector('svg') && r.cells[5].querySelector('svg').getAttribute('aria-label'),"
-            "  r.cells[5].querySelectorAll('svg rect').length])")
+            "return [...document.querySelectorAll('#table tbody tr')].map(r => {"
+            "  const image = r.cells[5].querySelector('img');"
+            "  const drawing = decodeURIComponent(image.src.slice(image.src.indexOf(',') + 1));"
+            "  return [r.cells[5].firstChild.textContent, image.alt, (drawing.match(/<rect/g) || []).length,"
+            "          image.complete && image.naturalWidth > 0]; })")
         self.assertEqual(len(drawn), 20)
-        for form, label, resistors in drawn:
-            self.assertEqual((label, resistors), (form, 4))
+        for form, label, resistors, shown in drawn:
+            self.assertEqual((label, resistors, shown), (form, 4, True))
 
     def test_help_draws_every_form_of_three_and_four(self):
         browser = self.browser
