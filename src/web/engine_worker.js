@@ -1,7 +1,7 @@
 // The worker's side of the page: each message holds the page's settings as [key, value] pairs.
 // The answer holds the first lines of the report and of the CSV, for the page to show, and the whole
-// of both as Blobs for the downloads: a report of hundreds of thousands of lines never passes
-// through the page's own thread as text.
+// of both as UTF-8 bytes for the downloads, handed over without a copy: a report of hundreds of
+// thousands of lines never passes through the page's own thread as text.
 // Written for the toolchain's own JavaScript optimizer, which does not read destructuring.
 // As many as the page shows (page.js).
 var LINES_SHOWN = 1000;
@@ -47,6 +47,7 @@ Module['onRuntimeInitialized'] = function () {
   var text = Module.cwrap('web_text', 'string', []);
   var csv = Module.cwrap('web_csv', 'string', []);
   var message = Module.cwrap('web_message', 'string', []);
+  var encoder = new TextEncoder();
   self.onmessage = function (event) {
     var answer = { id: event.data.id };
     try {
@@ -70,13 +71,13 @@ Module['onRuntimeInitialized'] = function () {
       answer.lines = lines.lines;
       answer.csvHead = table.slice(0, rows.head);
       answer.rows = rows.rows;
-      answer.text = new Blob([report], { type: 'text/plain;charset=utf-8' });
-      answer.csv = new Blob([table], { type: 'text/csv;charset=utf-8' });
+      answer.text = encoder.encode(report);
+      answer.csv = encoder.encode(table);
       answer.message = message();
     } catch (error) {
       answer.failed = String(error);
     }
-    self.postMessage(answer);
+    self.postMessage(answer, answer.text ? [answer.text.buffer, answer.csv.buffer] : []);
   };
   self.postMessage({
     ready: true,

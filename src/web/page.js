@@ -14,6 +14,7 @@ const COPIED_SHOWN_MS = 1500;
 // A table lays out far slower than text: a thousand rows of cards held a phone's page for seconds.
 const LINES_SHOWN = 1000;
 const ROWS_SHOWN = 100;
+const REPORT_BLOCK_LINES = 50;
 // The settings each mode reads: a lookup (''), the divider, a list of targets.
 const MODE_KEYS = {
   '': ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
@@ -47,7 +48,7 @@ let readingFile = false; // a list chosen as a file, on its way in
 // Values from the address that a choice does not offer: the engine refuses them in its own words.
 let unmatched = {};
 let defaults = {};
-const downloads = {}; // id: { blob, url }
+const downloads = {}; // id: { bytes, type, url }
 
 function mode() {
   return form.elements.mode.value;
@@ -228,14 +229,14 @@ function show(answer, request) {
   }
   refuse('', false);
   field('summary').textContent = answer.summary || '';
-  field('report').textContent = answer.head;
+  showReport(answer.head);
   more('more-lines', answer.lines, LINES_SHOWN, 'lines');
   showTable(answer.csvHead);
   more('more-rows', answer.rows - 1, ROWS_SHOWN, 'rows');
   const name = downloadName();
-  download('csv', answer.csv, name + '.csv');
-  download('txt', answer.text, name + '.txt');
-  field('copy').onclick = () => answer.text.text().then((text) => copyText(text, field('copy')));
+  download('csv', answer.csv, 'text/csv', name + '.csv');
+  download('txt', answer.text, 'text/plain', name + '.txt');
+  field('copy').onclick = () => copyText(new TextDecoder().decode(answer.text), field('copy'));
   field('results').hidden = false;
   const results = answer.rows - 1;
   field('status').textContent = results === 1 ? '1 result' : `${thousands(results)} results`;
@@ -250,6 +251,23 @@ function show(answer, request) {
   }
 }
 
+// The report's lines in blocks that the browser lays out only when scrolled into view: laying out a
+// thousand lines of text at once held the page for a second.
+function showReport(text) {
+  const report = field('report');
+  report.textContent = '';
+  let at = 0;
+  while (at < text.length) {
+    let end = at;
+    for (let line = 0; line < REPORT_BLOCK_LINES && end < text.length; line++) {
+      const newline = text.indexOf('\n', end);
+      end = newline < 0 ? text.length : newline + 1;
+    }
+    report.appendChild(document.createElement('span')).textContent = text.slice(at, end);
+    at = end;
+  }
+}
+
 // What a download holds, in its name: rescombo-4k7-E96-parallel.csv.
 function downloadName() {
   const set = field('parts').value !== '' ? 'parts' : value('e');
@@ -260,18 +278,18 @@ function downloadName() {
   return ['rescombo', ...words].join('-').replace(/[^A-Za-z0-9.,+_-]+/g, '_');
 }
 
-// A download's address is made when the link is about to be used: making one for a report of tens
-// of megabytes can hold the page for a second while the browser takes the worker's data in.
-function download(id, blob, name) {
+// A download's file is made when the link is about to be used: making one of a report of tens of
+// megabytes holds the page while the browser copies it.
+function download(id, bytes, type, name) {
   if (downloads[id]) URL.revokeObjectURL(downloads[id].url);
-  downloads[id] = { blob, url: '' };
+  downloads[id] = { bytes, type, url: '' };
   field(id).href = '#';
   field(id).download = name;
 }
 
 function prepareDownload(event) {
   const held = downloads[event.currentTarget.id];
-  if (!held.url) held.url = URL.createObjectURL(held.blob);
+  if (!held.url) held.url = URL.createObjectURL(new Blob([held.bytes], { type: held.type + ';charset=utf-8' }));
   event.currentTarget.href = held.url;
 }
 
