@@ -1,21 +1,27 @@
 #!/usr/bin/python3
-"""The web page's figures in headless Chromium, the browser already running:
+"""The web page's figures in headless Chromium:
 
     web_bench.py PAGE_DIR RESCOMBO_CLI OUTPUT_JSON
 
-- page load to the first result shown (from the start of navigation), for a pair lookup;
+- the first result of ?t=4k7 from the start of navigation, the page opened from file:// and served
+  (by a local server): fresh (a new browser with an empty profile each time, nothing cached) and
+  warm (the same page loaded again in the same browser);
 - a pair lookup's time in the engine, the set's table already built (E24 and E192);
 - three resistors, E192 at 1 %, in a fresh engine (the set and its tables built, as one run of
   rescombo-cli builds them), against rescombo-cli's exec to exit for the same lookup;
 - the page's files in bytes.
-Medians; WEB_BENCH_RUNS (default 15) sets how often each is measured.
+Medians; WEB_BENCH_RUNS (default 10) sets how often each is measured.
 """
+import functools
+import http.server
 import json
 import os
 import pathlib
 import statistics
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 import urllib.parse
 
@@ -25,12 +31,20 @@ from selenium.webdriver.chrome.service import Service
 PAGE_DIR = pathlib.Path(sys.argv[1]).resolve()
 CLI = os.path.abspath(sys.argv[2])
 OUTPUT = sys.argv[3]
-RUNS = int(os.environ.get("WEB_BENCH_RUNS", "15"))
+RUNS = int(os.environ.get("WEB_BENCH_RUNS", "10"))
 THREE_TARGET = "1234"
 
 
-def url(settings):
-    return (PAGE_DIR / "index.html").as_uri() + "?" + urllib.parse.urlencode(settings)
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    for argument in ["--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + tempfile.mkdtemp()]:
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def settle(driver):
@@ -38,14 +52,35 @@ def settle(driver):
         time.sleep(0.005)
 
 
-def open_page(driver, settings):
-    driver.get(url(settings))
+def open_page(driver, base, settings):
+    driver.get(base + "?" + urllib.parse.urlencode(settings))
     settle(driver)
     return driver.execute_script("return document.body.dataset")
 
 
-def engine_ms_of_pair_lookups(driver, series):
-    open_page(driver, {"t": "1k", "e": series})
+def first_result_ms(driver, base):
+    return float(open_page(driver, base, {"t": "4k7"})["firstResultMs"])
+
+
+def fresh_and_warm(base):
+    fresh = []
+    for _ in range(RUNS):
+        driver = browser()
+        try:
+            fresh.append(first_result_ms(driver, base))
+        finally:
+            driver.quit()
+    driver = browser()
+    try:
+        first_result_ms(driver, base)
+        warm = [first_result_ms(driver, base) for _ in range(RUNS)]
+    finally:
+        driver.quit()
+    return statistics.median(fresh), statistics.median(warm)
+
+
+def engine_ms_of_pair_lookups(driver, base, series):
+    open_page(driver, base, {"t": "1k", "e": series})
     times = []
     for target in range(1000, 1000 + 37 * RUNS * 4, 37):
         driver.execute_script(
@@ -66,25 +101,33 @@ def cli_ms(arguments):
 
 
 def main():
-    options = webdriver.ChromeOptions()
-    for argument in ["--headless", "--no-sandbox", "--disable-gpu"]:
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    file_base = (PAGE_DIR / "index.html").as_uri()
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(PAGE_DIR)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    served_base = f"http://127.0.0.1:{server.server_port}/index.html"
     try:
-        open_page(driver, {"t": "4k7"})  # the browser's own first start is not the page's
-        first_result = statistics.median(
-            float(open_page(driver, {"t": "4k7"})["firstResultMs"]) for _ in range(RUNS))
-        pair_e24 = engine_ms_of_pair_lookups(driver, "E24")
-        pair_e192 = engine_ms_of_pair_lookups(driver, "E192")
+        file_fresh, file_warm = fresh_and_warm(file_base)
+        served_fresh, served_warm = fresh_and_warm(served_base)
+    finally:
+        server.shutdown()
+        server.server_close()
+    driver = browser()
+    try:
+        pair_e24 = engine_ms_of_pair_lookups(driver, file_base, "E24")
+        pair_e192 = engine_ms_of_pair_lookups(driver, file_base, "E192")
         three = {"t": THREE_TARGET, "n": "3", "e": "E192", "tol": "1"}
-        three_web = statistics.median(float(open_page(driver, three)["engineMs"]) for _ in range(RUNS))
+        three_web = statistics.median(float(open_page(driver, file_base, three)["engineMs"]) for _ in range(RUNS))
     finally:
         driver.quit()
     three_native = cli_ms(["-r", "3", "-e", "E192", "-t", "1", THREE_TARGET])
-    page_bytes = sum(f.stat().st_size for f in PAGE_DIR.iterdir() if f.is_file())
+    files = [f for f in PAGE_DIR.iterdir() if f.is_file()]
+    page_bytes = sum(f.stat().st_size for f in files)
 
     figures = {
-        "page_load_to_first_result_ms": first_result,
+        "first_result_ms_file_fresh": file_fresh,
+        "first_result_ms_file_warm": file_warm,
+        "first_result_ms_served_fresh": served_fresh,
+        "first_result_ms_served_warm": served_warm,
         "pair_lookup_engine_ms_E24": pair_e24,
         "pair_lookup_engine_ms_E192": pair_e192,
         "three_E192_1pct_engine_ms": three_web,
@@ -94,9 +137,11 @@ def main():
     pathlib.Path(OUTPUT).write_text(json.dumps(figures, indent=2) + "\n")
 
     def goal(text, met):
-        print(f"  {text:<66} {'met' if met else 'MISSED'}")
+        print(f"  {text:<70} {'met' if met else 'MISSED'}")
 
-    goal(f"web page load to first result {first_result:.0f} ms (< 300 ms)", first_result < 300)
+    for where, fresh, warm in [("file://", file_fresh, file_warm), ("served", served_fresh, served_warm)]:
+        goal(f"web first result, {where}: fresh {fresh:.0f} ms (< 300 ms)", fresh < 300)
+        goal(f"web first result, {where}: warm {warm:.0f} ms (< 150 ms)", warm < 150)
     goal(f"web pair lookup in the engine {pair_e24:.2f} ms E24, {pair_e192:.2f} ms E192 (< 5 ms)",
          max(pair_e24, pair_e192) < 5)
     goal(f"web three resistors E192 1 % {three_web:.0f} ms, {three_web / three_native:.1f}x "

@@ -1,42 +1,87 @@
-// The page: reads the form, keeps it in the address, and shows what the engine answers. The engine
-// runs in a worker started from its own script's text (rescomboEngine, from engine.js) through a
-// Blob URL, which works from file:// as well as served; a long search never blocks the page.
+// The page: reads the form, keeps it in the address (one history entry per lookup), and shows what
+// the engine answers. The engine runs in a worker, so a long search never blocks the page; a newer
+// input or Stop ends the worker at once and starts another from the module compiled at load.
 'use strict';
 
-const TYPING_PAUSE_MS = 150;
-// A table of a hundred thousand rows would stall the page; the report and the downloads hold all.
-const TABLE_ROWS_SHOWN = 1000;
-const LOOKUP_KEYS = ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'];
-const DIVIDER_KEYS = ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'parts'];
+// A lookup starts when typing pauses this long (or on Enter); a refusal waits for a longer pause,
+// so that the beginning of a word being typed ("33." of "33.2k") is never shown as an error.
+const LOOKUP_PAUSE_MS = 500;
+const REFUSAL_PAUSE_MS = 1000;
+// A lookup answered sooner shows no sign of work, so that quick answers do not flicker.
+const SEARCHING_SHOWN_AFTER_MS = 100;
+const COPIED_SHOWN_MS = 1500;
+// The engine's worker sends at most this many report lines and table rows; the downloads hold all.
+// A table lays out far slower than text: a thousand rows of cards held a phone's page for seconds.
+const LINES_SHOWN = 1000;
+const ROWS_SHOWN = 100;
+const REPORT_BLOCK_LINES = 50;
+// The settings each mode reads: a lookup (''), the divider, a list of targets.
+const MODE_KEYS = {
+  '': ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
+  divider: ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'parts'],
+  list: ['list', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
+};
+const ALL_KEYS = [...new Set(Object.values(MODE_KEYS).flat())];
+// Columns that a report repeats on every row: a phone shows them once, above the cards.
+const CONSTANT_COLUMNS = ['connection', 'label', 'target', 'tolerance', 'voltage', 'vin', 'vout', 'part_tolerance'];
+// Columns on a card's second line.
+const SECOND_LINE = /^(p\d_mw|current_ua|out_min|out_max)$/;
+// A browser fetches nothing and starts no worker from a file: such a page loads the engine with
+// script tags (engine_wasm.js holds the WebAssembly as text) and starts its worker from a Blob.
+const FROM_FILE = location.protocol === 'file:';
 
 const form = document.getElementById('form');
 const field = (name) => document.getElementById(name);
 
-let worker = null;
-let ready = false;
+let compiled = null; // a promise of the engine's WebAssembly.Module, compiled once
+let workerUrl = '';
+let engine = null; // { worker, ready }
 let started = false; // the address has been read into the form
-let busy = false;
-let queued = null;
+let running = null; // the request the engine works on
+let queued = null; // the newest request, waiting for the engine
 let latestId = 0;
-let typingTimer = 0;
+let lookupTimer = 0;
+let refusalTimer = 0;
+let searchingTimer = 0;
+let lastInput = 0;
+let readingFile = false; // a list chosen as a file, on its way in
+// Values from the address that a choice does not offer: the engine refuses them in its own words.
+let unmatched = {};
 let defaults = {};
-const downloadUrls = {};
+const downloads = {}; // id: { bytes, type, url }
 
 function mode() {
   return form.elements.mode.value;
 }
 
-// The settings as [key, value] pairs, the empty ones left out: those take the command line's
-// defaults, which the empty fields show.
-function settings() {
-  const divider = mode() === 'divider';
-  const pairs = divider ? [['mode', 'divider']] : [];
-  for (const key of divider ? DIVIDER_KEYS : LOOKUP_KEYS) {
-    const value = field(key).value;
-    if (value === '') continue;
+function value(key) {
+  return key in unmatched ? unmatched[key] : field(key).value;
+}
+
+// The settings the engine reads for a mode as [key, value] pairs, the empty ones left out: those
+// take the command line's defaults, which the empty fields show.
+function settings(kind) {
+  const pairs = kind ? [['mode', kind]] : [];
+  for (const key of MODE_KEYS[kind]) {
+    const text = value(key);
+    if (text === '') continue;
     if (key === 'e' && field('parts').value !== '') continue; // the parts take its place
-    if (key === 'limit' && !divider && field('n').value === '2') continue;
-    pairs.push([key, value]);
+    if (key === 'limit' && kind !== 'divider' && value('n') === '2') continue;
+    pairs.push([key, text]);
+  }
+  return pairs;
+}
+
+// The address keeps the other modes' fields too, so that switching back finds them.
+function addressSettings() {
+  const pairs = settings(mode());
+  const given = new Set(['mode', ...pairs.map((pair) => pair[0])]);
+  for (const kind of Object.keys(MODE_KEYS)) {
+    for (const pair of settings(kind)) {
+      if (given.has(pair[0])) continue;
+      given.add(pair[0]);
+      pairs.push(pair);
+    }
   }
   return pairs;
 }
@@ -44,144 +89,309 @@ function settings() {
 function fitFormToSettings() {
   const divider = mode() === 'divider';
   form.classList.toggle('divider', divider);
-  form.classList.toggle('pairs', !divider && field('n').value === '2');
+  form.classList.toggle('list', mode() === 'list');
+  form.classList.toggle('pairs', !divider && value('n') === '2');
   const tolerance = divider ? 'divider' : field('parts').value !== '' ? 'parts' : field('e').value;
   field('tol').placeholder = defaults['tol:' + tolerance] || '';
   field('e').disabled = field('parts').value !== '';
 }
 
-function writeAddress(pairs) {
-  const address = '?' + new URLSearchParams(pairs).toString();
-  if (address !== location.search) history.replaceState(null, '', address);
+function writeAddress(how) {
+  const address = '?' + new URLSearchParams(addressSettings()).toString();
+  if (address === location.search || how === 'history') return;
+  if (how === 'start') history.replaceState(null, '', address);
+  else history.pushState(null, '', address);
 }
 
+function defaultOption(select) {
+  return [...select.options].find((option) => option.defaultSelected) || select.options[0];
+}
+
+// Names in any case (c=PARALLEL, e=e96); a name no choice offers is kept aside for the engine to
+// refuse, and the choice shows its default.
 function readAddress() {
   const params = new URLSearchParams(location.search);
-  form.elements.mode.value = params.get('mode') === 'divider' ? 'divider' : '';
-  for (const key of new Set([...LOOKUP_KEYS, ...DIVIDER_KEYS])) {
-    if (!params.has(key)) continue;
+  unmatched = {};
+  const kind = (params.get('mode') || '').toLowerCase();
+  form.elements.mode.value = kind in MODE_KEYS ? kind : '';
+  for (const key of ALL_KEYS) {
     const element = field(key);
-    const value = params.get(key);
-    // A value the page does not offer still goes to the engine, which says why it is refused.
-    if (element.tagName === 'SELECT' && ![...element.options].some((option) => option.value === value))
-      element.add(new Option(value, value));
-    element.value = value;
+    const text = params.get(key);
+    if (element.tagName !== 'SELECT') {
+      element.value = text === null ? '' : text;
+      continue;
+    }
+    const named = text === null ? defaultOption(element)
+      : [...element.options].find((option) => option.value.toLowerCase() === text.toLowerCase());
+    element.value = (named || defaultOption(element)).value;
+    if (!named) unmatched[key] = text;
   }
 }
 
-function lookUp() {
-  clearTimeout(typingTimer);
-  typingTimer = 0;
+// how: 'start' (the address at load), 'typing' (after a pause), 'enter', 'change' (a choice or the
+// mode), 'history' (Back or Forward).
+function lookUp(how) {
+  clearTimeout(lookupTimer);
+  clearTimeout(refusalTimer);
+  lookupTimer = refusalTimer = 0;
   fitFormToSettings();
-  const pairs = settings();
-  writeAddress(pairs);
-  queued = { id: ++latestId, settings: pairs };
+  writeAddress(how);
+  queued = { id: ++latestId, settings: settings(mode()), how };
+  if (running) restartEngine();
   send();
 }
 
-function lookUpAfterPause() {
-  clearTimeout(typingTimer);
-  typingTimer = setTimeout(lookUp, TYPING_PAUSE_MS);
+function typed() {
+  lastInput = performance.now();
+  clearTimeout(lookupTimer);
+  clearTimeout(refusalTimer);
+  refusalTimer = 0;
+  // Whatever the engine works on now answers an older input.
+  if (running) {
+    restartEngine();
+    showSearching(false);
+  }
+  lookupTimer = setTimeout(() => lookUp('typing'), LOOKUP_PAUSE_MS);
   markSettled();
 }
 
 function send() {
-  if (ready && !busy && queued) {
-    busy = true;
-    worker.postMessage(queued);
+  if (engine && engine.ready && !running && queued) {
+    running = queued;
     queued = null;
+    engine.worker.postMessage({ id: running.id, settings: running.settings });
+    clearTimeout(searchingTimer);
+    searchingTimer = setTimeout(() => showSearching(true), SEARCHING_SHOWN_AFTER_MS);
   }
   markSettled();
 }
 
 // For tests and the benchmark: whether the page shows the answer to its latest settings.
 function markSettled() {
-  document.body.dataset.settled = started && !busy && !queued && !typingTimer ? 'yes' : 'no';
+  const settled = started && !running && !queued && !lookupTimer && !refusalTimer && !readingFile;
+  document.body.dataset.settled = settled ? 'yes' : 'no';
 }
 
-function download(id, text, type) {
-  if (downloadUrls[id]) URL.revokeObjectURL(downloadUrls[id]);
-  downloadUrls[id] = URL.createObjectURL(new Blob([text], { type }));
-  field(id).href = downloadUrls[id];
+// The engine's progress, when it reports one, goes in as percent: "Searching… 37 %".
+function showSearching(on, percent) {
+  if (!on) clearTimeout(searchingTimer);
+  field('results').classList.toggle('stale', on);
+  field('stop').hidden = !on;
+  field('status').textContent = !on ? '' : percent === undefined ? 'Searching…' : `Searching… ${percent} %`;
 }
 
-// RFC 4180 rows: fields split at commas, quoted fields may hold commas, quotes and line ends.
+function stop() {
+  restartEngine();
+  queued = null;
+  showSearching(false);
+  field('status').textContent = 'Stopped';
+  markSettled();
+}
+
+function refuse(message, alert) {
+  const shown = field('message');
+  // Only a refusal after Enter interrupts a screen reader; one shown after a pause is read politely.
+  if (alert) shown.setAttribute('role', 'alert');
+  else shown.removeAttribute('role');
+  shown.textContent = message;
+  field('report').textContent = '';
+  field('results').hidden = true;
+  field('status').textContent = '';
+}
+
+// 383,115: written here, since the first toLocaleString of a page loads the locale's data, which
+// takes longer than the whole table.
+function thousands(count) {
+  return String(count).replace(/\B(?=(\d{3})+$)/g, ',');
+}
+
+function more(id, count, shown, what) {
+  const line = field(id);
+  line.hidden = count <= shown;
+  line.textContent = `… ${thousands(count - shown)} more ${what} in the downloads`;
+}
+
+function show(answer, request) {
+  showSearching(false);
+  if (!answer.ran) {
+    if (request.how === 'typing' && answer.message) {
+      // Kept back until typing has paused long enough; the previous report stays, dimmed.
+      field('results').classList.add('stale');
+      refusalTimer = setTimeout(() => {
+        refusalTimer = 0;
+        refuse(answer.message, false);
+        markSettled();
+      }, Math.max(0, lastInput + REFUSAL_PAUSE_MS - performance.now()));
+      return;
+    }
+    refuse(answer.message, request.how === 'enter');
+    return;
+  }
+  refuse('', false);
+  field('summary').textContent = answer.summary || '';
+  showReport(answer.head);
+  more('more-lines', answer.lines, LINES_SHOWN, 'lines');
+  showTable(answer.csvHead);
+  more('more-rows', answer.rows - 1, ROWS_SHOWN, 'rows');
+  const name = downloadName();
+  download('csv', answer.csv, 'text/csv', name + '.csv');
+  download('txt', answer.text, 'text/plain', name + '.txt');
+  field('copy').onclick = () => copyText(new TextDecoder().decode(answer.text), field('copy'));
+  field('results').hidden = false;
+  const results = answer.rows - 1;
+  field('status').textContent = results === 1 ? '1 result' : `${thousands(results)} results`;
+  // After the next frame is drawn: scrolling now would lay the long report out at once, in this task.
+  if (request.how === 'enter')
+    requestAnimationFrame(() => setTimeout(() => field('results').scrollIntoView({ block: 'start' })));
+  document.body.dataset.engineMs = answer.ms;
+  if (!document.body.dataset.firstResultMs) {
+    document.body.dataset.firstResultMs = performance.now();
+    // Once the first result is shown, so that caching the files for offline use does not slow it.
+    if (!FROM_FILE && 'serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+  }
+}
+
+// The report's lines in blocks that the browser lays out only when scrolled into view: laying out a
+// thousand lines of text at once held the page for a second.
+function showReport(text) {
+  const report = field('report');
+  report.textContent = '';
+  let at = 0;
+  while (at < text.length) {
+    let end = at;
+    for (let line = 0; line < REPORT_BLOCK_LINES && end < text.length; line++) {
+      const newline = text.indexOf('\n', end);
+      end = newline < 0 ? text.length : newline + 1;
+    }
+    report.appendChild(document.createElement('span')).textContent = text.slice(at, end);
+    at = end;
+  }
+}
+
+// What a download holds, in its name: rescombo-4k7-E96-parallel.csv.
+function downloadName() {
+  const set = field('parts').value !== '' ? 'parts' : value('e');
+  const networks = value('n') === '2' ? [] : [value('n') + '-resistors'];
+  const words = mode() === 'divider'
+    ? ['divider', value('vin') || defaults.vin, value('vout') || defaults.vout, set]
+    : [mode() === 'list' ? 'list' : value('t'), set, value('c'), ...networks];
+  return ['rescombo', ...words].join('-').replace(/[^A-Za-z0-9.,+_-]+/g, '_');
+}
+
+// A download's file is made when the link is about to be used: making one of a report of tens of
+// megabytes holds the page while the browser copies it.
+function download(id, bytes, type, name) {
+  if (downloads[id]) URL.revokeObjectURL(downloads[id].url);
+  downloads[id] = { bytes, type, url: '' };
+  field(id).href = '#';
+  field(id).download = name;
+}
+
+function prepareDownload(event) {
+  const held = downloads[event.currentTarget.id];
+  if (!held.url) held.url = URL.createObjectURL(new Blob([held.bytes], { type: held.type + ';charset=utf-8' }));
+  event.currentTarget.href = held.url;
+}
+
+// RFC 4180 rows: fields split at commas, quoted fields may hold commas, quotes and line ends. A
+// row without quotes is split at once.
 function csvRows(text) {
   const rows = [];
-  let row = [];
-  let value = '';
-  let quoted = false;
-  for (let i = 0; i < text.length; i++) {
-    const c = text[i];
-    if (quoted) {
-      if (c === '"' && text[i + 1] === '"') value += text[i++];
-      else if (c === '"') quoted = false;
-      else value += c;
-    } else if (c === '"') quoted = true;
-    else if (c === ',') {
-      row.push(value);
-      value = '';
-    } else if (c === '\n') {
-      row.push(value);
-      rows.push(row);
-      row = [];
-      value = '';
-    } else value += c;
+  let at = 0;
+  while (at < text.length) {
+    const newline = text.indexOf('\n', at);
+    const end = newline < 0 ? text.length : newline;
+    const line = text.slice(at, end);
+    if (!line.includes('"')) {
+      rows.push(line.split(','));
+      at = end + 1;
+      continue;
+    }
+    const row = [];
+    let cell = '';
+    let quoted = false;
+    for (; at < text.length; at++) {
+      const c = text[at];
+      if (quoted) {
+        if (c === '"' && text[at + 1] === '"') cell += text[at++];
+        else if (c === '"') quoted = false;
+        else cell += c;
+      } else if (c === '"') quoted = true;
+      else if (c === ',') {
+        row.push(cell);
+        cell = '';
+      } else if (c === '\n') break;
+      else cell += c;
+    }
+    row.push(cell);
+    rows.push(row);
+    at++;
   }
   return rows;
 }
 
+const drawings = new Map();
+
+// One drawing a form, made once.
+function drawingOf(form) {
+  if (!drawings.has(form)) drawings.set(form, networkImage(form));
+  return drawings.get(form);
+}
+
+function escaped(text) {
+  return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+}
+
+// A table on a wide screen; on a phone each row is a card, with the columns every row repeats
+// shown once above the cards. The rows are written as markup: the browser reads it faster than it
+// builds the same rows node by node.
 function showTable(csv) {
   const table = field('table');
   table.textContent = '';
   const [headings, ...rows] = csvRows(csv);
-  if (!headings) return;
+  const constant = headings.map((heading, column) =>
+    CONSTANT_COLUMNS.includes(heading) && rows.every((cells) => cells[column] === rows[0][column]));
+  field('constants').textContent = rows.length === 0 ? '' : headings
+    .map((heading, column) => (constant[column] && rows[0][column] !== '' ? `${heading} ${rows[0][column]}` : ''))
+    .filter((text) => text !== '').join(' · ');
   const head = table.createTHead().insertRow();
   for (const heading of headings) head.appendChild(document.createElement('th')).textContent = heading;
   head.appendChild(document.createElement('th')).textContent = 'copy';
-  const body = table.createTBody();
-  rows.slice(0, TABLE_ROWS_SHOWN).forEach((cells, index) => {
-    const row = body.insertRow();
-    for (const cell of cells) row.insertCell().textContent = cell;
-    const button = row.insertCell().appendChild(document.createElement('button'));
-    button.type = 'button';
-    button.textContent = 'Copy';
-    button.setAttribute('aria-label', 'Copy row ' + (index + 1));
-    button.addEventListener('click', () => copyText(cells.join('\t')));
-  });
-  if (rows.length > TABLE_ROWS_SHOWN) {
-    const cell = body.insertRow().insertCell();
-    cell.colSpan = headings.length + 1;
-    cell.textContent = `${rows.length - TABLE_ROWS_SHOWN} more rows in the report and the CSV download`;
-  }
+  const classes = headings.map((heading, column) =>
+    constant[column] ? ' class="constant"' : SECOND_LINE.test(heading) ? ' class="second"' : '');
+  const labels = headings.map((heading) => escaped(columnName(heading)));
+  const rowMarkup = (cells, index) => '<tr>' + cells.map((text, column) =>
+    `<td${classes[column]} data-label="${labels[column]}">${escaped(text)}` +
+    (headings[column] === 'form' ? drawingOf(text) : '') + '</td>').join('') +
+    `<td><button type="button" data-row="${index}" aria-label="Copy row ${index + 1}">Copy</button></td></tr>`;
+  table.onclick = (event) => {
+    const row = event.target.dataset.row;
+    if (row !== undefined) copyText(rows[row].join('\t'), event.target);
+  };
+  table.createTBody().innerHTML = rows.map(rowMarkup).join('');
 }
 
-function copyText(text) {
-  if (navigator.clipboard) {
-    navigator.clipboard.writeText(text).catch(() => copyBySelection(text));
-  } else {
-    copyBySelection(text);
-  }
+// A column's name as a card shows it: "error %", "p1 mW".
+function columnName(heading) {
+  return heading.replace(/_percent$/, ' %').replace(/_mw$/, ' mW').replace(/_ua$/, ' µA').replace(/_/g, ' ');
 }
 
-function copyBySelection(text) {
+function copyText(text, button) {
+  const copied = () => {
+    const label = button.textContent;
+    button.textContent = 'Copied';
+    setTimeout(() => (button.textContent = label), COPIED_SHOWN_MS);
+  };
+  if (navigator.clipboard) navigator.clipboard.writeText(text).then(copied, () => copyBySelection(text, copied));
+  else copyBySelection(text, copied);
+}
+
+function copyBySelection(text, copied) {
   const area = document.body.appendChild(document.createElement('textarea'));
   area.value = text;
   area.select();
-  document.execCommand('copy');
+  if (document.execCommand('copy')) copied();
   area.remove();
-}
-
-function show(answer) {
-  field('message').textContent = answer.message || '';
-  field('report').textContent = answer.ran ? answer.text : '';
-  field('results').hidden = !answer.ran;
-  download('csv', answer.ran ? answer.csv : '', 'text/csv');
-  download('txt', answer.ran ? answer.text : '', 'text/plain');
-  showTable(answer.ran ? answer.csv : '');
-  document.body.dataset.engineMs = answer.ms;
-  if (answer.ran && !document.body.dataset.firstResultMs)
-    document.body.dataset.firstResultMs = performance.now();
 }
 
 function takeChoices(text) {
@@ -194,58 +404,123 @@ function takeChoices(text) {
     const split = line.indexOf('=');
     if (split < 0) continue;
     const key = line.slice(0, split);
-    const value = line.slice(split + 1);
-    if (key === 'e') series.add(new Option(value, value, value === 'E24', value === 'E24'));
-    else if (key === 'n') counts.add(new Option(value, value));
-    else defaults[key] = value;
+    const choice = line.slice(split + 1);
+    if (key === 'e') series.add(new Option(choice, choice, choice === 'E24', choice === 'E24'));
+    else if (key === 'n') counts.add(new Option(choice, choice));
+    else defaults[key] = choice;
   }
   for (const key of ['v', 'limit', 'vin', 'vout', 'tmin', 'tmax', 'ptol']) field(key).placeholder = defaults[key];
 }
 
-function startEngine() {
-  const source = new Blob(['(' + rescomboEngine.toString() + ')()'], { type: 'text/javascript' });
-  worker = new Worker(URL.createObjectURL(source));
-  worker.onmessage = (event) => {
-    const answer = event.data;
-    if (answer.ready) {
-      ready = true;
-      field('version').textContent = answer.version;
-      if (!started) {
-        takeChoices(answer.choices);
-        readAddress();
-        started = true;
-        lookUp();
-      }
-    } else {
-      busy = false;
-      if (answer.failed) restartEngine(answer.failed);
-      else if (answer.id === latestId) show(answer);
+function engineSaid(worker, answer) {
+  if (!engine || worker !== engine.worker) return; // an ended engine's last word
+  if (answer.ready) {
+    engine.ready = true;
+    field('version').textContent = answer.version;
+    if (!started) {
+      takeChoices(answer.choices);
+      readAddress();
+      started = true;
+      lookUp('start');
     }
-    send();
-  };
-  worker.onerror = (event) => restartEngine(event.message);
+  } else {
+    const request = running;
+    running = null;
+    if (answer.failed) {
+      // A search that ran out of memory leaves the engine unusable: a new one takes the next lookup.
+      restartEngine();
+      showSearching(false);
+      refuse('The engine stopped: ' + answer.failed, true);
+    } else if (answer.id === latestId) show(answer, request);
+  }
+  send();
 }
 
-// A search that ran out of memory leaves the engine unusable: a new one takes the next lookup.
-function restartEngine(reason) {
-  worker.terminate();
-  ready = false;
-  busy = false;
-  show({ ran: false, message: 'The engine stopped: ' + reason });
+function startEngine() {
+  const worker = new Worker(workerUrl);
+  engine = { worker, ready: false };
+  worker.onmessage = (event) => engineSaid(worker, event.data);
+  worker.onerror = (event) => {
+    if (worker !== engine.worker) return;
+    running = null;
+    restartEngine();
+    refuse('The engine stopped: ' + event.message, true);
+  };
+  // The worker loads its script while the module compiles.
+  compiled.then((module) => worker.postMessage({ wasm: module }));
+}
+
+function restartEngine() {
+  engine.worker.terminate();
+  running = null;
   startEngine();
 }
 
+function loadScript(source) {
+  return new Promise((resolve, reject) => {
+    const script = document.head.appendChild(document.createElement('script'));
+    script.onload = resolve;
+    script.onerror = () => reject(new Error('cannot load ' + source));
+    script.src = source;
+  });
+}
+
+async function loadEngine() {
+  if (FROM_FILE) {
+    await loadScript('engine.js');
+    workerUrl = URL.createObjectURL(new Blob(['(' + rescomboEngine.toString() + ')()'], { type: 'text/javascript' }));
+    compiled = loadScript('engine_wasm.js').then(() => {
+      const text = atob(rescomboEngineWasm);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+      return WebAssembly.compile(bytes);
+    });
+  } else {
+    workerUrl = 'engine.js';
+    // A server that does not say application/wasm still gets the engine, compiled from its bytes.
+    compiled = WebAssembly.compileStreaming(fetch('engine.wasm')).catch(() =>
+      fetch('engine.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+  }
+  startEngine();
+  await compiled;
+}
+
 form.addEventListener('input', (event) => {
-  if (event.target.tagName === 'INPUT' && event.target.type !== 'radio') lookUpAfterPause();
-  else if (event.target.tagName === 'TEXTAREA') lookUpAfterPause();
+  const typing = event.target.tagName === 'INPUT' && event.target.type !== 'radio' && event.target.type !== 'file';
+  if (event.target.tagName === 'TEXTAREA' || typing)
+    typed();
 });
 form.addEventListener('change', (event) => {
-  if (event.target.tagName === 'SELECT' || event.target.type === 'radio') lookUp();
+  if (event.target.tagName === 'SELECT') delete unmatched[event.target.id];
+  if (event.target.tagName === 'SELECT' || event.target.type === 'radio') lookUp('change');
 });
 form.addEventListener('submit', (event) => {
   event.preventDefault();
-  lookUp();
+  lookUp('enter');
+});
+field('stop').addEventListener('click', stop);
+field('list-file').addEventListener('change', () => {
+  const file = field('list-file').files[0];
+  if (!file) return;
+  readingFile = true;
+  markSettled();
+  file.text().then((text) => {
+    readingFile = false;
+    field('list').value = text;
+    lookUp('enter');
+  }, (error) => {
+    readingFile = false;
+    refuse(`${file.name}: ${error.message}`, true);
+    markSettled();
+  });
+});
+for (const id of ['csv', 'txt'])
+  for (const happening of ['pointerdown', 'focus', 'click']) field(id).addEventListener(happening, prepareDownload);
+window.addEventListener('popstate', () => {
+  if (!started) return;
+  readAddress();
+  lookUp('history');
 });
 
 markSettled();
-startEngine();
+loadEngine().catch((error) => refuse('The engine could not be loaded: ' + error.message, true));

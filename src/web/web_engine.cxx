@@ -5,6 +5,7 @@
 #include "best_report.h"
 #include "combination_table.h"
 #include "divider_fields.h"
+#include "import_file.h"
 #include "network_guard.h"
 #include "option_rules.h"
 #include "parts_file.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -151,30 +153,19 @@ bool run_divider() {
     return run_both(r);
 }
 
-bool run_lookup() {
-    const std::string* word = setting("t");
-    if (!word)
-        return false; // no target: the page shows its form alone
-    typed_target typed;
-    text_refusal refused;
-    if (!read_target_text(word->c_str(), LABEL_MAX, &typed, &refused))
-        return refuse(target_refusal(*word, refused));
-    const long target = typed.ohms;
-
+// Reads every setting of a lookup but its targets into r, refusing one that breaks its rule.
+bool read_lookup_settings(request& r) {
     const std::string* connection = setting("c");
     if (connection && *connection != "series" && *connection != "parallel")
         return refuse(refusal("Connection", *connection, "is not series or parallel"));
-    const bool series = !connection || *connection == "series";
+    r.series = !connection || *connection == "series";
     const std::string* resistors = setting("n");
     if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
                                   [&](const char* count) { return *resistors == count; }))
         return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
-    const int count_of_resistors = !resistors ? 2 : *resistors == "best" ? BEST_RESISTOR_COUNT : std::stoi(*resistors);
-
-    request r;
-    r.series = series;
-    r.resistors = static_cast<resistor_count>(count_of_resistors);
-    r.targets.push_back({target, typed.label});
+    r.resistors = !resistors              ? resistor_count::two
+                  : *resistors == "best" ? resistor_count::best
+                                         : static_cast<resistor_count>(std::stoi(*resistors));
     double voltage = 0, tolerance = 0;
     if (!use_page_set(r) || !read_setting("v", "Voltage", DEFAULT_VOLTAGE, number_at_least_0, voltage) ||
         !read_setting("tol", "Tolerance", default_tolerance_percent_of(r), number_at_least_0, tolerance) ||
@@ -190,8 +181,29 @@ bool run_lookup() {
     }
     r.voltage = decimal_as_typed(voltage);
     r.tolerance_percent = decimal_as_typed(tolerance);
+    return true;
+}
+
+bool run_lookup() {
+    const std::string* word = setting("t");
+    if (!word)
+        return false; // no target: the page shows its form alone
+    typed_target typed;
+    text_refusal refused;
+    if (!read_target_text(word->c_str(), LABEL_MAX, &typed, &refused))
+        return refuse(target_refusal(*word, refused));
+    request r;
+    if (!read_lookup_settings(r))
+        return false;
+    r.targets.push_back({typed.ohms, typed.label});
     return run_both(r);
 }
+
+void take_listed_target(long ohms, const char* label, void* targets) {
+    static_cast<std::vector<request_target>*>(targets)->push_back({ohms, label});
+}
+
+std::string list_summary;
 
 } // namespace
 
@@ -250,4 +262,37 @@ EMSCRIPTEN_KEEPALIVE const char* web_choices() {
     text.push_back('\n');
     return text.c_str();
 }
+}
+
+extern "C" {
+
+// Runs the settings for every target of list (the text of an import file): the reports one after
+// another and one CSV, as rescombo-cli --import gives them. Returns 1 with the report, the CSV and
+// the summary (web_list_summary) ready, or 0 with the message of the setting refused.
+EMSCRIPTEN_KEEPALIVE int web_run_list(const char* list) {
+    output = run_output();
+    std::vector<request_target> targets;
+    import_summary summary;
+    // A memory stream of no bytes is refused: an empty list is read as a list of no lines.
+    const std::size_t size = std::strlen(list);
+    std::FILE* file = size ? fmemopen(const_cast<char*>(list), size, "rb") : nullptr;
+    if (file) {
+        read_import_file(file, take_listed_target, &targets, summary);
+        std::fclose(file);
+    }
+    list_summary = import_summary_line(summary);
+    request r;
+    bool ran = read_lookup_settings(r);
+    if (ran) {
+        r.targets = targets;
+        ran = run_both(r);
+    }
+    if (!ran) {
+        output.text.clear();
+        output.csv.clear();
+    }
+    return ran ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_list_summary() { return list_summary.c_str(); }
 }

@@ -144,18 +144,55 @@ class Browser:
     def downloaded(self, link_id):
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "fetch(document.getElementById(arguments[0]).href).then(r => r.text())"
+            "const link = document.getElementById(arguments[0]); link.focus();"
+            "fetch(link.href).then(r => r.text())"
             ".then(done, e => done('fetch failed: ' + e));", link_id)
 
     def table(self):
-        """The table's headings and rows as shown, without the copy column and the line that counts
-        rows not shown."""
+        """The table's headings and rows as shown, without the copy column and the forms' drawings."""
         return self.script(
             "return [...document.querySelectorAll('#table tr')].filter(r => r.cells.length > 1)"
-            ".map(r => [...r.cells].slice(0, -1).map(c => c.textContent))")
+            ".map(r => [...r.cells].slice(0, -1).map(c => [...c.childNodes].filter(n => n.nodeType === Node.TEXT_NODE)"
+            ".map(n => n.textContent).join('')))")
 
     def field(self, name):
         return self.driver.find_element(By.ID, name)
+
+    def text_of(self, element_id):
+        return self.script("return document.getElementById(arguments[0]).textContent", element_id)
+
+    def wait_for(self, condition, *arguments):
+        """Waits until the script condition holds."""
+        deadline = time.monotonic() + SETTLE_SECONDS
+        while not self.script("return " + condition, *arguments):
+            if time.monotonic() > deadline:
+                raise AssertionError("the page never had " + condition)
+            time.sleep(0.01)
+
+    def type_in_page(self, element_id, keys):
+        """Types into a field from within the page, on the page's own clock: keys is a list of
+        (character, milliseconds after the one before), each character an input event."""
+        self.driver.execute_async_script(
+            "const [id, keys, done] = arguments; const element = document.getElementById(id);"
+            "let at = 0;"
+            "for (const [key, after] of keys) { at += after; setTimeout(() => { element.value += key;"
+            "  element.dispatchEvent(new InputEvent('input', {bubbles: true, data: key})); }, at); }"
+            "setTimeout(done, at);", element_id, keys)
+
+    def record_changes(self):
+        """From now on, every text the report and the message show is kept in window.shown."""
+        self.script(
+            "window.shown = [];"
+            "for (const id of ['report', 'message']) new MutationObserver(() => window.shown.push("
+            "  [id, document.getElementById(id).textContent])).observe(document.getElementById(id),"
+            "  {childList: true, characterData: true, subtree: true});")
+
+    def recorded_changes(self):
+        return self.script("return window.shown")
+
+    def submit_target(self, target):
+        self.script("const t = document.getElementById('t'); t.value = arguments[0];"
+                    "document.getElementById('form').requestSubmit();", target)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -189,10 +226,10 @@ class PageTest(unittest.TestCase):
                 csv = run_cli(["-f", "csv"] + arguments, self.parts_dir)
                 self.assertEqual(text.returncode, 0, text.stderr)
                 self.assertEqual(self.browser.message(), "")
-                self.assertEqual(self.browser.report(), text.stdout)
+                self.assertEqual(self.browser.report(), "".join(text.stdout.splitlines(True)[:1000]))
                 self.assertEqual(self.browser.downloaded("csv"), csv.stdout)
                 self.assertEqual(self.browser.downloaded("txt"), text.stdout)
-                self.assertEqual(self.browser.table(), list(csv_module.reader(io.StringIO(csv.stdout)))[:1001])
+                self.assertEqual(self.browser.table(), list(csv_module.reader(io.StringIO(csv.stdout)))[:101])
 
     def test_refusals_show_the_command_lines_words_and_no_report(self):
         for name, settings, arguments in REFUSALS:
@@ -284,27 +321,288 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("e=", browser.driver.current_url)
         self.assertEqual(browser.field("parts").get_attribute("value"), PARTS)
 
-    def test_served_page_gives_the_same_report(self):
+    def test_typed_words_reach_the_engine_as_typed(self):
+        # The engine's grammar decides what a comma means; the page hands the text over as typed and
+        # shows the command line's answer, a report or a refusal.
+        for name, typed, arguments in [
+            ("decimal comma in the target", {"t": "4,7k"}, ["4,7k"]),
+            ("decimal comma in the tolerance", {"t": "4k7", "tol": "0,5"}, ["--tolerance", "0,5", "4k7"]),
+        ]:
+            with self.subTest(name):
+                browser = self.browser
+                browser.open((PAGE_DIR / "index.html").as_uri())
+                for key, text in typed.items():
+                    browser.field(key).send_keys(text)
+                browser.field("t").send_keys(Keys.ENTER)
+                browser.settle()
+                answer = run_cli(arguments, self.parts_dir)
+                if answer.returncode == 0:
+                    self.assertEqual((browser.message(), browser.report()), ("", answer.stdout))
+                else:
+                    said = in_page_words(answer.stderr.splitlines()[0].removeprefix("rescombo-cli: "))
+                    self.assertEqual((browser.message(), browser.report()), (said, ""))
+
+    def test_typing_shows_no_report_nor_refusal_for_the_beginning_of_a_word(self):
+        browser = self.browser
+        wanted = run_cli(["33.2k"], self.parts_dir).stdout
+        for name, keys in [
+            ("at a steady pace", [(key, 150) for key in "33.2k"]),
+            # A pause long enough to look "33." up, too short to show its refusal.
+            ("with a pause after the point", [("3", 150), ("3", 150), (".", 150), ("2", 700), ("k", 150)]),
+        ]:
+            with self.subTest(name):
+                browser.open((PAGE_DIR / "index.html").as_uri())
+                browser.record_changes()
+                browser.type_in_page("t", keys)
+                browser.settle()
+                self.assertEqual(browser.report(), wanted)
+                self.assertEqual([text for where, text in browser.recorded_changes() if where == "report"], [wanted])
+                self.assertEqual([text for where, text in browser.recorded_changes() if where == "message" and text], [])
+                self.assertEqual(browser.text_of("status"), "{} results".format(wanted.count("\n") - 1))
+                self.assertIsNone(browser.field("message").get_attribute("role"))
+
+    def test_refusal_shows_after_a_pause_and_alerts_only_after_enter(self):
+        browser = self.browser
+        browser.open((PAGE_DIR / "index.html").as_uri())
+        browser.field("t").send_keys("4k7x")
+        time.sleep(0.7)
+        self.assertEqual(browser.message(), "", "a refusal shown before a pause of a second")
+        browser.settle()
+        refused = run_cli(["4k7x"], self.parts_dir)
+        self.assertEqual(browser.message(), refused.stderr.splitlines()[0].removeprefix("rescombo-cli: "))
+        self.assertIsNone(browser.field("message").get_attribute("role"))
+        browser.field("t").send_keys(Keys.ENTER)
+        browser.settle()
+        self.assertEqual(browser.field("message").get_attribute("role"), "alert")
+
+    def test_stop_and_a_newer_input_end_a_long_search_at_once(self):
+        browser = self.browser
+        long_search = {"n": "4", "e": "E192", "t": "1k"}
+
+        def answer_seconds(target):
+            start = time.monotonic()
+            browser.submit_target(target)
+            browser.settle()
+            return time.monotonic() - start
+
+        # Counts the workers the page ends.
+        added = browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "window.ended = 0; const end = Worker.prototype.terminate;"
+            "Worker.prototype.terminate = function () { window.ended++; end.call(this); };"})
+        try:
+            browser.open(page_url(long_search))
+        finally:
+            browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                           {"identifier": added["identifier"]})
+        alone_4k7 = answer_seconds("4k7")
+
+        browser.submit_target("4k7")
+        browser.wait_for("document.getElementById('status').textContent === 'Searching…'")
+        self.assertTrue(browser.field("stop").is_displayed())
+        self.assertIn("stale", browser.field("results").get_attribute("class"))
+        browser.field("stop").click()
+        browser.settle()
+        self.assertEqual(browser.script("return window.ended"), 1)
+        self.assertEqual(browser.text_of("status"), "Stopped")
+        self.assertFalse(browser.field("stop").is_displayed())
+        # Asked alone of an engine started anew, which builds the set's tables again.
+        alone_1k = answer_seconds("1k")
+
+        browser.submit_target("4k7")
+        browser.wait_for("document.getElementById('status').textContent === 'Searching…'")
+        newer = answer_seconds("1k")
+        print(f"\n  four resistors E192: 4k7 alone {alone_4k7:.2f} s, 1k alone in a new engine {alone_1k:.2f} s, "
+              f"1k over a running 4k7 {newer:.2f} s", file=sys.stderr)
+        self.assertEqual(browser.report(), run_cli(["-r", "4", "-e", "E192", "1k"], self.parts_dir).stdout)
+        self.assertEqual(browser.script("return window.ended"), 2)
+        # Had the 4k7 search run on, and the set been built again, the answer would have waited for both.
+        self.assertLess(newer, alone_1k + alone_4k7)
+
+    def test_a_report_of_384115_lines_keeps_the_page_responsive_and_downloads_whole(self):
+        browser = self.browser
+        settings = {"t": "1k", "n": "4", "e": "E24", "tol": "1", "limit": "0"}
+        arguments = ["-r", "4", "-e", "E24", "-t", "1", "-l", "0", "1k"]
+        expected = run_cli(arguments, self.parts_dir).stdout
+        lines = expected.count("\n")
+        browser.open(page_url({key: value for key, value in settings.items() if key != "t"}))
+        # From the moment the target is asked for: the page's own load is not the report's.
+        browser.script("window.longTasks = []; new PerformanceObserver((list) => window.longTasks.push("
+                       "...list.getEntries().map((e) => e.duration))).observe({entryTypes: ['longtask']});")
+        browser.submit_target(settings["t"])
+        browser.settle()
+        long_tasks = browser.script("return window.longTasks")
+        self.assertLess(max(long_tasks, default=0), 100, long_tasks)
+        self.assertEqual(browser.report(), "".join(expected.splitlines(True)[:1000]))
+        self.assertEqual(browser.text_of("more-lines"), "… {:,} more lines in the downloads".format(lines - 1000))
+        self.assertEqual(len(browser.table()), 101)
+        self.assertEqual(browser.text_of("more-rows"), "… {:,} more rows in the downloads".format(lines - 1 - 100))
+        whole = browser.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const link = document.getElementById('txt'); link.focus();"
+            "fetch(link.href).then(r => r.text())"
+            ".then(t => done([t.length, t.split('\\n').length - 1]));")
+        self.assertEqual(whole, [len(expected), lines])
+
+    def test_back_and_forward_restore_the_form_and_the_report(self):
+        browser = self.browser
+        browser.open((PAGE_DIR / "index.html").as_uri())
+        for target in ["1k", "2k2", "4k7"]:
+            browser.field("t").clear()
+            browser.field("t").send_keys(target, Keys.ENTER)
+            browser.settle()
+        for step, target in [("back", "2k2"), ("back", "1k"), ("forward", "2k2")]:
+            getattr(browser.driver, step)()
+            browser.wait_for("new URLSearchParams(location.search).get('t') === arguments[0]", target)
+            browser.settle()
+            self.assertEqual(browser.field("t").get_attribute("value"), target)
+            self.assertEqual(browser.report(), run_cli([target], self.parts_dir).stdout)
+
+    def test_divider_and_lookup_keep_each_others_fields(self):
+        browser = self.browser
+        browser.open(page_url({"t": "4k7", "c": "parallel", "n": "3"}))
+        browser.driver.find_element(By.CSS_SELECTOR, "input[name=mode][value=divider]").click()
+        browser.field("vin").send_keys("12", Keys.ENTER)
+        browser.settle()
+        divider_address = browser.driver.current_url
+        for kept in ["t=4k7", "c=parallel", "n=3", "vin=12", "mode=divider"]:
+            self.assertIn(kept, divider_address)
+        browser.driver.find_element(By.CSS_SELECTOR, "input[name=mode][value='']").click()
+        browser.settle()
+        self.assertEqual(browser.report(), run_cli(["-c", "parallel", "-r", "3", "4k7"], self.parts_dir).stdout)
+        self.assertIn("vin=12", browser.driver.current_url)
+
+    def test_address_names_in_any_case_and_unknown_series_refused(self):
+        browser = self.browser
+        browser.open(page_url({"t": "4k7", "c": "PARALLEL", "e": "e96"}))
+        self.assertEqual((browser.field("c").get_attribute("value"), browser.field("e").get_attribute("value")),
+                         ("parallel", "E96"))
+        self.assertEqual(browser.report(), run_cli(["-c", "parallel", "-e", "E96", "4k7"], self.parts_dir).stdout)
+
+        browser.open(page_url({"t": "4k7", "e": "E99"}))
+        self.assertEqual(browser.message(), "Series E99 is not a series offered")
+        self.assertEqual(browser.report(), "")
+        offered = browser.script("return [...document.getElementById('e').options].map(o => o.value)")
+        self.assertEqual(offered, ["E6", "E12", "E24", "E24+E96", "E48", "E96", "E192"])
+
+    def test_downloads_are_named_after_what_they_hold_and_copy_says_so(self):
+        browser = self.browser
+        for settings, name in [({"t": "4k7", "e": "E96", "c": "parallel"}, "rescombo-4k7-E96-parallel"),
+                               ({"t": "1k", "n": "3"}, "rescombo-1k-E24-series-3-resistors"),
+                               ({"t": "5k", "parts": PARTS}, "rescombo-5k-parts-series"),
+                               ({"mode": "divider", "vin": "5", "vout": "3.3"}, "rescombo-divider-5-3.3-E24")]:
+            with self.subTest(name):
+                browser.open(page_url(settings))
+                self.assertEqual((browser.field("csv").get_attribute("download"),
+                                  browser.field("txt").get_attribute("download")), (name + ".csv", name + ".txt"))
+        browser.driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite",
+                                                                                    "clipboardSanitizedWrite"]})
+        copy = browser.driver.find_element(By.CSS_SELECTOR, "#table tbody button")
+        copy.click()
+        browser.wait_for("document.querySelector('#table tbody button').textContent === 'Copied'")
+
+    def test_each_network_shows_its_form_drawn(self):
+        browser = self.browser
+        browser.open(page_url({"t": "1234", "n": "4", "e": "E12", "c": "parallel", "tol": "0.01", "limit": "20"}))
+        drawn = browser.script(
+            "return [...document.querySelectorAll('#table tbody tr')].map(r => {"
+            "  const image = r.cells[5].querySelector('img');"
+            "  const drawing = decodeURIComponent(image.src.slice(image.src.indexOf(',') + 1));"
+            "  return [r.cells[5].firstChild.textContent, image.alt, (drawing.match(/<rect/g) || []).length,"
+            "          image.complete && image.naturalWidth > 0]; })")
+        self.assertEqual(len(drawn), 20)
+        for form, label, resistors, shown in drawn:
+            self.assertEqual((label, resistors, shown), (form, 4, True))
+
+    def test_help_draws_every_form_of_three_and_four(self):
+        browser = self.browser
+        browser.driver.get((PAGE_DIR / "help.html").as_uri())
+        drawn = browser.script(
+            "return [...document.querySelectorAll('figure')].map(f => [f.querySelector('figcaption').textContent,"
+            "  f.querySelectorAll('svg rect').length, f.querySelector('svg').getBBox().width])")
+        self.assertEqual(len(drawn), 14)
+        for form, resistors, width in drawn:
+            self.assertEqual(resistors, form.count("R"), form)
+            self.assertGreater(width, 0)
+
+    def test_served_page_gives_the_same_report_and_works_offline_after_a_visit(self):
         handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        address = page_url({"t": "4k7", "e": "E12"}, f"http://127.0.0.1:{server.server_port}/index.html")
+        expected = run_cli(["-e", "E12", "4k7"], self.parts_dir).stdout
         try:
-            self.browser.open(page_url({"t": "4k7", "e": "E12"}, f"http://127.0.0.1:{server.server_port}/index.html"))
-            self.assertEqual(self.browser.report(), run_cli(["-e", "E12", "4k7"], self.parts_dir).stdout)
+            browser.open(address)
+            self.assertEqual(browser.report(), expected)
+            browser.wait_for("navigator.serviceWorker.controller !== null")
         finally:
             server.shutdown()
             server.server_close()
+        browser.open(address)
+        self.assertEqual(browser.report(), expected)
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
+
+    def test_list_of_targets_gives_the_command_lines_import(self):
+        fixtures = pathlib.Path(__file__).resolve().parent.parent / "fixtures"
+        browser = self.browser
+        for name, fixture, settings, arguments in [
+            ("every kind of line", "import_every_kind.txt", {}, []),
+            ("three in parallel", "import_example.txt", {"n": "3", "c": "parallel", "limit": "5"},
+             ["-r", "3", "-c", "parallel", "-l", "5"]),
+            ("no line a target", "import_only_blank_lines.txt", {"e": "E96"}, ["-e", "E96"]),
+        ]:
+            with self.subTest(name):
+                path = fixtures / fixture
+                text = run_cli(arguments + ["--import", str(path)], self.parts_dir)
+                csv = run_cli(arguments + ["-f", "csv", "--import", str(path)], self.parts_dir)
+                browser.open(page_url(dict(settings, mode="list")))
+                browser.field("list-file").send_keys(str(path))
+                browser.settle()
+                self.assertEqual(browser.message(), "")
+                self.assertEqual(browser.report(), text.stdout)
+                self.assertEqual(browser.downloaded("csv"), csv.stdout)
+                # The command line says what it skipped, when it skipped a line.
+                self.assertIn(browser.text_of("summary"), [text.stderr.strip()] if text.stderr else
+                              ["Import: {} targets".format(text.stdout.count("Volts"))])
+                self.assertIn("mode=list", browser.driver.current_url)
+
+        browser.open(page_url({"mode": "list", "list": "1k\n2k2 R7\n", "tol": "-1"}))
+        refused = run_cli(["--tolerance", "-1", "1k"], self.parts_dir)
+        self.assertEqual(browser.message(), in_page_words(refused.stderr.splitlines()[0].removeprefix("rescombo-cli: ")))
 
     def test_page_fits_phone_and_desktop_widths(self):
         folder = os.environ.get("RESCOMBO_WEB_SCREENSHOTS") or tempfile.mkdtemp()
         driver = self.browser.driver
-        for name, width, height in [("web-phone", 390, 1100), ("web-desktop", 1280, 1000)]:
+        for name, width, height in [("web-phone", 390, 844), ("web-desktop", 1280, 1000)]:
             with self.subTest(name):
                 driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                        {"width": width, "height": height, "deviceScaleFactor": 1,
                                         "mobile": width < 600})
-                self.browser.open(page_url({"t": "4k7", "e": "E24", "c": "parallel"}))
+                self.browser.open(page_url({"e": "E24", "c": "parallel", "n": "3"}))
+                self.browser.field("t").send_keys("4k7", Keys.ENTER)
+                self.browser.settle()
                 self.assertLessEqual(self.browser.script("return document.documentElement.scrollWidth"), width)
+                phone = width < 600
+                shown = self.browser.script(
+                    "const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';"
+                    "return [shown('report'), shown('constants'), getComputedStyle("
+                    "  document.querySelector('#table tbody tr')).display]")
+                self.assertEqual(shown, [not phone, phone, "flex" if phone else "table-row"])
+                if phone:
+                    self.assertEqual(self.browser.text_of("constants"),
+                                     "connection parallel · target 4700 · tolerance 1.00 · voltage 3.30")
+                    # The report is scrolled into view after Enter.
+                    self.assertLess(self.browser.script(
+                        "return document.getElementById('results').getBoundingClientRect().top"), height / 2)
+                    small = self.browser.script(
+                        "return [...document.querySelectorAll('input:not([type=radio]), select, textarea, button,"
+                        "  a, fieldset label')].filter(e => e.offsetParent !== null).flatMap(e => {"
+                        "  const box = e.getBoundingClientRect(), size = parseFloat(getComputedStyle(e).fontSize);"
+                        "  const tag = e.id || e.textContent.trim().slice(0, 20);"
+                        "  return box.height < 44 || (e.tagName !== 'A' && e.tagName !== 'LABEL' && size < 16)"
+                        "    ? [[tag, box.width, box.height, size]] : []; })")
+                    self.assertEqual(small, [])
                 driver.save_screenshot(os.path.join(folder, name + ".png"))
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
