@@ -2,6 +2,7 @@
 
 #include "best_report.h"
 #include "browser_log.h"
+#include "combination_table.h"
 #include "held_set.h"
 #include "lookup_query.h"
 #include "resistors_selection.h"
