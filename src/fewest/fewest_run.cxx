@@ -31,11 +31,11 @@ std::string file_name_of(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The set's name as the window's log names it when the set is chosen.
+// The set's name: the E-series' own (E24+E96 for the union), or the parts file's.
 std::string set_name_of(const fewest_request& request) {
     if (request.parts)
         return file_name_of(request.parts_path);
-    return request.series_code == SERIES_E24_E96 ? "E96 and E24" : series_name(request.series_code);
+    return series_name(request.series_code);
 }
 
 bool read_values(const std::string& path, std::vector<std::int32_t>& tenths) {

@@ -61,6 +61,15 @@ TEST(FewestCommand, ConnectionsNameTheirPairsInTheHeaderAndTheLines) {
     }
 }
 
+// The union is named as --eseries names it, not as the window's setting line does.
+TEST(FewestCommand, TheUnionIsNamedAsTheOptionNamesIt) {
+    const cli_result result = run_cli({"fewest", "-e", "E24+E96", "1000"});
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> lines = lines_of(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "FEWEST VALUES  E24+E96  +/-  0.10%  series or parallel  1 target");
+}
+
 TEST(FewestCommand, HeldValuesCostNothingAndAreListed) {
     const cli_result result = run_cli(
         {"fewest", "-e", "E6", "--have", std::string(FIXTURES_DIR) + "/fewest_held.txt", "9800", "150"});
