@@ -15,6 +15,10 @@ const COPIED_SHOWN_MS = 1500;
 const LINES_SHOWN = 1000;
 const ROWS_SHOWN = 100;
 const REPORT_BLOCK_LINES = 50;
+// The table's rows go in this many a frame, each frame laying out and painting only the rows it
+// adds: a hundred rows with their drawings at once held the page for 150 ms, ten for up to 30 ms of
+// processor time.
+const ROWS_A_FRAME = 5;
 // The settings each mode reads: a lookup (''), the divider, a list of targets.
 const MODE_KEYS = {
   '': ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
@@ -45,6 +49,8 @@ let refusalTimer = 0;
 let searchingTimer = 0;
 let lastInput = 0;
 let readingFile = false; // a list chosen as a file, on its way in
+let tableShown = 0; // counts the tables shown, so that rows still coming for an older one are dropped
+let rowsComing = false; // the table's later rows wait for the next frames
 // Values from the address that a choice does not offer: the engine refuses them in its own words.
 let unmatched = {};
 let defaults = {};
@@ -168,7 +174,7 @@ function send() {
 
 // For tests and the benchmark: whether the page shows the answer to its latest settings.
 function markSettled() {
-  const settled = started && !running && !queued && !lookupTimer && !refusalTimer && !readingFile;
+  const settled = started && !running && !queued && !lookupTimer && !refusalTimer && !readingFile && !rowsComing;
   document.body.dataset.settled = settled ? 'yes' : 'no';
 }
 
@@ -197,6 +203,8 @@ function refuse(message, alert) {
   field('report').textContent = '';
   field('results').hidden = true;
   field('status').textContent = '';
+  tableShown++; // its rows still to come are not shown
+  rowsComing = false;
 }
 
 // 383,115: written here, since the first toLocaleString of a page loads the locale's data, which
@@ -368,7 +376,20 @@ function showTable(csv) {
     const row = event.target.dataset.row;
     if (row !== undefined) copyText(rows[row].join('\t'), event.target);
   };
-  table.createTBody().innerHTML = rows.map(rowMarkup).join('');
+  const body = table.createTBody();
+  const shown = ++tableShown;
+  let next = 0;
+  const addRows = () => {
+    if (shown !== tableShown) return;
+    const end = Math.min(rows.length, next + ROWS_A_FRAME);
+    body.insertAdjacentHTML('beforeend', rows.slice(next, end).map((cells, at) => rowMarkup(cells, next + at)).join(''));
+    next = end;
+    rowsComing = next < rows.length;
+    // After the frame that shows these rows is drawn.
+    if (rowsComing) requestAnimationFrame(() => setTimeout(addRows));
+    markSettled();
+  };
+  addRows();
 }
 
 // A column's name as a card shows it: "error %", "p1 mW".

@@ -424,6 +424,8 @@ class PageTest(unittest.TestCase):
         arguments = ["-r", "4", "-e", "E24", "-t", "1", "-l", "0", "1k"]
         expected = run_cli(arguments, self.parts_dir).stdout
         lines = expected.count("\n")
+        # The CSV has no line for the count of those not listed that ends the report.
+        rows = run_cli(["-f", "csv"] + arguments, self.parts_dir).stdout.count("\n")
         browser.open(page_url({key: value for key, value in settings.items() if key != "t"}))
         # From the moment the target is asked for: the page's own load is not the report's.
         browser.script("window.longTasks = []; new PerformanceObserver((list) => window.longTasks.push("
@@ -431,11 +433,12 @@ class PageTest(unittest.TestCase):
         browser.submit_target(settings["t"])
         browser.settle()
         long_tasks = browser.script("return window.longTasks")
+        print(f"main thread's long tasks during the report: {long_tasks} ms", file=sys.stderr)
         self.assertLess(max(long_tasks, default=0), 100, long_tasks)
         self.assertEqual(browser.report(), "".join(expected.splitlines(True)[:1000]))
         self.assertEqual(browser.text_of("more-lines"), "… {:,} more lines in the downloads".format(lines - 1000))
         self.assertEqual(len(browser.table()), 101)
-        self.assertEqual(browser.text_of("more-rows"), "… {:,} more rows in the downloads".format(lines - 1 - 100))
+        self.assertEqual(browser.text_of("more-rows"), "… {:,} more rows in the downloads".format(rows - 1 - 100))
         whole = browser.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "const link = document.getElementById('txt'); link.focus();"
