@@ -4,6 +4,7 @@
 #include "best_search.h"
 #include "combination_table.h"
 #include "network4_search.h"
+#include "query_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,12 +57,14 @@ std::vector<milliohms> targets() {
 }
 
 void lookup4(benchmark::State& state, std::vector<milliohms> members, bool series, double tolerance) {
+    const typed_decimal typed = written_decimal(tolerance);
     const std::vector<milliohms> list = targets();
     const int count = static_cast<int>(members.size());
     std::size_t next = 0;
-    find_networks4(members.data(), count, series, 1000 * MILLIOHMS_PER_OHM, 1, 1); // builds the tables
+    find_networks4(members.data(), count, series, 1000 * MILLIOHMS_PER_OHM, written_decimal(1),
+                   1); // builds the tables
     for (auto _ : state) {
-        const network4_list found = find_networks4(members.data(), count, series, list[next], tolerance, 100);
+        const network4_list found = find_networks4(members.data(), count, series, list[next], typed, 100);
         next = (next + 1) % list.size();
         benchmark::DoNotOptimize(found.total);
     }
@@ -70,21 +73,25 @@ void lookup4(benchmark::State& state, std::vector<milliohms> members, bool serie
 
 // The widest case: nearly every network near the target has an idle part.
 void wide4(benchmark::State& state, std::vector<milliohms> members, bool series, double tolerance) {
+    const typed_decimal typed = written_decimal(tolerance);
     const int count = static_cast<int>(members.size());
-    find_networks4(members.data(), count, series, 1000 * MILLIOHMS_PER_OHM, 1, 1); // builds the tables
+    find_networks4(members.data(), count, series, 1000 * MILLIOHMS_PER_OHM, written_decimal(1),
+                   1); // builds the tables
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            find_networks4(members.data(), count, series, 1234 * MILLIOHMS_PER_OHM, tolerance, 100).total);
+            find_networks4(members.data(), count, series, 1234 * MILLIOHMS_PER_OHM, typed, 100).total);
 }
 
 // The Best report's search: the closest three of one to four members, both connections.
 void best(benchmark::State& state, std::vector<milliohms> members, double tolerance) {
+    const typed_decimal typed = written_decimal(tolerance);
     const std::vector<milliohms> list = targets();
     const int count = static_cast<int>(members.size());
     std::size_t next = 0;
-    find_networks4(members.data(), count, true, 1000 * MILLIOHMS_PER_OHM, 1, 1); // builds the tables
+    find_networks4(members.data(), count, true, 1000 * MILLIOHMS_PER_OHM, written_decimal(1),
+                   1); // builds the tables
     for (auto _ : state) {
-        const best_blocks found = find_best(members.data(), count, list[next], tolerance, BEST_DEFAULT_LIMIT);
+        const best_blocks found = find_best(members.data(), count, list[next], typed, BEST_DEFAULT_LIMIT);
         next = (next + 1) % list.size();
         benchmark::DoNotOptimize(found.block[3].size());
     }

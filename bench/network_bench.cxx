@@ -4,6 +4,7 @@
 #include "combination_table.h"
 #include "network_report.h"
 #include "pair_tables.h"
+#include "query_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,16 +41,17 @@ std::vector<int> targets() {
 void count_line(const char*, void* context) { ++*static_cast<int*>(context); }
 
 void lookup3(benchmark::State& state, std::vector<std::int32_t> tenths, bool series, double tolerance) {
+    const typed_decimal typed = written_decimal(tolerance);
     const std::vector<milliohms> members = in_milliohms(tenths);
     const std::vector<int> list = targets();
     std::size_t next = 0;
     int lines = 0;
-    find_networks(members.data(), static_cast<int>(members.size()), series, 1000 * MILLIOHMS_PER_OHM, 1,
+    find_networks(members.data(), static_cast<int>(members.size()), series, 1000 * MILLIOHMS_PER_OHM,
+                  written_decimal(1),
                   1); // builds the tables
     for (auto _ : state) {
-        const network_list found =
-            find_networks(members.data(), static_cast<int>(members.size()), series,
-                          list[next] * MILLIOHMS_PER_OHM, tolerance, DEFAULT_RESULT_LIMIT);
+        const network_list found = find_networks(members.data(), static_cast<int>(members.size()), series,
+                                                 list[next] * MILLIOHMS_PER_OHM, typed, DEFAULT_RESULT_LIMIT);
         lines += static_cast<int>(found.closest.size());
         next = (next + 1) % list.size();
         benchmark::DoNotOptimize(found.total);
@@ -63,7 +65,8 @@ void report3(benchmark::State& state, std::vector<std::int32_t> members, bool se
     int lines = 0;
     for (auto _ : state)
         write_network_report(members.data(), static_cast<int>(members.size()),
-                             {1234, "", tolerance, 3.3, series}, DEFAULT_RESULT_LIMIT, count_line, &lines);
+                             query_from_text("1234", tolerance, 3.3, series), DEFAULT_RESULT_LIMIT,
+                             count_line, &lines);
     benchmark::DoNotOptimize(lines);
 }
 
@@ -71,11 +74,12 @@ void report3(benchmark::State& state, std::vector<std::int32_t> members, bool se
 void tables3(benchmark::State& state, std::vector<std::int32_t> tenths) {
     const std::vector<milliohms> members = in_milliohms(tenths);
     const std::vector<milliohms> other = {10000, 20000};
+    const typed_decimal none = written_decimal(0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(find_networks(members.data(), static_cast<int>(members.size()), true,
-                                               1000 * MILLIOHMS_PER_OHM, 0, 1));
+                                               1000 * MILLIOHMS_PER_OHM, none, 1));
         state.PauseTiming();
-        find_networks(other.data(), 2, true, 1000 * MILLIOHMS_PER_OHM, 0, 1);
+        find_networks(other.data(), 2, true, 1000 * MILLIOHMS_PER_OHM, none, 1);
         state.ResumeTiming();
     }
 }

@@ -9,6 +9,7 @@
 #include "lookup_action.h"
 #include "lookup_report.h"
 #include "program_window.h"
+#include "query_text.h"
 #include "series_selection.h"
 #include "target_value.h"
 #include "targets_file.h"
@@ -185,8 +186,8 @@ std::string import_file(int count) {
 void count_line(const char*, void* context) { ++*static_cast<long*>(context); }
 
 void count_report_lines(long ohms, const char* label, void* context) {
-    const lookup_query query = {static_cast<int>(ohms), label, tolerance->value(), v_app->value(),
-                                button_series->value() == 1};
+    const lookup_query query = query_from_text(std::to_string(ohms).c_str(), tolerance->value(),
+                                               v_app->value(), button_series->value() == 1);
     write_lookup_report(query, count_line, context);
 }
 

@@ -4,6 +4,7 @@
 #include "divider_fields.h"
 #include "lookup_query.h"
 #include "network_guard.h"
+#include "number_text.h"
 #include "option_rules.h"
 #include "target_value.h"
 #include "version.h"
@@ -180,9 +181,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
     std::string format = "text";
     std::string resistors = "2";
     std::string tolerance;
-    std::string voltage = shortest_text(DEFAULT_VOLTAGE);
-    double voltage_volts = DEFAULT_VOLTAGE;
-    double tolerance_percent = 0;
+    std::string voltage = shortest_text(decimal_double(DEFAULT_VOLTAGE));
     std::string limit = std::to_string(request.limit);
     std::vector<std::string> targets;
     CLI::Option* connection_option =
@@ -260,9 +259,10 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
                        "is not a series: E6, E12, E24, E24+E96, E48, E96 or E192");
     else if (!(rule = whole_count(limit, request.limit)).empty())
         rule = refusal(named(limit_option), limit, rule);
-    else if (!(rule = number_at_least_0(voltage, voltage_volts)).empty())
+    else if (!(rule = number_at_least_0(voltage, request.voltage)).empty())
         rule = refusal(named(voltage_option), voltage, rule);
-    else if (tolerance_option->count() && !(rule = number_at_least_0(tolerance, tolerance_percent)).empty())
+    else if (tolerance_option->count() &&
+             !(rule = number_at_least_0(tolerance, request.tolerance_percent)).empty())
         rule = refusal(named(tolerance_option), tolerance, rule);
     else if (import_option->count() && request.import_path.empty())
         rule = named(import_option) + " needs a file name";
@@ -310,8 +310,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
         text = "targets and --import together: give one or the other";
         return command_line_outcome::usage_error;
     }
-    request.resistors = resistors == "best" ? resistor_count::best
-                                            : static_cast<resistor_count>(std::stoi(resistors));
+    request.resistors =
+        resistors == "best" ? resistor_count::best : static_cast<resistor_count>(std::stoi(resistors));
     if (request.resistors == resistor_count::best) {
         if (!limit_option->count())
             request.limit = BEST_DEFAULT_LIMIT;
@@ -336,10 +336,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
         request.targets.push_back({target.ohms, target.label});
     }
     request.series = lower_case(connection) == "series";
-    // The core takes the numbers as typed decimals: until the options are read as decimals, the
-    // doubles are turned back into the decimals they were read from.
-    request.voltage = decimal_as_typed(voltage_volts);
-    request.tolerance_percent = decimal_as_typed(
-        tolerance_option->count() ? tolerance_percent : default_tolerance_percent_of(request));
+    if (!tolerance_option->count())
+        request.tolerance_percent = default_tolerance_percent_of(request);
     return command_line_outcome::run;
 }

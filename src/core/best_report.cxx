@@ -114,13 +114,13 @@ void write_best_report(const std::int32_t* tenths, int count, const lookup_query
                        line_sink sink, void* context) {
     char line[BEST_LINE_SIZE];
     std::snprintf(line, sizeof line, BEST_HEADER, query.label.c_str(), static_cast<double>(query.target),
-                  shown_tolerance(query.tolerance_percent, 4).c_str(), query.voltage);
+                  shown_tolerance(query.tolerance_percent, 4).c_str(), query.volts);
     sink(line, context);
     const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
     const best_blocks best = best_of(tenths, count, query, limit);
     for (const std::vector<best_network>& block : best.block)
         for (const best_network& net : block) {
-            format_best_line(line, net, target, query.voltage);
+            format_best_line(line, net, target, query.volts);
             sink(line, context);
         }
 }
@@ -128,7 +128,7 @@ void write_best_report(const std::int32_t* tenths, int count, const lookup_query
 void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
                     line_sink sink, void* context) {
     std::string fields =
-        csv_query_fields(true, query.label, query.target, query.tolerance_percent, query.voltage);
+        csv_query_fields(true, query.label, query.target, query.tolerance_percent, query.volts);
     fields.replace(0, fields.find(','), "best");
     const best_blocks best = best_of(tenths, count, query, limit);
     std::string row;
@@ -147,7 +147,7 @@ void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& q
             p = put_combined_ohms(put_text(p, ","), net.value, 0);
             p = put_error_percent(put_text(p, ","), net.value, query.target, 0);
             double power_mw[4];
-            best_powers(net, query.voltage, power_mw);
+            best_powers(net, query.volts, power_mw);
             for (int m = 0; m < 4; m++) {
                 p = put_text(p, ",");
                 if (m < net.members)

@@ -86,8 +86,8 @@ const char* best_form_text(const best_network& net) {
     }
 }
 
-best_blocks find_best(const milliohms* members, int count, milliohms target, double tolerance_percent,
-                      int limit) {
+best_blocks find_best(const milliohms* members, int count, milliohms target,
+                      const typed_decimal& tolerance_percent, int limit) {
     best_blocks best;
     if (count <= 0 || count > NETWORK4_MEMBERS_MAX || limit <= 0)
         return best;

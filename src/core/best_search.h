@@ -2,6 +2,7 @@
 // networks of every form of both connections with no idle part (idle_parts.h), wherever they lie.
 #pragma once
 
+#include "exact_decimal.h"
 #include "exact_value.h"
 
 #include <vector>
@@ -27,5 +28,5 @@ const char* best_form_text(const best_network& net);
 struct best_blocks {
     std::vector<best_network> block[BEST_BLOCKS];
 };
-best_blocks find_best(const milliohms* members, int count, milliohms target, double tolerance_percent,
-                      int limit);
+best_blocks find_best(const milliohms* members, int count, milliohms target,
+                      const typed_decimal& tolerance_percent, int limit);

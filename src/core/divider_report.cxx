@@ -106,9 +106,9 @@ void write_pair_row(const divider_context& divider, divider_pair pair, line_sink
     put_error(error, divider, pair, 0);
     char line[DIVIDER_LINE_SIZE];
     std::snprintf(line, sizeof line, DIVIDER_CSV_ROW, query.vin, query.vout,
-                  shown_tolerance(query.tolerance_percent, 0).c_str(),
-                  shown_tolerance(query.part_tolerance_percent, 0).c_str(), r1, r2, f.out, error,
-                  f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
+                  shown_tolerance(decimal_as_typed(query.tolerance_percent), 0).c_str(),
+                  shown_tolerance(decimal_as_typed(query.part_tolerance_percent), 0).c_str(), r1, r2, f.out,
+                  error, f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
     sink(line, context);
 }
 
@@ -142,9 +142,9 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
                           line_sink sink, void* context) {
     char line[DIVIDER_LINE_SIZE];
     std::snprintf(line, sizeof line, DIVIDER_HEADER, query.vin, query.vout,
-                  shown_tolerance(query.tolerance_percent, 4).c_str(),
+                  shown_tolerance(decimal_as_typed(query.tolerance_percent), 4).c_str(),
                   static_cast<long long>(query.total_min), static_cast<long long>(query.total_max),
-                  shown_tolerance(query.part_tolerance_percent, 4).c_str());
+                  shown_tolerance(decimal_as_typed(query.part_tolerance_percent), 4).c_str());
     sink(line, context);
     const divider_context divider = context_of(query);
     const divider_pairs pairs = write_pairs(divider, tenths, count, limit, write_pair_line, sink, context);

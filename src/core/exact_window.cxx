@@ -43,13 +43,17 @@ int side_of_target(const exact_value& value, milliohms target) {
 
 } // namespace
 
-exact_window make_exact_window(milliohms target, double tolerance_percent) {
+bool admits_nothing(const typed_decimal& tolerance_percent) {
+    return tolerance_percent.not_a_number ||
+           (tolerance_percent.negative && (tolerance_percent.digits != 0 || tolerance_percent.infinite));
+}
+
+exact_window make_exact_window(milliohms target, const typed_decimal& tolerance) {
     exact_window window = {target, false, false, wide_uint(1), wide_uint(), 0, 0};
-    if (!(tolerance_percent >= 0)) {
+    if (admits_nothing(tolerance)) {
         window.admits_nothing = true;
         return window;
     }
-    const typed_decimal tolerance = decimal_as_typed(tolerance_percent);
     // Around a target of 0 every window has no width: an infinite tolerance takes 0 alone too.
     if (target == 0) {
         set_edge_keys(window);

@@ -3,6 +3,7 @@
 // just below it). Every decision is exact: a value on an edge is inside, one a hair beyond is not.
 #pragma once
 
+#include "exact_decimal.h"
 #include "exact_value.h"
 
 #include <cstdint>
@@ -19,7 +20,10 @@ struct exact_window {
     std::uint64_t high_key;
 };
 
-exact_window make_exact_window(milliohms target, double tolerance_percent);
+// Whether a tolerance admits no value at all: one below 0, or not a number.
+bool admits_nothing(const typed_decimal& tolerance_percent);
+
+exact_window make_exact_window(milliohms target, const typed_decimal& tolerance_percent);
 
 bool below_window(const exact_value& value, const exact_window& window);
 bool above_window(const exact_value& value, const exact_window& window);

@@ -1,6 +1,7 @@
 #include "fewest_candidates.h"
 
 #include "exact_window.h"
+#include "number_text.h"
 
 #include <algorithm>
 
@@ -37,15 +38,15 @@ bool closer_to(long target_ohms, const exact_value& a, const exact_value& b) {
     return compare_distance(a, b, target_ohms * MILLIOHMS_PER_OHM) < 0;
 }
 
-std::vector<combination_candidate> candidates_within(long target_ohms, double tolerance_percent,
+std::vector<combination_candidate> candidates_within(long target_ohms, const typed_decimal& tolerance_percent,
                                                      const std::vector<std::int32_t>& values,
                                                      allowed_connections allowed) {
     std::vector<combination_candidate> found;
-    if (target_ohms <= 0 || !(tolerance_percent >= 0))
+    if (target_ohms <= 0 || admits_nothing(tolerance_percent))
         return found;
     // The engine's own window, so that a candidate is exactly what a lookup would list.
     const exact_window window = make_exact_window(target_ohms * MILLIOHMS_PER_OHM, tolerance_percent);
-    const rough_range range = rough_range_of(target_ohms, tolerance_percent);
+    const rough_range range = rough_range_of(target_ohms, decimal_double(tolerance_percent));
     const auto keep_if_within = [&](combination_candidate candidate) {
         if (within_window(value_of(candidate), window))
             found.push_back(candidate);

@@ -2,6 +2,7 @@
 // the search for the fewest values that meet a list of targets.
 #pragma once
 
+#include "exact_decimal.h"
 #include "exact_value.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct allowed_connections {
 // below 2^31 / 2) whose value c lies in the window |c - target| <= target * tolerance / 100, edges
 // included, with the tolerance taken as the decimal typed. Singles first, then series pairs, then
 // parallel pairs, each by ascending r1 then r2.
-std::vector<combination_candidate> candidates_within(long target_ohms, double tolerance_percent,
+std::vector<combination_candidate> candidates_within(long target_ohms, const typed_decimal& tolerance_percent,
                                                      const std::vector<std::int32_t>& values,
                                                      allowed_connections allowed);
 

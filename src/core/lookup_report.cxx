@@ -1,6 +1,7 @@
 #include "lookup_report.h"
 
 #include "exact_decimal.h"
+#include "exact_window.h"
 #include "fixed_digits.h"
 #include "nothing_within.h"
 #include "pair_search.h"
@@ -33,10 +34,9 @@ std::string padded_label(const char* label) {
 
 } // namespace
 
-std::string shown_tolerance(double tolerance_percent, int width) {
+std::string shown_tolerance(const typed_decimal& tolerance_percent, int width) {
     char text[TYPED_TEXT_MAX + TOLERANCE_WIDTH + 1];
-    *put_typed(text, decimal_as_typed(tolerance_percent), TOLERANCE_MIN_DECIMALS, TOLERANCE_MAX_DECIMALS,
-               width) = '\0';
+    *put_typed(text, tolerance_percent, TOLERANCE_MIN_DECIMALS, TOLERANCE_MAX_DECIMALS, width) = '\0';
     return text;
 }
 
@@ -52,7 +52,7 @@ std::vector<pair_result>& found_pairs(const lookup_query& query) {
 } // namespace
 
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
-                          double tolerance_percent, double voltage, const char* trailer) {
+                          const typed_decimal& tolerance_percent, double voltage, const char* trailer) {
     std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, padded_label(label).c_str(),
                   static_cast<double>(target), shown_tolerance(tolerance_percent, TOLERANCE_WIDTH).c_str(),
                   voltage, trailer);
@@ -61,10 +61,10 @@ void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const cha
 void write_lookup_report(const lookup_query& query, line_sink sink, void* context) {
     char line[LINE_BUFFER_SIZE];
     format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
-                         query.voltage, "");
+                         query.volts, "");
     sink(line, context);
     std::vector<pair_result>& pairs = found_pairs(query);
-    if (pairs.empty() && query.tolerance_percent >= 0) {
+    if (pairs.empty() && !admits_nothing(query.tolerance_percent)) {
         sink(NO_COMBINATION_WITHIN_TOLERANCE, context);
         find_nearest_pairs(query, pairs);
     }
@@ -88,8 +88,8 @@ void append_csv_field(std::string& row, const std::string& text) {
     row.push_back('"');
 }
 
-std::string csv_query_fields(bool series, const std::string& label, int target, double tolerance_percent,
-                             double voltage) {
+std::string csv_query_fields(bool series, const std::string& label, int target,
+                             const typed_decimal& tolerance_percent, double voltage) {
     std::string row = series ? "series," : "parallel,";
     append_csv_field(row, label);
     char numbers[64];
@@ -104,7 +104,7 @@ std::string csv_query_fields(bool series, const std::string& label, int target, 
 
 void write_lookup_csv(const lookup_query& query, line_sink sink, void* context) {
     const std::string fields =
-        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.voltage);
+        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
     std::string row;
     for (const pair_result& pair : found_pairs(query)) {
         char text[2 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 2 * POWER_TEXT_MAX + 16];

@@ -11,10 +11,10 @@ typedef void (*line_sink)(const char* line, void* context);
 // The first line of a report: the connection, the label, the target, the tolerance as typed (two
 // to six decimals) and the applied voltage, followed by trailer.
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
-                          double tolerance_percent, double voltage, const char* trailer);
+                          const typed_decimal& tolerance_percent, double voltage, const char* trailer);
 
 // A tolerance as headers and CSV fields show it: as typed, two to six decimals, rounded beyond.
-std::string shown_tolerance(double tolerance_percent, int width);
+std::string shown_tolerance(const typed_decimal& tolerance_percent, int width);
 
 // Writes the report of one lookup over the combination table in force: a header and one line for
 // each pair whose combined value lies within the tolerance of the target.
@@ -27,8 +27,8 @@ void write_lookup_csv(const lookup_query& query, line_sink sink, void* context);
 
 // The fields every CSV row of a lookup starts with: connection, label, target, tolerance and
 // voltage, each followed by a comma.
-std::string csv_query_fields(bool series, const std::string& label, int target, double tolerance_percent,
-                             double voltage);
+std::string csv_query_fields(bool series, const std::string& label, int target,
+                             const typed_decimal& tolerance_percent, double voltage);
 
 // Appends text as one field, quoted as RFC 4180 says where it holds a comma, a quote or a line end.
 void append_csv_field(std::string& row, const std::string& text);

@@ -92,14 +92,14 @@ void write_network4_report(const std::int32_t* tenths, int count, const lookup_q
                            line_sink sink, void* context) {
     char header[LINE_BUFFER_SIZE];
     format_lookup_header(header, query.series, query.label.c_str(), query.target, query.tolerance_percent,
-                         query.voltage, NETWORK4_HEADER_TRAILER);
+                         query.volts, NETWORK4_HEADER_TRAILER);
     sink(header, context);
 
     const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
     const network4_list found = networks_of(tenths, count, query, limit);
     char line[NETWORK4_LINE_SIZE];
     for (const network4& net : found.closest) {
-        format_network4_line(line, net, target, query.voltage);
+        format_network4_line(line, net, target, query.volts);
         sink(line, context);
     }
     const std::int64_t more = found.total - static_cast<std::int64_t>(found.closest.size());
@@ -111,7 +111,7 @@ void write_network4_report(const std::int32_t* tenths, int count, const lookup_q
         return;
     sink(NO_NETWORK_WITHIN_TOLERANCE, context);
     for (const network4& net : found.nearest_outside) {
-        format_network4_line(line, net, target, query.voltage);
+        format_network4_line(line, net, target, query.volts);
         sink(line, context);
     }
 }
@@ -119,7 +119,7 @@ void write_network4_report(const std::int32_t* tenths, int count, const lookup_q
 void write_network4_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
                         line_sink sink, void* context) {
     const std::string fields =
-        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.voltage);
+        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
     const network4_list found = networks_of(tenths, count, query, limit);
     std::string row;
     for (const network4& net : found.closest) {
@@ -133,7 +133,7 @@ void write_network4_csv(const std::int32_t* tenths, int count, const lookup_quer
         p = put_combined_ohms(put_text(p, ","), net.value, 0);
         p = put_error_percent(put_text(p, ","), net.value, query.target, 0);
         double power_mw[4];
-        network4_powers(net, query.voltage, power_mw);
+        network4_powers(net, query.volts, power_mw);
         for (double mw : power_mw)
             p = put_power(put_text(p, ","), mw, 0);
         *p = '\0';

@@ -21,7 +21,8 @@ const network_shape FORMS[NETWORK4_FORM_COUNT] = {
 const int FORMS_PER_CONNECTION = NETWORK4_FORM_COUNT / 2;
 
 network4_list networks4_of(const milliohms* members, int count, int first_form, int form_count,
-                           milliohms target, double tolerance_percent, int limit, engine_goal goal) {
+                           milliohms target, const typed_decimal& tolerance_percent, int limit,
+                           engine_goal goal) {
     if (count <= 0 || count > NETWORK4_MEMBERS_MAX)
         return {{}, 0, {}};
     const pair_tables& tables = pair_tables_for(members, count);
@@ -52,13 +53,13 @@ exact_value network4_value(network4_form form, const milliohms (&r)[4]) {
 }
 
 network4_list find_networks4(const milliohms* members, int count, bool series, milliohms target,
-                             double tolerance_percent, int limit) {
+                             const typed_decimal& tolerance_percent, int limit) {
     return networks4_of(members, count, series ? SERIES_OF_FOUR : PARALLEL_OF_FOUR, FORMS_PER_CONNECTION,
                         target, tolerance_percent, limit, engine_goal::within_window);
 }
 
 network4_list closest_networks4(const milliohms* members, int count, milliohms target,
-                                double tolerance_percent, int limit) {
+                                const typed_decimal& tolerance_percent, int limit) {
     return networks4_of(members, count, SERIES_OF_FOUR, NETWORK4_FORM_COUNT, target, tolerance_percent, limit,
                         engine_goal::anywhere);
 }

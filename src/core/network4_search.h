@@ -3,6 +3,7 @@
 // closest below and the closest above the window.
 #pragma once
 
+#include "exact_decimal.h"
 #include "exact_value.h"
 #include "network_shape.h"
 
@@ -58,12 +59,12 @@ const int NETWORK4_MEMBERS_MAX = 2000;
 // listed (0 lists all, a negative limit none) by |c - target|, then c, then form, then R1, R2, R3
 // and R4 ascending.
 network4_list find_networks4(const milliohms* members, int count, bool series, milliohms target,
-                             double tolerance_percent, int limit);
+                             const typed_decimal& tolerance_percent, int limit);
 
 // The closest `limit` networks of four with no idle part, of both connections, wherever they lie;
 // nothing counted.
 network4_list closest_networks4(const milliohms* members, int count, milliohms target,
-                                double tolerance_percent, int limit);
+                                const typed_decimal& tolerance_percent, int limit);
 
 // Bytes held by the sorted pair tables kept for the last set searched.
 std::size_t network4_search_memory();

@@ -3,6 +3,7 @@
 #include "closest_first.h"
 #include "exact_window.h"
 #include "idle_parts.h"
+#include "number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,8 +159,8 @@ private:
 
 class search {
 public:
-    search(const pair_tables& tables, const network_shape* forms, milliohms target, double tolerance_percent,
-           int limit, engine_goal goal)
+    search(const pair_tables& tables, const network_shape* forms, milliohms target,
+           const typed_decimal& tolerance_percent, int limit, engine_goal goal)
         : tables(tables), forms(forms), target(target), window(make_exact_window(target, tolerance_percent)),
           anywhere(goal == engine_goal::anywhere), listing(limit >= 0),
           kept(limit < 0 ? 0 : limit, closer{target}) {
@@ -169,7 +170,8 @@ public:
             high_inner = high_outer = INFINITE;
             return;
         }
-        const double half_width = std::fabs(static_cast<double>(target)) * tolerance_percent / 100;
+        const double half_width =
+            std::fabs(static_cast<double>(target)) * decimal_double(tolerance_percent) / 100;
         const double low = static_cast<double>(target) - half_width;
         const double high = static_cast<double>(target) + half_width;
         low_outer = low - margin(low);
@@ -490,7 +492,8 @@ private:
 } // namespace
 
 engine_result search_networks(const pair_tables& tables, const network_shape* forms, int form_count,
-                              milliohms target, double tolerance_percent, int limit, engine_goal goal) {
+                              milliohms target, const typed_decimal& tolerance_percent, int limit,
+                              engine_goal goal) {
     search s(tables, forms, target, tolerance_percent, limit, goal);
     for (int form = 0; form < form_count; form++)
         s.run(form);

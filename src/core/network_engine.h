@@ -4,6 +4,7 @@
 // Or, for the Best report, the closest with no idle part wherever they lie.
 #pragma once
 
+#include "exact_decimal.h"
 #include "network_shape.h"
 #include "pair_tables.h"
 
@@ -31,4 +32,5 @@ enum class engine_goal {
 // members or all of four). The closest `limit` (0 all, negative none) by |c - target|, then c, then
 // form, then member indexes ascending.
 engine_result search_networks(const pair_tables& tables, const network_shape* forms, int form_count,
-                              milliohms target, double tolerance_percent, int limit, engine_goal goal);
+                              milliohms target, const typed_decimal& tolerance_percent, int limit,
+                              engine_goal goal);

@@ -102,12 +102,12 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
                           line_sink sink, void* context) {
     char line[LINE_BUFFER_SIZE];
     format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
-                         query.voltage, NETWORK_HEADER_TRAILER);
+                         query.volts, NETWORK_HEADER_TRAILER);
     sink(line, context);
 
     const network_list found = networks_of(tenths, count, query, limit);
     for (const network& net : found.closest) {
-        format_network_line(line, net, query.target, query.voltage);
+        format_network_line(line, net, query.target, query.volts);
         sink(line, context);
     }
     const std::int64_t more = found.total - static_cast<std::int64_t>(found.closest.size());
@@ -119,7 +119,7 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
         return;
     sink(NO_NETWORK_WITHIN_TOLERANCE, context);
     for (const network& net : found.nearest_outside) {
-        format_network_line(line, net, query.target, query.voltage);
+        format_network_line(line, net, query.target, query.volts);
         sink(line, context);
     }
 }
@@ -127,7 +127,7 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
 void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context) {
     const std::string fields =
-        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.voltage);
+        csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
     const network_list found = networks_of(tenths, count, query, limit);
     std::string row;
     for (const network& net : found.closest) {
@@ -140,7 +140,7 @@ void write_network_csv(const std::int32_t* tenths, int count, const lookup_query
         }
         p = put_combined_ohms(put_text(p, ","), net.value, 0);
         p = put_error_percent(put_text(p, ","), net.value, query.target, 0);
-        for (double mw : powers_of(net, query.voltage).mw)
+        for (double mw : powers_of(net, query.volts).mw)
             p = put_power(put_text(p, ","), mw, 0);
         *p = '\0';
         row.assign(fields).append(text);

@@ -15,7 +15,8 @@ const network_shape FORMS[] = {
 const int FORMS_PER_CONNECTION = 2;
 
 network_list networks_of(const milliohms* members, int count, int first_form, int form_count,
-                         milliohms target, double tolerance_percent, int limit, engine_goal goal) {
+                         milliohms target, const typed_decimal& tolerance_percent, int limit,
+                         engine_goal goal) {
     if (count <= 0 || count > NETWORK_MEMBERS_MAX)
         return {{}, 0, {}};
     const pair_tables& tables = pair_tables_for(members, count);
@@ -45,13 +46,13 @@ exact_value network_value(network_form form, milliohms r1, milliohms r2, millioh
 }
 
 network_list find_networks(const milliohms* members, int count, bool series, milliohms target,
-                           double tolerance_percent, int limit) {
+                           const typed_decimal& tolerance_percent, int limit) {
     return networks_of(members, count, series ? SERIES_OF_THREE : PARALLEL_OF_THREE, FORMS_PER_CONNECTION,
                        target, tolerance_percent, limit, engine_goal::within_window);
 }
 
 network_list closest_networks3(const milliohms* members, int count, milliohms target,
-                               double tolerance_percent, int limit) {
+                               const typed_decimal& tolerance_percent, int limit) {
     return networks_of(members, count, SERIES_OF_THREE, 2 * FORMS_PER_CONNECTION, target, tolerance_percent,
                        limit, engine_goal::anywhere);
 }

@@ -3,6 +3,7 @@
 // closest below and the closest above the window.
 #pragma once
 
+#include "exact_decimal.h"
 #include "exact_value.h"
 #include "network_shape.h"
 
@@ -53,9 +54,9 @@ const int NETWORK_MEMBERS_MAX = 2000;
 // (0 lists all, a negative limit none) by ascending exact |c - target|, then c, then form, then R1,
 // R2 and R3. A negative or not-a-number tolerance admits nothing.
 network_list find_networks(const milliohms* members, int count, bool series, milliohms target,
-                           double tolerance_percent, int limit);
+                           const typed_decimal& tolerance_percent, int limit);
 
 // The closest `limit` networks of three with no idle part, of both connections, wherever they lie;
 // nothing counted.
 network_list closest_networks3(const milliohms* members, int count, milliohms target,
-                               double tolerance_percent, int limit);
+                               const typed_decimal& tolerance_percent, int limit);

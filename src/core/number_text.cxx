@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -108,6 +109,10 @@ bool read_number_at_least_0(const std::string& text, typed_decimal* value, std::
 }
 
 double decimal_double(const typed_decimal& value) {
+    if (value.not_a_number)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (value.infinite)
+        return value.negative ? -HUGE_VAL : HUGE_VAL;
     char text[48];
     std::snprintf(text, sizeof text, "%s%llue%d", value.negative ? "-" : "",
                   static_cast<unsigned long long>(value.digits), value.exponent);

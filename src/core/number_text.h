@@ -23,7 +23,7 @@ bool read_number_at_least_0(const std::string& text, typed_decimal* value, std::
 // Whether text holds nothing but blanks.
 bool is_blank_text(const std::string& text);
 
-// The double nearest to a finite decimal, for code that still computes in double.
+// The double nearest to a decimal, for the figures computed in double (powers, rough bounds).
 double decimal_double(const typed_decimal& value);
 
 // Compares two finite decimals: negative, 0 or positive as a is below, equal to or above b.

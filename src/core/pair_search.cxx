@@ -52,13 +52,13 @@ pair_result pair_at(int index, const lookup_query& query) {
     const milliohms r2 = res_get_r2_milliohms(index);
     const bool empty_position = res_get_r2_entry(index) == 0;
     const exact_value value = res_get_value(index);
-    const double current = query.series ? query.voltage / nearest_ohms(value) : 0;
+    const double current = query.series ? query.volts / nearest_ohms(value) : 0;
     return {r1,
             r2,
             empty_position,
             value,
-            power_mw(r1, false, current, query.voltage, query.series),
-            power_mw(r2, empty_position, current, query.voltage, query.series)};
+            power_mw(r1, false, current, query.volts, query.series),
+            power_mw(r2, empty_position, current, query.volts, query.series)};
 }
 
 } // namespace

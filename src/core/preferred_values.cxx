@@ -49,20 +49,26 @@ const double base_192[] = {
     6.81, 6.90, 6.98, 7.06, 7.15, 7.23, 7.32, 7.41, 7.50, 7.59, 7.68, 7.77, 7.87, 7.96, 8.06, 8.16,
     8.25, 8.35, 8.45, 8.56, 8.66, 8.76, 8.87, 8.98, 9.09, 9.20, 9.31, 9.42, 9.53, 9.65, 9.76, 9.88};
 
+const typed_decimal ONE_PERCENT = {false, false, false, 1, 0};
+const typed_decimal TENTH_PERCENT = {false, false, false, 1, -1};
+
 struct series_entry {
     int code;
     const char* name;
     preferred_decade decade;
-    double default_tolerance_percent;
+    typed_decimal default_tolerance_percent;
 };
 
 template <int N> constexpr preferred_decade decade(const double (&values)[N]) { return {values, N}; }
 
 const series_entry SERIES[] = {
-    {SERIES_E6, "E6", decade(base_6), 1},         {SERIES_E12, "E12", decade(base_12), 1},
-    {SERIES_E24, "E24", decade(base_24), 1},      {SERIES_E24_E96, "E24+E96", decade(base_96a24), 0.1},
-    {SERIES_E48, "E48", decade(base_48), 0.1},    {SERIES_E96, "E96", decade(base_96), 0.1},
-    {SERIES_E192, "E192", decade(base_192), 0.1},
+    {SERIES_E6, "E6", decade(base_6), ONE_PERCENT},
+    {SERIES_E12, "E12", decade(base_12), ONE_PERCENT},
+    {SERIES_E24, "E24", decade(base_24), ONE_PERCENT},
+    {SERIES_E24_E96, "E24+E96", decade(base_96a24), TENTH_PERCENT},
+    {SERIES_E48, "E48", decade(base_48), TENTH_PERCENT},
+    {SERIES_E96, "E96", decade(base_96), TENTH_PERCENT},
+    {SERIES_E192, "E192", decade(base_192), TENTH_PERCENT},
 };
 
 const series_entry* find_series(int code) {
@@ -102,7 +108,7 @@ const char* series_name(int code) {
     return series ? series->name : "";
 }
 
-double default_tolerance_percent(int code) {
+typed_decimal default_tolerance_percent(int code) {
     const series_entry* series = find_series(code);
-    return series ? series->default_tolerance_percent : 0;
+    return series ? series->default_tolerance_percent : typed_decimal{false, false, false, 0, 0};
 }

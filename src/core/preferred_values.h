@@ -1,6 +1,8 @@
 // The preferred-value series of IEC 60063 that the program offers, one decade each.
 #pragma once
 
+#include "exact_decimal.h"
+
 // Series codes: the number of values a decade, or 9624 for the union of E24 and E96.
 const int SERIES_E6 = 6;
 const int SERIES_E12 = 12;
@@ -31,4 +33,4 @@ int series_code_by_name(const char* name);
 const char* series_name(int code);
 
 // The tolerance a lookup starts with when the series is chosen: what its parts are made to.
-double default_tolerance_percent(int code);
+typed_decimal default_tolerance_percent(int code);

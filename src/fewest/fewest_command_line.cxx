@@ -1,6 +1,8 @@
 #include "fewest_command_line.h"
 
+#include "number_text.h"
 #include "option_rules.h"
+#include "request.h"
 #include "target_value.h"
 
 #include <CLI/CLI.hpp>
@@ -46,9 +48,9 @@ CLI::Validator whole_number_up_to(int most) {
 CLI::Validator non_negative_number() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double value = std::strtod(text.c_str(), &end);
-            if (text.empty() || *end || !std::isfinite(value) || !(value >= 0))
+            typed_decimal value;
+            std::string rule;
+            if (!read_number_at_least_0(text, &value, &rule))
                 return "'" + text + "' is not a number of at least 0";
             return "";
         },
@@ -71,7 +73,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
     std::string eseries = "E24";
     std::string connection = "any";
     std::string format = "text";
-    double tolerance = 0;
+    std::string tolerance;
     std::vector<std::string> targets;
     CLI::Option* eseries_option =
         app.add_option("-e,--eseries", eseries,
@@ -165,7 +167,10 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
         }
         request.target_ohms.push_back(target.ohms);
     }
-    const double default_tolerance = request.parts ? 1 : default_tolerance_percent(request.series_code);
-    request.tolerance_percent = tolerance_option->count() ? tolerance : default_tolerance;
+    request.tolerance_percent =
+        request.parts ? PARTS_DEFAULT_TOLERANCE_PERCENT : default_tolerance_percent(request.series_code);
+    std::string rule;
+    if (tolerance_option->count())
+        read_number_at_least_0(tolerance, &request.tolerance_percent, &rule); // its check admitted it
     return fewest_outcome::run;
 }

@@ -14,7 +14,7 @@ struct fewest_request {
     int series_code = SERIES_E24;
     bool parts = false;
     std::string parts_path;
-    double tolerance_percent = 1;
+    typed_decimal tolerance_percent = {false, false, false, 1, 0};
     allowed_connections allowed = {true, true};
     bool have = false;
     std::string have_path;

@@ -17,7 +17,7 @@ struct fewest_report_target {
 
 struct fewest_report {
     std::string set_name; // "E24", "E24+E96", a parts file's name
-    double tolerance_percent;
+    typed_decimal tolerance_percent;
     allowed_connections allowed;
     std::vector<std::int32_t> chosen_tenths; // ascending
     bool held_given;                         // whether held values were given at all

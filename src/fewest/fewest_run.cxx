@@ -57,7 +57,7 @@ bool read_board(const fewest_request& request, target_list& list) {
     for (const std::string& line : bom_summary_lines(read))
         std::fprintf(stderr, "%s\n", line.c_str());
     for (const bom_target& target : read.targets)
-        list.targets.push_back({target.references, target.ohms, -1});
+        list.targets.push_back({target.references, target.ohms, false, {}});
     return true;
 }
 
@@ -66,7 +66,7 @@ bool read_targets(const fewest_request& request, target_list& list) {
         return read_board(request, list);
     if (!request.import) {
         for (long ohms : request.target_ohms)
-            list.targets.push_back({"", ohms, -1});
+            list.targets.push_back({"", ohms, false, {}});
         return true;
     }
     const bool from_standard_input = request.import_path == "-";
@@ -112,9 +112,8 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
         return file_failure("no targets");
     }
     for (const listed_target& target : list.targets)
-        problem.targets.push_back({target.ohms, target.own_tolerance_percent >= 0
-                                                    ? target.own_tolerance_percent
-                                                    : request.tolerance_percent});
+        problem.targets.push_back(
+            {target.ohms, target.own_tolerance ? target.own_tolerance_percent : request.tolerance_percent});
 
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const fewest_answer answer =

@@ -9,7 +9,7 @@
 
 struct fewest_target {
     long ohms;
-    double tolerance_percent;
+    typed_decimal tolerance_percent;
 };
 
 struct fewest_problem {

@@ -1,6 +1,7 @@
 #include "target_list.h"
 
 #include "line_reader.h"
+#include "number_text.h"
 
 #include <cstdlib>
 
@@ -25,7 +26,7 @@ void skip(import_summary& summary, std::size_t number) {
 
 } // namespace
 
-bool read_tolerance_word(const std::string& word, double& percent) {
+bool read_tolerance_word(const std::string& word, typed_decimal& percent) {
     if (word.size() < 2 || word.back() != '%')
         return false;
     std::string number = word.substr(0, word.size() - 1);
@@ -43,8 +44,8 @@ bool read_tolerance_word(const std::string& word, double& percent) {
     }
     if (digits == 0 || separators > 1)
         return false;
-    percent = std::strtod(number.c_str(), nullptr);
-    return true;
+    std::string error;
+    return read_number(number, &percent, &error);
 }
 
 int read_target_list(std::FILE* file, target_list& list) {
@@ -55,17 +56,17 @@ int read_target_list(std::FILE* file, target_list& list) {
         std::string label;
         switch (scan_import_line(line, ohms, label)) {
         case import_line::target: {
-            double own = -1;
+            typed_decimal own = {};
             const std::vector<std::string> words = words_of(line);
             // A third word is a tolerance only when it says so with %; a mistyped one is not
             // taken for the default.
-            if (words.size() >= 3 && !words[2].empty() && words[2].back() == '%' &&
-                !read_tolerance_word(words[2], own)) {
+            const bool own_tolerance = words.size() >= 3 && !words[2].empty() && words[2].back() == '%';
+            if (own_tolerance && !read_tolerance_word(words[2], own)) {
                 skip(summary, number);
                 break;
             }
             summary.targets++;
-            list.targets.push_back({label, ohms, own});
+            list.targets.push_back({label, ohms, own_tolerance, own});
             break;
         }
         case import_line::skipped:

@@ -2,6 +2,7 @@
 // carry its own tolerance as a third word ending in %: "4k7 R9 0,5%".
 #pragma once
 
+#include "exact_decimal.h"
 #include "import_file.h"
 
 #include <cstdio>
@@ -11,7 +12,8 @@
 struct listed_target {
     std::string label;
     long ohms;
-    double own_tolerance_percent; // below 0: none of its own
+    bool own_tolerance;                  // whether the line gave a tolerance of its own
+    typed_decimal own_tolerance_percent; // when it did
 };
 
 struct target_list {
@@ -23,4 +25,4 @@ struct target_list {
 int read_target_list(std::FILE* file, target_list& list);
 
 // A tolerance word: digits with one point or comma, then %. Returns false for anything else.
-bool read_tolerance_word(const std::string& word, double& percent);
+bool read_tolerance_word(const std::string& word, typed_decimal& percent);

@@ -3,6 +3,7 @@
 #include "best_report.h"
 #include "fewest_action.h"
 #include "fewest_window.h"
+#include "number_text.h"
 
 #include "divider_action.h"
 #include "divider_window.h"
@@ -41,7 +42,7 @@ void focus_empty_target() {
 // A pick in the series choice: the series with the tolerance its parts are made to.
 void pick_series(int code) {
     select_eseries(code);
-    show_value(tolerance, default_tolerance_percent(code));
+    show_value(tolerance, decimal_double(default_tolerance_percent(code)));
     focus_empty_target();
 }
 

@@ -7,21 +7,21 @@
 #include <climits>
 #include <cstdlib>
 
-std::string finite_number(const std::string& text, double& value) {
+std::string finite_number(const std::string& text, typed_decimal& value) {
     typed_decimal read;
     std::string rule;
     if (!read_number(text, &read, &rule))
         return as_broken(rule);
-    value = decimal_double(read);
+    value = read;
     return "";
 }
 
-std::string number_at_least_0(const std::string& text, double& value) {
+std::string number_at_least_0(const std::string& text, typed_decimal& value) {
     typed_decimal read;
     std::string rule;
     if (!read_number_at_least_0(text, &read, &rule))
         return as_broken(rule);
-    value = decimal_double(read);
+    value = read;
     return "";
 }
 

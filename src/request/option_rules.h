@@ -2,15 +2,16 @@
 // keeps it, or else the rule broken as the message says it after the value ("is below 0").
 #pragma once
 
+#include "exact_decimal.h"
 #include "target_value.h"
 
 #include <string>
 
 // A finite number by the core's number grammar ("0,5", "1e-3"); on "", value holds it.
-std::string finite_number(const std::string& text, double& value);
+std::string finite_number(const std::string& text, typed_decimal& value);
 
 // The same, of at least 0; on "", value holds it.
-std::string number_at_least_0(const std::string& text, double& value);
+std::string number_at_least_0(const std::string& text, typed_decimal& value);
 
 // Digits only, within an int; on "", value holds it.
 std::string whole_count(const std::string& text, int& value);

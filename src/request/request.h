@@ -24,8 +24,8 @@ struct request_target {
 };
 
 // The parts on hand are made to no one tolerance: a lookup over them starts where E24's does.
-const double PARTS_DEFAULT_TOLERANCE_PERCENT = 1;
-const double DEFAULT_VOLTAGE = 3.3;
+const typed_decimal PARTS_DEFAULT_TOLERANCE_PERCENT = {false, false, false, 1, 0};
+const typed_decimal DEFAULT_VOLTAGE = {false, false, false, 33, -1};
 
 struct request {
     // The set: an E-series, or the values of a parts file in its place.
@@ -36,8 +36,8 @@ struct request {
     bool series = true;
     resistor_count resistors = resistor_count::two;
     // Taken as typed: a result exactly on an edge is decided as the user meant it.
-    typed_decimal tolerance_percent = decimal_as_typed(1);
-    typed_decimal voltage = decimal_as_typed(DEFAULT_VOLTAGE);
+    typed_decimal tolerance_percent = {false, false, false, 1, 0};
+    typed_decimal voltage = DEFAULT_VOLTAGE;
     // How many networks or divider pairs a report lists at most; 0 lists all.
     int limit = DEFAULT_RESULT_LIMIT;
     output_format format = output_format::text;
@@ -51,7 +51,4 @@ struct request {
 };
 
 // The tolerance a lookup takes when none is given: the E-series' own, or the parts'.
-double default_tolerance_percent_of(const request& r);
-
-// A typed decimal as the double nearest it, for the figures computed in double (powers).
-double nearest_double(const typed_decimal& value);
+typed_decimal default_tolerance_percent_of(const request& r);

@@ -18,8 +18,6 @@ struct lookup_run {
     const request& r;
     held_set& set;
     report_sink& sink;
-    double tolerance_percent;
-    double voltage;
     std::string refused; // the guard's reason, once a report was refused
 };
 
@@ -46,8 +44,7 @@ typedef void (*network_writer)(const std::int32_t* tenths, int count, const look
 // Writes one target's report; false once a report was refused (nothing more is looked up).
 bool look_up(lookup_run& run, long target_ohms, const char* label) {
     const request& r = run.r;
-    const lookup_query query = {static_cast<int>(target_ohms), label, run.tolerance_percent, run.voltage,
-                                r.series};
+    const lookup_query query(static_cast<int>(target_ohms), label, r.tolerance_percent, r.voltage, r.series);
     const bool csv = r.format == output_format::csv;
     if (r.resistors == resistor_count::two) {
         use_pair_table(run.set, r.series);
@@ -136,7 +133,7 @@ bool run(const request& r, held_set& set, report_sink& sink, run_result* result,
         sink.end_report();
         return true;
     }
-    lookup_run lookups{r, set, sink, nearest_double(r.tolerance_percent), nearest_double(r.voltage), {}};
+    lookup_run lookups{r, set, sink, {}};
     if (r.import)
         return import_targets(lookups, result, error);
     for (const request_target& target : r.targets)

@@ -7,6 +7,7 @@
 #include "divider_fields.h"
 #include "import_file.h"
 #include "network_guard.h"
+#include "number_text.h"
 #include "option_rules.h"
 #include "parts_file.h"
 #include "preferred_values.h"
@@ -163,12 +164,12 @@ bool read_lookup_settings(request& r) {
     if (resistors && std::none_of(std::begin(OFFERED_RESISTOR_COUNTS), std::end(OFFERED_RESISTOR_COUNTS),
                                   [&](const char* count) { return *resistors == count; }))
         return refuse(refusal("Resistors", *resistors, "is not a number of resistors offered"));
-    r.resistors = !resistors              ? resistor_count::two
+    r.resistors = !resistors             ? resistor_count::two
                   : *resistors == "best" ? resistor_count::best
                                          : static_cast<resistor_count>(std::stoi(*resistors));
-    double voltage = 0, tolerance = 0;
-    if (!use_page_set(r) || !read_setting("v", "Voltage", DEFAULT_VOLTAGE, number_at_least_0, voltage) ||
-        !read_setting("tol", "Tolerance", default_tolerance_percent_of(r), number_at_least_0, tolerance) ||
+    if (!use_page_set(r) || !read_setting("v", "Voltage", DEFAULT_VOLTAGE, number_at_least_0, r.voltage) ||
+        !read_setting("tol", "Tolerance", default_tolerance_percent_of(r), number_at_least_0,
+                      r.tolerance_percent) ||
         !read_limit(r.limit))
         return false;
     if (r.resistors == resistor_count::best) {
@@ -179,8 +180,6 @@ bool read_lookup_settings(request& r) {
             return refuse(refusal("Limit", *setting("limit"),
                                   "is not from 1 to " + std::to_string(NETWORKS_LISTED_MAX) + " for Best"));
     }
-    r.voltage = decimal_as_typed(voltage);
-    r.tolerance_percent = decimal_as_typed(tolerance);
     return true;
 }
 
@@ -244,15 +243,15 @@ EMSCRIPTEN_KEEPALIVE const char* web_choices() {
     char line[64];
     for (const int code : OFFERED_SERIES) {
         std::snprintf(line, sizeof line, "e=%s\ntol:%s=%g\n", series_name(code), series_name(code),
-                      default_tolerance_percent(code));
+                      decimal_double(default_tolerance_percent(code)));
         text += line;
     }
-    std::snprintf(line, sizeof line, "tol:parts=%g\n", PARTS_DEFAULT_TOLERANCE_PERCENT);
+    std::snprintf(line, sizeof line, "tol:parts=%g\n", decimal_double(PARTS_DEFAULT_TOLERANCE_PERCENT));
     text += line;
     for (const char* count : OFFERED_RESISTOR_COUNTS)
         text.append("n=").append(count).push_back('\n');
     std::snprintf(line, sizeof line, "v=%g\nlimit=%d\nvin=%g\nvout=%g\ntol:divider=%g\nptol=%g\n",
-                  DEFAULT_VOLTAGE, defaults.limit, DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT,
+                  decimal_double(DEFAULT_VOLTAGE), defaults.limit, DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT,
                   DIVIDER_DEFAULT_TOLERANCE_PERCENT, DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT);
     text += line;
     text.append("tmin=")

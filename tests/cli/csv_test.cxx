@@ -5,6 +5,7 @@
 #include "combination_table.h"
 #include "lookup_report.h"
 #include "network_report.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -127,9 +128,9 @@ std::vector<std::string> pair_rows(int code, const lookup_query& query) {
 }
 
 TEST(CsvRows, SingleResistorHasEmptySecondMemberAndPower) {
-    EXPECT_EQ(pair_rows(SERIES_E24, {1200, "R7", 1, 3.3, true}).at(4),
+    EXPECT_EQ(pair_rows(SERIES_E24, query_from_text("1200 R7", 1, 3.3, true)).at(4),
               "series,R7,1200,1.00,3.30,1200,,1200.0,0.00,9.07,");
-    const std::vector<std::string> parallel = pair_rows(SERIES_E24, {1200, "", 1, 3.3, false});
+    const std::vector<std::string> parallel = pair_rows(SERIES_E24, query_from_text("1200", 1, 3.3, false));
     EXPECT_NE(std::find(parallel.begin(), parallel.end(), "parallel,,1200,1.00,3.30,1200,,1200.0,0.00,9.07,"),
               parallel.end());
 }
@@ -140,11 +141,12 @@ TEST(CsvRows, FieldsShowTheToleranceAsTypedAndEveryDigitExactly) {
         lookup_query query;
         const char* row;
     } cases[] = {
-        {SERIES_E24, {10000, "", 0.004, 3.3, true}, "series,,10000,0.004,3.30,10000,,10000.0,0.00,1.09,"},
-        {SERIES_E12, {10, "", 1, 3.3, false}, "parallel,,10,1.00,3.30,22,18,9.9,-1.00,495.00,605.00"},
-        {SERIES_E96, {90, "", 1, 3.3, true}, "series,,90,1.00,3.30,90.9,,90.9,1.00,119.80,"},
-        {SERIES_E24,
-         {1000000, "", 500, 1000, true},
+        {SERIES_E24, query_from_text("10000", 0.004, 3.3, true),
+         "series,,10000,0.004,3.30,10000,,10000.0,0.00,1.09,"},
+        {SERIES_E12, query_from_text("10", 1, 3.3, false),
+         "parallel,,10,1.00,3.30,22,18,9.9,-1.00,495.00,605.00"},
+        {SERIES_E96, query_from_text("90", 1, 3.3, true), "series,,90,1.00,3.30,90.9,,90.9,1.00,119.80,"},
+        {SERIES_E24, query_from_text("1000000", 500, 1000, true),
          "series,,1000000,500.00,1000.00,10,,10.0,-100.00,"
          "100000000.00,"},
     };
@@ -157,7 +159,8 @@ TEST(CsvRows, FieldsShowTheToleranceAsTypedAndEveryDigitExactly) {
 TEST(CsvRows, NetworkRowsKeepTheirMembersDecimals) {
     const std::vector<std::int32_t> tenths = {102, 174, 1000};
     std::vector<std::string> rows;
-    write_network_csv(tenths.data(), 3, {128, "R17", 1, 3.3, true}, DEFAULT_RESULT_LIMIT, collect, &rows);
+    write_network_csv(tenths.data(), 3, query_from_text("128 R17", 1, 3.3, true), DEFAULT_RESULT_LIMIT,
+                      collect, &rows);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], "series,R17,128,1.00,3.30,R1+R2+R3,100,17.4,10.2,127.6,-0.31,66.88,11.64,6.82");
 }

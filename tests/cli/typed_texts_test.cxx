@@ -2,6 +2,7 @@
 // --tolerance option, read as every other front end reads it.
 #include "cli_run.h"
 #include "lookup_report.h"
+#include "query_text.h"
 #include "typed_texts.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ const std::map<std::string, std::string> TARGET_WORDING = {
 
 std::string header(const char* label, long target, double tolerance) {
     char line[LINE_BUFFER_SIZE];
-    format_lookup_header(line, true, label, static_cast<int>(target), tolerance, 3.3, "");
+    format_lookup_header(line, true, label, static_cast<int>(target), written_decimal(tolerance), 3.3, "");
     return line;
 }
 

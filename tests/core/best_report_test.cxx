@@ -6,6 +6,7 @@
 #include "network_search.h"
 #include "networks_by_hand.h"
 #include "parts_file.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ double value_in_double(const std::string& form, const std::vector<milliohms>& me
 // a report's order. Doubles choose which to value exactly: far more than enough, closest first.
 std::vector<best_network> brute_force_block(int block, const std::vector<milliohms>& members,
                                             milliohms target, double tolerance, int limit) {
-    const exact_window window = make_exact_window(target, tolerance);
+    const exact_window window = make_exact_window(target, written_decimal(tolerance));
     const int n = static_cast<int>(members.size());
     const int count = block + 1;
     std::vector<drawn_candidate> all;
@@ -193,7 +194,8 @@ TEST_P(BestReport, AgreesWithEveryNetworkWrittenOut) {
     const std::vector<milliohms> members = in_milliohms(tenths);
     const milliohms target = c.target * MILLIOHMS_PER_OHM;
     std::vector<std::string> lines;
-    write_best_report(tenths.data(), static_cast<int>(tenths.size()), {c.target, "", c.tolerance, 5, true},
+    write_best_report(tenths.data(), static_cast<int>(tenths.size()),
+                      lookup_query(c.target, "", written_decimal(c.tolerance), written_decimal(5), true),
                       c.limit, collect, &lines);
     ASSERT_FALSE(lines.empty());
     lines.erase(lines.begin()); // the header
@@ -222,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(SetsTargetsAndTolerances, BestReport,
 TEST(BestReport, HeaderLinesAndCsvRows) {
     const std::vector<std::int32_t> e24 = member_list("E24");
     std::vector<std::string> lines, rows;
-    const lookup_query query = {1234, "R7", 0.1, 3.3, false};
+    const lookup_query query = query_from_text("1234 R7", 0.1, 3.3, false);
     write_best_report(e24.data(), static_cast<int>(e24.size()), query, 1, collect, &lines);
     EXPECT_EQ(lines,
               (std::vector<std::string>{
@@ -268,7 +270,8 @@ TEST(IdleParts, ArePartsWhoseRemovalStaysWithinTolerance) {
                      << network_form_text(c.form) << " " << c.r[0] << " " << c.r[1] << " " << c.r[2]);
         const milliohms r[3] = {c.r[0] * MILLIOHMS_PER_OHM, c.r[1] * MILLIOHMS_PER_OHM,
                                 c.r[2] * MILLIOHMS_PER_OHM};
-        const exact_window window = make_exact_window(c.target * MILLIOHMS_PER_OHM, c.tolerance);
+        const exact_window window =
+            make_exact_window(c.target * MILLIOHMS_PER_OHM, written_decimal(c.tolerance));
         EXPECT_EQ(has_idle_part(network_shape_of(c.form), r, window), c.idle);
         EXPECT_EQ(drawn_network(network_form_text(c.form)).has_idle_part(r, window), c.idle);
     }

@@ -1,6 +1,7 @@
 #include "exact_value.h"
 #include "exact_window.h"
 #include "fixed_digits.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,8 @@ TEST(ExactWindow, ValuesOnTheEdgeAreInsideAndAHairBeyondOutside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const exact_window window = make_exact_window(c.target * MILLIOHMS_PER_OHM, c.tolerance);
+        const exact_window window =
+            make_exact_window(c.target * MILLIOHMS_PER_OHM, written_decimal(c.tolerance));
         EXPECT_EQ(within_window(c.value, window), c.inside);
         // The edges' keys agree with the exact tests wherever they decide alone.
         const std::uint64_t key = order_key(c.value);

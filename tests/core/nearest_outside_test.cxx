@@ -6,6 +6,7 @@
 #include "lookup_report.h"
 #include "member_lists.h"
 #include "network_report.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,10 @@ TEST_P(NearestPairs, AreEveryCombinationOfTheClosestValueOnEachSide) {
     res_create_set(SERIES_E24);
     res_create_current_combos(c.series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report({c.target, "", c.tolerance, 3.3, c.series}, collect, &lines);
+    write_lookup_report(query_from_text(std::to_string(c.target).c_str(), c.tolerance, 3.3, c.series),
+                        collect, &lines);
 
-    const exact_window window = make_exact_window(c.target * MILLIOHMS_PER_OHM, c.tolerance);
+    const exact_window window = make_exact_window(c.target * MILLIOHMS_PER_OHM, written_decimal(c.tolerance));
     int below = -1, above = -1; // a position of the closest value on each side
     for (int i = 0; i < res_current_set_count(); i++) {
         if (res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0)
@@ -103,7 +105,8 @@ TEST(NearestNetworksOfThree, AreTheFirstOfEachSideInTheReportsOrder) {
         for (int target : {4321, 77777, 3}) {
             SCOPED_TRACE(std::to_string(target) + (series ? " series" : " parallel"));
             const double tolerance = 0.0001;
-            const exact_window window = make_exact_window(target * MILLIOHMS_PER_OHM, tolerance);
+            const exact_window window =
+                make_exact_window(target * MILLIOHMS_PER_OHM, written_decimal(tolerance));
             struct found {
                 exact_value value;
                 std::string words;
@@ -143,8 +146,9 @@ TEST(NearestNetworksOfThree, AreTheFirstOfEachSideInTheReportsOrder) {
                 if (!side->empty())
                     expected.push_back(side->front().words);
             std::vector<std::string> lines;
-            write_network_report(tenths.data(), n, {target, "", tolerance, 3.3, series}, DEFAULT_RESULT_LIMIT,
-                                 collect, &lines);
+            write_network_report(tenths.data(), n,
+                                 query_from_text(std::to_string(target).c_str(), tolerance, 3.3, series),
+                                 DEFAULT_RESULT_LIMIT, collect, &lines);
             EXPECT_EQ(words_after_nothing_within(lines, "No network within tolerance; the closest:", 4),
                       expected);
         }

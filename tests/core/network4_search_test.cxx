@@ -3,6 +3,7 @@
 #include "network4_report.h"
 #include "networks_by_hand.h"
 #include "parts_file.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ bool nearer_outside(const network4& a, const network4& b, bool below) {
 brute_force_report brute_force(const std::vector<milliohms>& members, bool series, milliohms target,
                                double tolerance) {
     brute_force_report found;
-    const exact_window window = make_exact_window(target, tolerance);
+    const exact_window window = make_exact_window(target, written_decimal(tolerance));
     const double half = std::fabs(static_cast<double>(target)) * tolerance / 100;
     const double hair = 1e-7 * static_cast<double>(target) + 1e-3;
     const double low = target - half - hair, high = target + half + hair;
@@ -243,8 +244,10 @@ TEST_P(FourResistorReport, AgreesWithEveryNetworkWrittenOut) {
     for (bool series : {true, false}) {
         SCOPED_TRACE(series ? "series" : "parallel");
         std::vector<std::string> lines;
-        write_network4_report(tenths.data(), static_cast<int>(tenths.size()),
-                              {c.target, "", c.tolerance, 5, series}, c.limit, collect, &lines);
+        write_network4_report(
+            tenths.data(), static_cast<int>(tenths.size()),
+            lookup_query(c.target, "", written_decimal(c.tolerance), written_decimal(5), series), c.limit,
+            collect, &lines);
         ASSERT_FALSE(lines.empty());
         lines.erase(lines.begin()); // the header
         EXPECT_EQ(lines,

@@ -69,7 +69,7 @@ std::vector<network> every_network(const std::vector<std::int32_t>& members, boo
 std::vector<std::string> brute_force_report(const std::vector<network>& all, bool series, const char* text,
                                             double tolerance, int limit) {
     const int target = std::atoi(text);
-    const exact_window window = make_exact_window(target * MILLIOHMS_PER_OHM, tolerance);
+    const exact_window window = make_exact_window(target * MILLIOHMS_PER_OHM, written_decimal(tolerance));
     std::vector<network> inside;
     std::size_t idle = 0;
     for (const network& n : all)
@@ -221,7 +221,7 @@ TEST(NetworkReport, InfiniteToleranceCountsEveryNetwork) {
     for (const bool series : {SERIES, PARALLEL}) {
         const network_list found =
             find_networks(members.data(), static_cast<int>(n), series, 1000 * MILLIOHMS_PER_OHM,
-                          std::numeric_limits<double>::infinity(), 3);
+                          written_decimal(std::numeric_limits<double>::infinity()), 3);
         EXPECT_EQ(found.total, whole + mixed);
         // Any part taken out leaves a value within an infinite tolerance: every network has an idle part.
         EXPECT_TRUE(found.closest.empty());

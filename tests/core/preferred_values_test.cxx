@@ -1,6 +1,7 @@
 // The preferred-value series as IEC 60063 gives them, and the sets the engine builds from them:
 // five decades from 10 ohms, every member exactly a value of its series.
 #include "combination_table.h"
+#include "number_text.h"
 #include "preferred_values.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST(PreferredSeries, NamesCodesAndTolerances) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(series_code_by_name(c.name), c.code);
-        EXPECT_EQ(default_tolerance_percent(c.code), c.tolerance);
+        EXPECT_EQ(decimal_double(default_tolerance_percent(c.code)), c.tolerance);
     }
 }
 

@@ -1,6 +1,7 @@
 // The report's numbers: the tolerance as typed, and each combination's value and error as the exact
 // value rounded once, where single precision would show other digits.
 #include "fewest_report.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ class FewestReportNumbers : public testing::TestWithParam<report_case> {};
 fewest_report report_of(const report_case& c) {
     fewest_report report{};
     report.set_name = "E96";
-    report.tolerance_percent = c.tolerance_percent;
+    report.tolerance_percent = written_decimal(c.tolerance_percent);
     report.allowed = {true, true};
     report.proven = true;
     report.targets.push_back({"", c.target_ohms, true, c.shown});

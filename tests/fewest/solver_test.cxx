@@ -3,6 +3,7 @@
 #include "combination_table.h"
 #include "fewest_solver.h"
 #include "parts_file.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ long tolerance_of(const small_case& c, std::size_t t) {
 fewest_problem problem_of(const small_case& c) {
     fewest_problem problem{{}, {}, c.allowed, {}, c.value_cost};
     for (std::size_t t = 0; t < c.targets.size(); t++)
-        problem.targets.push_back({c.targets[t], static_cast<double>(tolerance_of(c, t))});
+        problem.targets.push_back({c.targets[t], written_decimal(static_cast<double>(tolerance_of(c, t)))});
     if (c.series_code) {
         res_create_set(c.series_code);
         problem.set_tenths = res_set_members();
@@ -236,8 +237,8 @@ TEST(ShownCombination, EquallyCloseTakesTheLookupsOrder) {
     const std::vector<std::int32_t> available = {1000, 2000, 10000, 11000};
     const lookup_order order(values, {true, true});
     combination_candidate shown{};
-    ASSERT_TRUE(
-        pick_combination(1200, candidates_within(1200, 1, values, {true, true}), available, order, shown));
+    ASSERT_TRUE(pick_combination(1200, candidates_within(1200, written_decimal(1), values, {true, true}),
+                                 available, order, shown));
     EXPECT_EQ(shown.form, combination_form::series);
     EXPECT_EQ(shown.r1_tenths, 10000);
     EXPECT_EQ(shown.r2_tenths, 2000);
@@ -248,7 +249,8 @@ TEST(ShownCombination, EquallyCloseOnBothSidesTakesTheLowerValue) {
     const std::vector<std::int32_t> values = {990, 1010};
     const lookup_order order(values, {true, true});
     combination_candidate shown{};
-    ASSERT_TRUE(pick_combination(100, candidates_within(100, 1, values, {true, true}), values, order, shown));
+    ASSERT_TRUE(pick_combination(100, candidates_within(100, written_decimal(1), values, {true, true}),
+                                 values, order, shown));
     EXPECT_EQ(shown.r1_tenths, 990);
 }
 

@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 #include "network_report.h"
 #include "parts_file_action.h"
+#include "query_text.h"
 #include "resistors_selection.h"
 #include "settings.h"
 
@@ -67,8 +68,8 @@ TEST_F(PartsChoice, KitReadBecomesTheSetOfEveryLookup) {
     go_button->do_callback();
     const std::vector<std::int32_t> members = res_set_members();
     std::vector<std::string> expected;
-    write_network_report(members.data(), static_cast<int>(members.size()), {1100, "", 0.5, 3.3, false},
-                         DEFAULT_RESULT_LIMIT, collect, &expected);
+    write_network_report(members.data(), static_cast<int>(members.size()),
+                         query_from_text("1100", 0.5, 3.3, false), DEFAULT_RESULT_LIMIT, collect, &expected);
     EXPECT_EQ(log_lines(), expected);
 }
 

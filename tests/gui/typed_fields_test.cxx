@@ -6,6 +6,7 @@
 #include "log_actions.h"
 #include "lookup_report.h"
 #include "main_window_fixture.h"
+#include "query_text.h"
 #include "typed_texts.h"
 
 #include <unistd.h>
@@ -22,7 +23,8 @@ namespace {
 
 std::string header(const char* label, long target, double tolerance, double voltage) {
     char line[LINE_BUFFER_SIZE];
-    format_lookup_header(line, true, label, static_cast<int>(target), tolerance, voltage, "");
+    format_lookup_header(line, true, label, static_cast<int>(target), written_decimal(tolerance), voltage,
+                         "");
     return line;
 }
 

@@ -1,9 +1,12 @@
 #include "query_text.h"
 
+#include "number_text.h"
 #include "target_text.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -43,10 +46,22 @@ int scan_target(const char* text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+typed_decimal written_decimal(double value) {
+    typed_decimal typed = {std::signbit(value), std::isinf(value), std::isnan(value), 0, 0};
+    if (!std::isfinite(value))
+        return typed;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    std::string error;
+    read_number(text, &typed, &error);
+    return typed;
+}
+
 lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series) {
     char label[LABEL_MAX + 1];
     scan_label(target_text, label, LABEL_MAX);
-    return {scan_target(target_text), label, tolerance_percent, voltage, series};
+    return lookup_query(scan_target(target_text), label, written_decimal(tolerance_percent),
+                        written_decimal(voltage), series);
 }
 
 std::string target_text_of(long ohms, const char* label) { return std::to_string(ohms) + " " + label; }

@@ -15,6 +15,10 @@ void scan_label(const char* text, char* label, std::size_t max_length);
 // saturated to the int range.
 int scan_target(const char* text);
 
+// A table's number literal as the decimal written there: the tables write at most 15 significant
+// digits, which "%.15g" gives back exactly. Infinities and not-a-number keep their flags.
+typed_decimal written_decimal(double value);
+
 // The query of a text: its leading integer and the word after it.
 lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series);
 
