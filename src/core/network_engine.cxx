@@ -54,11 +54,31 @@ struct joint {
     }
 };
 
+// Most networks a walk looks at are settled by their estimate alone; the exact value, whose
+// parallel joins multiply wide numbers, is found only when it is first asked for.
 struct candidate {
-    exact_value value;
-    double estimate; // the value in doubles, within a margin
+    mutable exact_value value;
+    mutable bool valued; // whether value holds the exact value yet
+    double estimate;     // the value in doubles, within a margin
     int form;
     int r[4]; // member indexes
+};
+
+// The exact values of a search's candidates.
+struct valuer {
+    const network_shape* forms;
+    const std::vector<milliohms>* members;
+
+    const exact_value& operator()(const candidate& c) const {
+        if (!c.valued) {
+            milliohms r[4];
+            for (int m = 0; m < members_of(forms[c.form]); m++)
+                r[m] = (*members)[c.r[m]];
+            c.value = network_value_of(forms[c.form], r);
+            c.valued = true;
+        }
+        return c.value;
+    }
 };
 
 bool first_among_equals(const candidate& a, const candidate& b) {
@@ -75,6 +95,7 @@ double estimate_margin(double value, double target) {
 // decide: an exact comparison of parallel values multiplies 256-bit numbers.
 struct closer {
     milliohms target;
+    valuer exact;
     bool operator()(const candidate& a, const candidate& b) const {
         const double t = static_cast<double>(target);
         const double slack = estimate_margin(a.estimate, t) + estimate_margin(b.estimate, t);
@@ -83,10 +104,10 @@ struct closer {
             return true;
         if (from_b + slack < from_a)
             return false;
-        const int distance = compare_distance(a.value, b.value, target);
+        const int distance = compare_distance(exact(a), exact(b), target);
         if (distance != 0)
             return distance < 0;
-        const int value = compare(a.value, b.value);
+        const int value = compare(exact(a), exact(b));
         if (value != 0)
             return value < 0;
         return first_among_equals(a, b);
@@ -112,10 +133,17 @@ struct side_best {
     bool found = false;
     candidate best = {};
 
-    bool beats(const candidate& c) const {
+    // Estimates far enough apart decide; values, not distances, are compared, so the target
+    // widens no margin.
+    bool beats(const candidate& c, const valuer& exact) const {
         if (!found)
             return true;
-        const int value = compare(c.value, best.value);
+        const double slack = estimate_margin(c.estimate, 0) + estimate_margin(best.estimate, 0);
+        if (c.estimate + slack < best.estimate)
+            return !below;
+        if (best.estimate + slack < c.estimate)
+            return below;
+        const int value = compare(exact(c), exact(best));
         if (value != 0)
             return below ? value > 0 : value < 0;
         return first_among_equals(c, best);
@@ -162,8 +190,8 @@ public:
     search(const pair_tables& tables, const network_shape* forms, milliohms target,
            const typed_decimal& tolerance_percent, int limit, engine_goal goal)
         : tables(tables), forms(forms), target(target), window(make_exact_window(target, tolerance_percent)),
-          anywhere(goal == engine_goal::anywhere), listing(limit >= 0),
-          kept(limit < 0 ? 0 : limit, closer{target}) {
+          anywhere(goal == engine_goal::anywhere), listing(limit >= 0), exact{forms, &tables.members},
+          kept(limit < 0 ? 0 : limit, closer{target, exact}) {
         find_order_ends();
         if (window.unbounded) {
             low_outer = low_inner = -INFINITE;
@@ -199,16 +227,22 @@ public:
     engine_result result() {
         engine_result list;
         list.total = total;
-        for (const candidate& c : kept.take_in_order())
+        for (const candidate& c : kept.take_in_order()) {
+            exact(c);
             list.closest.push_back(network_of(c));
+        }
         for (const side_best* side : {&below, &above})
-            if (side->found)
+            if (side->found) {
+                exact(side->best);
                 list.nearest_outside.push_back(network_of(side->best));
+            }
         return list;
     }
 
 private:
     double margin(double value) const { return estimate_margin(value, static_cast<double>(target)); }
+    // The margin of a value compared with another value, not with the target.
+    static double value_margin(double value) { return estimate_margin(value, 0); }
 
     const pair_table& pairs_of(const network_shape& shape) const {
         return shape.pair_series ? tables.in_series : tables.in_parallel;
@@ -303,17 +337,14 @@ private:
         return static_cast<std::int64_t>(counts.count_at_most(begin, end, bound));
     }
 
-    candidate evaluate(int form, const joint& a, int r1, int r2, const pair_table& pairs,
+    // The network of A and pair x, its exact value not found yet.
+    candidate estimate(int form, const joint& a, int r1, int r2, const pair_table& pairs,
                        std::size_t x) const {
         const int j = static_cast<int>(pairs.members[x] >> 16),
                   k = static_cast<int>(pairs.members[x] & 0xffff);
-        candidate c = {{}, a.value(pairs.values[x]), form, {r1, r2, j, k}};
+        candidate c = {{}, false, a.value(pairs.values[x]), form, {r1, r2, j, k}};
         if (r2 < 0)
             c.r[1] = j, c.r[2] = k, c.r[3] = 0;
-        milliohms r[4];
-        for (int m = 0; m < members_of(forms[form]); m++)
-            r[m] = tables.members[c.r[m]];
-        c.value = network_value_of(forms[form], r);
         return c;
     }
 
@@ -380,7 +411,7 @@ private:
             const auto count_exactly = [&](std::size_t begin, std::size_t end) {
                 for (std::size_t x = begin; x < end; x++)
                     if (in_order(shape, pairs, x, bound) &&
-                        within_window(evaluate(form, a, r1, r2, pairs, x).value, window))
+                        within_window(exact(estimate(form, a, r1, r2, pairs, x)), window))
                         total++;
             };
             count_exactly(outer_begin, inner_begin);
@@ -402,10 +433,10 @@ private:
             if (!can_be_kept(a.value(pairs.values[x])))
                 return false;
             if (in_order(shape, pairs, x, bound)) {
-                const candidate c = evaluate(form, a, r1, r2, pairs, x);
+                const candidate c = estimate(form, a, r1, r2, pairs, x);
                 // Pairs well inside the window need no exact test of it.
                 const bool inside =
-                    anywhere || (x >= inner_begin && x < inner_end) || within_window(c.value, window);
+                    anywhere || (x >= inner_begin && x < inner_end) || within_window(exact(c), window);
                 if (inside && kept.keeps(c) && !idle(form, c))
                     kept.offer(c);
             }
@@ -441,7 +472,7 @@ private:
         for (std::size_t x = edge; x > 0; x--) {
             const double estimate = a.value(pairs.values[x - 1]);
             if (below.found &&
-                estimate + margin(estimate) < below.best.estimate - margin(below.best.estimate))
+                estimate + value_margin(estimate) < below.best.estimate - value_margin(below.best.estimate))
                 return;
             offer_outside(below, form, a, r1, r2, pairs, x - 1);
         }
@@ -453,7 +484,7 @@ private:
              x < pairs.values.size(); x++) {
             const double estimate = a.value(pairs.values[x]);
             if (above.found &&
-                estimate - margin(estimate) > above.best.estimate + margin(above.best.estimate))
+                estimate - value_margin(estimate) > above.best.estimate + value_margin(above.best.estimate))
                 return;
             offer_outside(above, form, a, r1, r2, pairs, x);
         }
@@ -461,11 +492,14 @@ private:
 
     void offer_outside(side_best& side, int form, const joint& a, int r1, int r2, const pair_table& pairs,
                        std::size_t x) {
-        candidate c = evaluate(form, a, r1, r2, pairs, x);
-        if (!(side.below ? below_window(c.value, window) : above_window(c.value, window)))
+        candidate c = estimate(form, a, r1, r2, pairs, x);
+        const bool surely_outside = side.below ? c.estimate + margin(c.estimate) < low_outer
+                                               : c.estimate - margin(c.estimate) > high_outer;
+        if (!surely_outside &&
+            !(side.below ? below_window(exact(c), window) : above_window(exact(c), window)))
             return;
         put_in_form_order(forms[form], c);
-        if (side.beats(c) && !idle(form, c)) {
+        if (side.beats(c, exact) && !idle(form, c)) {
             side.best = c;
             side.found = true;
         }
@@ -481,6 +515,7 @@ private:
     const exact_window window;
     const bool anywhere;
     const bool listing;
+    const valuer exact;
     double low_outer, low_inner, high_inner, high_outer; // the window's edges less and more a margin
     closest_first<candidate, closer> kept;
     std::int64_t total = 0;
