@@ -39,20 +39,6 @@ bool reference_before(const std::string& a, const std::string& b) {
     return a_number != b_number ? a_number < b_number : a < b;
 }
 
-const char* refusal_of(target_check check) {
-    switch (check) {
-    case target_check::not_a_resistance:
-        return "not a resistance";
-    case target_check::not_whole_ohms:
-        return "not whole ohms";
-    case target_check::out_of_range:
-        return "out of range";
-    case target_check::ok:
-        break;
-    }
-    return "";
-}
-
 // Gathers resistors by value; the first word of a value is read ("10k 1%" is 10k).
 class value_groups {
 public:
@@ -73,7 +59,7 @@ public:
             for (const std::string& reference : resistors)
                 joined += (joined.empty() ? "" : ",") + reference;
             read.skipped.push_back(joined + ": '" + value +
-                                   "': " + (value.empty() ? "no value" : refusal_of(check)));
+                                   "': " + (value.empty() ? "no value" : target_rule(check)));
             return;
         }
         read.resistors += static_cast<int>(resistors.size());
