@@ -118,8 +118,8 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
     }
     // A report has dropped out once any of its lines is gone, the summary line being in.
     const std::size_t first_kept = one_import.size() + 1 - browser_log::LINE_MAX;
-    const auto dropped =
-        std::count_if(report_starts.begin(), report_starts.end(), [&](std::size_t s) { return s < first_kept; });
+    const auto dropped = std::count_if(report_starts.begin(), report_starts.end(),
+                                       [&](std::size_t s) { return s < first_kept; });
     one_import.push_back("Import: " + std::to_string(TARGETS) + " targets; " + std::to_string(dropped) +
                          " of their reports no longer fit the log: save after each import, or use "
                          "rescombo-cli --import");
