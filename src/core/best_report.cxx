@@ -22,18 +22,6 @@ const int MEMBER_WIDTH = 7;
 const int POWER_WIDTH = 6;
 const int POWER_COLUMN = POWER_WIDTH + 2; // with "mW"
 
-char* put_padded(char* p, const char* text, int width, bool left) {
-    const int pad = width - static_cast<int>(std::strlen(text));
-    if (!left)
-        for (int i = 0; i < pad; i++)
-            *p++ = ' ';
-    p = put_text(p, text);
-    if (left)
-        for (int i = 0; i < pad; i++)
-            *p++ = ' ';
-    return p;
-}
-
 best_blocks best_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
     std::vector<milliohms> members;
     for (int m = 0; m < count; m++)

@@ -228,3 +228,15 @@ char* put_typed(char* p, const typed_decimal& value, int min_decimals, int max_d
                          width);
     return put_exact(p, digits, times_power_of_ten(wide_uint(1), -value.exponent), decimals, negative, width);
 }
+
+char* put_padded(char* p, const char* text, int width, bool left) {
+    const int pad = width - static_cast<int>(std::strlen(text));
+    if (!left)
+        for (int i = 0; i < pad; i++)
+            *p++ = ' ';
+    p = put_text(p, text);
+    if (left)
+        for (int i = 0; i < pad; i++)
+            *p++ = ' ';
+    return p;
+}

@@ -45,3 +45,7 @@ inline char* put_text(char* p, const char* text) {
     std::memcpy(p, text, length);
     return p + length;
 }
+
+// Writes text in a column of width characters, aligned to its left or its right. Returns the end of
+// what was written.
+char* put_padded(char* p, const char* text, int width, bool left);

@@ -17,18 +17,6 @@ namespace {
 const int FORM_WIDTH = 10;
 const int MEMBER_WIDTH = 7;
 
-char* put_padded(char* p, const char* text, int width, bool left) {
-    const int pad = width - static_cast<int>(std::strlen(text));
-    if (!left)
-        for (int i = 0; i < pad; i++)
-            *p++ = ' ';
-    p = put_text(p, text);
-    if (left)
-        for (int i = 0; i < pad; i++)
-            *p++ = ' ';
-    return p;
-}
-
 const int TEXT_SIZE = FORM_WIDTH + 3 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 3 * POWER_TEXT_MAX + 64;
 
 network_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
