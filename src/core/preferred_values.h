@@ -19,6 +19,18 @@ struct preferred_decade {
     int count;
 };
 
+// The decades a series covers, chosen by the user: the members m with 10^lower_power <= m <
+// 10^upper_power ohms. Lower 0.1, 1, 10, 100 or 1000 ohms; upper 100k, 1M or 10M.
+struct value_span {
+    int lower_power;
+    int upper_power;
+};
+const value_span DEFAULT_SPAN = {1, 6};
+inline bool operator==(value_span a, value_span b) {
+    return a.lower_power == b.lower_power && a.upper_power == b.upper_power;
+}
+inline bool operator!=(value_span a, value_span b) { return !(a == b); }
+
 // A value of a decade exactly, in hundredths: 1.02 is 102.
 int hundredths(double decade_value);
 

@@ -30,6 +30,8 @@ const typed_decimal DEFAULT_VOLTAGE = {false, false, false, 33, -1};
 struct request {
     // The set: an E-series, or the values of a parts file in its place.
     int eseries_code = SERIES_E24;
+    // The decades an E-series covers (not a parts file).
+    value_span span = DEFAULT_SPAN;
     bool parts = false;
     std::string parts_path;
     // The connection: series, or parallel (for networks the outer one).

@@ -118,7 +118,8 @@ bool import_targets(lookup_run& run, run_result* result, std::string* error) {
 
 } // namespace
 
-bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error) {
+bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error,
+         run_watch*) {
     if (r.format == output_format::csv)
         sink.put_line(csv_header(r));
     if (r.divider) {

@@ -4,6 +4,7 @@
 #include "import_file.h"
 #include "report_sink.h"
 #include "request.h"
+#include "run_watch.h"
 #include "set_holding.h"
 
 #include <string>
@@ -13,6 +14,7 @@ enum class run_failure {
     none,
     import_file,     // the import file could not be opened or read: error names it and why
     networks_listed, // a report would list more than NETWORKS_LISTED_MAX networks: error counts them
+    stopped,         // the watch asked to stop: error is the line that says where
 };
 
 struct run_result {
@@ -23,5 +25,7 @@ struct run_result {
 
 // Runs the request over the set held (which must already be the request's set): a CSV header
 // first when the format is CSV, then the report of each target in turn, or the divider's. Returns
-// false, with result->failure and *error saying why, when the run stopped short.
-bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error);
+// false, with result->failure and *error saying why, when the run stopped short. A watch, if
+// given, hears of the run's progress and may stop it.
+bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error,
+         run_watch* watch = nullptr);
