@@ -19,8 +19,13 @@ bool built(held_set& set, const std::string& source, int code, std::string* erro
 
 } // namespace
 
-bool hold_eseries(held_set& set, int code, std::string* error) {
+bool hold_eseries(held_set& set, int code, value_span span, std::string* error) {
     const std::string source = series_name(code);
+    if (span != DEFAULT_SPAN) {
+        if (error)
+            *error = source + ": only the decades from 10 ohms to 1M are built";
+        return false;
+    }
     return (!source.empty() && set.source == source) || built(set, source, code, error);
 }
 
@@ -39,7 +44,7 @@ bool hold_parts(held_set& set, const std::vector<std::int32_t>& tenths, const st
 
 bool hold_request_set(const request& r, held_set& set, std::string* error) {
     if (!r.parts)
-        return hold_eseries(set, r.eseries_code, error);
+        return hold_eseries(set, r.eseries_code, r.span, error);
     std::vector<std::int32_t> tenths;
     std::string refused;
     if (!read_parts_file(r.parts_path.c_str(), tenths, refused)) {

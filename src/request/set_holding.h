@@ -17,8 +17,8 @@ struct held_set {
     int table_connection = -1;
 };
 
-// Makes an E-series the held set.
-bool hold_eseries(held_set& set, int code, std::string* error);
+// Makes an E-series over a span of decades the held set.
+bool hold_eseries(held_set& set, int code, value_span span, std::string* error);
 
 // Makes parts on hand (ascending, distinct, in tenths of an ohm) the held set; source names what
 // they were read from.

@@ -86,7 +86,7 @@ bool use_page_set(request& r) {
         if (!r.eseries_code)
             return refuse(refusal("Series", *name, "is not a series offered"));
         std::string error;
-        return hold_eseries(page_set, r.eseries_code, &error) || refuse(error);
+        return hold_eseries(page_set, r.eseries_code, r.span, &error) || refuse(error);
     }
     std::vector<std::int32_t> tenths;
     std::string error;
