@@ -6,6 +6,7 @@
 #include "network_guard.h"
 #include "number_text.h"
 #include "option_rules.h"
+#include "span_text.h"
 #include "target_value.h"
 #include "version.h"
 
@@ -26,8 +27,8 @@ const char DESCRIPTION[] =
 const char FOOTER[] =
     "  rescombo-cli [OPTIONS] TARGET...\n"
     "  rescombo-cli [OPTIONS] --import FILE     (FILE may be - for standard input)\n"
-    "  rescombo-cli [--eseries NAME|--parts FILE] [--limit N] [--format text|csv] divider --vin VOLTS\n"
-    "               --vout VOLTS [DIVIDER OPTIONS]     (rescombo-cli divider --help lists them)\n"
+    "  rescombo-cli [--eseries NAME [--span LOWER-UPPER]|--parts FILE] [--limit N] [--format text|csv]\n"
+    "               divider --vin VOLTS --vout VOLTS [DIVIDER OPTIONS]   (divider --help lists them)\n"
     "\n"
     "A TARGET is a whole number of ohms from 1 to 10999999, written as on a schematic:\n"
     "4700, 04700, 4k7, 4.7k, 4,7k, 47K, 1M, 2M2, 470R, 1k00; a label may follow ('4k7 R19').\n"
@@ -41,7 +42,7 @@ const char DIVIDER_DESCRIPTION[] =
     "output wanted and Vout the regulator's reference voltage.";
 
 const char DIVIDER_FOOTER[] =
-    "--eseries, --parts, --limit and --format may also be given, before or after the "
+    "--eseries, --span, --parts, --limit and --format may also be given, before or after the "
     "word divider.\nTotals are resistances in whole ohms from 1 to 100M: 4k7, 1M, "
     "470R, 4700.";
 
@@ -178,6 +179,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string connection = "series";
     std::string eseries = "E24";
+    std::string span = span_text(DEFAULT_SPAN);
     std::string format = "text";
     std::string resistors = "2";
     std::string tolerance;
@@ -194,11 +196,17 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
                        "preferred-value series: E6, E12, E24, E24+E96, E48, E96 or E192 (any case)")
             ->type_name("NAME")
             ->capture_default_str();
+    CLI::Option* span_option =
+        app.add_option("--span", span,
+                       "the decades the series covers: from 0.1, 1, 10, 100 or 1k to 100k, 1M or 10M ohms")
+            ->type_name("LOWER-UPPER")
+            ->capture_default_str();
     CLI::Option* parts_option = app.add_option("-p,--parts", request.parts_path,
                                                "the values of a parts file as the set, in place of a series")
                                     ->type_name("FILE")
                                     ->expected(0, 1) // a missing name is refused below, in the option's words
-                                    ->excludes(eseries_option);
+                                    ->excludes(eseries_option)
+                                    ->excludes(span_option);
     CLI::Option* tolerance_option =
         app.add_option("-t,--tolerance", tolerance,
                        "in percent [default: 1 for E6, E12, E24 and parts, 0.1 for the others]")
@@ -257,6 +265,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
     if (!series_code_by_name(eseries.c_str()))
         rule = refusal(named(eseries_option), eseries,
                        "is not a series: E6, E12, E24, E24+E96, E48, E96 or E192");
+    else if (!(rule = decades_span(span, request.span)).empty())
+        rule = refusal(named(span_option), span, rule);
     else if (!(rule = whole_count(limit, request.limit)).empty())
         rule = refusal(named(limit_option), limit, rule);
     else if (!(rule = number_at_least_0(voltage, request.voltage)).empty())

@@ -3,6 +3,7 @@
 #include "number_text.h"
 #include "option_rules.h"
 #include "request.h"
+#include "span_text.h"
 #include "target_value.h"
 
 #include <CLI/CLI.hpp>
@@ -71,6 +72,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
     CLI::App app(DESCRIPTION, "rescombo-cli fewest");
     app.footer(FOOTER);
     std::string eseries = "E24";
+    std::string span = span_text(DEFAULT_SPAN);
     std::string connection = "any";
     std::string format = "text";
     std::string tolerance;
@@ -85,10 +87,16 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
                 },
                 ""))
             ->capture_default_str();
+    CLI::Option* span_option =
+        app.add_option("--span", span,
+                       "the decades the series covers: from 0.1, 1, 10, 100 or 1k to 100k, 1M or 10M ohms")
+            ->type_name("LOWER-UPPER")
+            ->capture_default_str();
     CLI::Option* parts_option =
         app.add_option("-p,--parts", request.parts_path, "take values from a parts file instead")
             ->type_name("FILE")
-            ->excludes(eseries_option);
+            ->excludes(eseries_option)
+            ->excludes(span_option);
     CLI::Option* tolerance_option =
         app.add_option("-t,--tolerance", tolerance,
                        "in percent [default: 1 for E6, E12, E24 and parts, 0.1 for the others]")
@@ -140,6 +148,11 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
     request.bom = bom_option->count() > 0;
     request.csv = format == "csv";
     request.series_code = series_code_by_name(eseries.c_str());
+    const std::string span_rule = decades_span(span, request.span);
+    if (!span_rule.empty()) {
+        text = one_line(refusal("--span", span, span_rule));
+        return fewest_outcome::usage_error;
+    }
     request.allowed = {connection != "parallel", connection != "series"};
     if (request.import && request.import_path.empty()) {
         text = "--import needs a file name";

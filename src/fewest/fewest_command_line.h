@@ -12,6 +12,7 @@ const int FEWEST_DEFAULT_SECONDS = 10;
 
 struct fewest_request {
     int series_code = SERIES_E24;
+    value_span span = DEFAULT_SPAN;
     bool parts = false;
     std::string parts_path;
     typed_decimal tolerance_percent = {false, false, false, 1, 0};

@@ -2,10 +2,11 @@
 
 #include "bom_file.h"
 #include "combination_pick.h"
-#include "combination_table.h"
 #include "fewest_report.h"
 #include "fewest_solver.h"
 #include "parts_file.h"
+#include "set_holding.h"
+#include "span_text.h"
 #include "standard_output.h"
 #include "target_list.h"
 
@@ -31,11 +32,13 @@ std::string file_name_of(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The set's name: the E-series' own (E24+E96 for the union), or the parts file's.
+// The set's name: the E-series' own (E24+E96 for the union) with its span when not the usual one,
+// or the parts file's.
 std::string set_name_of(const fewest_request& request) {
     if (request.parts)
         return file_name_of(request.parts_path);
-    return series_name(request.series_code);
+    const std::string name = series_name(request.series_code);
+    return request.span == DEFAULT_SPAN ? name : name + " " + span_text(request.span);
 }
 
 bool read_values(const std::string& path, std::vector<std::int32_t>& tenths) {
@@ -97,8 +100,11 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
         if (!read_values(request.parts_path, problem.set_tenths))
             return 1;
     } else {
-        res_create_set(request.series_code);
-        problem.set_tenths = res_set_members();
+        held_set set;
+        std::string error;
+        if (!hold_eseries(set, request.series_code, request.span, &error))
+            return file_failure(error);
+        problem.set_tenths = set.members;
     }
     if (request.have && !read_values(request.have_path, problem.held_tenths))
         return 1;

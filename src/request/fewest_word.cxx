@@ -6,9 +6,9 @@ namespace {
 
 // Options that take the next word as their value, unless written --name=value.
 const char* const OPTIONS_WITH_VALUE[] = {
-    "-c",          "--connection", "-e",       "--eseries",   "-p",        "--parts", "-t",
-    "--tolerance", "--voltage",    "-r",       "--resistors", "-l",        "--limit", "-f",
-    "--format",    "-i",           "--import", "--have",      "--seconds", "--bom",   "--value-cost"};
+    "-c",          "--connection", "-e",     "--eseries",   "--span", "-p",          "--parts", "-t",
+    "--tolerance", "--voltage",    "-r",     "--resistors", "-l",     "--limit",     "-f",      "--format",
+    "-i",          "--import",     "--have", "--seconds",   "--bom",  "--value-cost"};
 
 bool takes_value(const char* word) {
     for (const char* option : OPTIONS_WITH_VALUE)

@@ -3,6 +3,7 @@
 #include "divider_fields.h"
 #include "number_text.h"
 #include "resistance_text.h"
+#include "span_text.h"
 
 #include <climits>
 #include <cstdlib>
@@ -39,6 +40,11 @@ std::string whole_count(const std::string& text, int& value) {
 std::string divider_total(const std::string& text, long long& ohms) {
     std::string rule;
     return read_whole_ohms(text, DIVIDER_TOTAL_MAX_OHMS, "100M", &ohms, &rule) ? "" : as_broken(rule);
+}
+
+std::string decades_span(const std::string& text, value_span& span) {
+    std::string rule;
+    return read_span(text, &span, &rule) ? "" : as_broken(rule);
 }
 
 std::string as_broken(const std::string& rule) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exact_decimal.h"
+#include "preferred_values.h"
 #include "target_value.h"
 
 #include <string>
@@ -18,6 +19,9 @@ std::string whole_count(const std::string& text, int& value);
 
 // A resistance word naming whole ohms from 1 to 100M; on "", ohms holds it.
 std::string divider_total(const std::string& text, long long& ohms);
+
+// The decades of a series, LOWER-UPPER ("0.1-10M"); on "", span holds it.
+std::string decades_span(const std::string& text, value_span& span);
 
 // A core rule as the messages say it after the value: "is below 0", "has its unit apart from its
 // value".
