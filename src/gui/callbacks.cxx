@@ -14,6 +14,7 @@
 #include "parts_file_action.h"
 #include "resistors_selection.h"
 #include "series_selection.h"
+#include "span_selection.h"
 #include "typed_fields.h"
 #include "widgets.h"
 
@@ -129,6 +130,7 @@ void cb_main_window(Fl_Double_Window*, void*) {
 
 void cb_Configure(Fl_Menu_*, void*) {
     show_log_folder();
+    show_span();
     config_window->show();
 }
 
@@ -156,3 +158,7 @@ void cb_Close(Fl_Button* b, void*) { b->window()->hide(); }
 void cb_Choose(Fl_Button*, void*) { choose_log_folder(); }
 
 void cb_Use(Fl_Button*, void*) { set_log_folder(""); }
+
+void cb_choice_span_lower(Fl_Choice*, void*) { pick_span(); }
+
+void cb_choice_span_upper(Fl_Choice*, void*) { pick_span(); }

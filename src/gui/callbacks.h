@@ -3,6 +3,7 @@
 
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Light_Button.H>
 #include <FL/Fl_Menu_.H>
@@ -38,5 +39,7 @@ void cb_divider_go(Fl_Button*, void*);
 void cb_Close(Fl_Button*, void*);
 void cb_Choose(Fl_Button*, void*);
 void cb_Use(Fl_Button*, void*);
+void cb_choice_span_lower(Fl_Choice*, void*);
+void cb_choice_span_upper(Fl_Choice*, void*);
 // The About window's CLOSE does what the configuration window's Close Panel does.
 inline constexpr void (&cb_about_close)(Fl_Button*, void*) = cb_Close;

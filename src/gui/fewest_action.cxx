@@ -7,6 +7,8 @@
 #include "fewest_window.h"
 #include "series_selection.h"
 #include "settings.h"
+#include "span_selection.h"
+#include "span_text.h"
 #include "widgets.h"
 
 #include <FL/Fl.H>
@@ -50,7 +52,8 @@ fewest_fields fields_of_window() {
             fewest_seconds->value(),
             tolerance->input.value(),
             parts ? "--parts" : "--eseries",
-            parts ? read_setting(SETTING_PARTS_FILE) : series_name(last_selected_series)};
+            parts ? read_setting(SETTING_PARTS_FILE) : series_name(last_selected_series),
+            parts || span_in_force() == DEFAULT_SPAN ? "" : span_text(span_in_force())};
 }
 
 void add_log_line(const std::string& line) { central_log->add_line(fewest_log_line(line).c_str()); }

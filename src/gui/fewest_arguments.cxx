@@ -96,6 +96,10 @@ bool fewest_arguments(const fewest_fields& fields, std::vector<std::string>& arg
                  seconds,
                  fields.set_option,
                  fields.set_value};
+    if (!fields.span.empty()) {
+        arguments.push_back("--span");
+        arguments.push_back(fields.span);
+    }
     const std::string held = trimmed(fields.held_path);
     if (!held.empty()) {
         arguments.push_back("--have");

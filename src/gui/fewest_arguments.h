@@ -14,6 +14,7 @@ struct fewest_fields {
     std::string tolerance;  // the main window's Tolerance%, as typed
     std::string set_option; // "--eseries" or "--parts"
     std::string set_value;  // the series' name or the parts file
+    std::string span = "";  // the series' decades ("0.1-10M"); empty: the usual ones
 };
 
 // The program's arguments after its path; false with the log line that refuses a field.

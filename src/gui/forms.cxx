@@ -29,6 +29,8 @@ Fl_Button* about_close;
 Fl_Output* log_folder_output;
 Fl_Choice* choice_resistors;
 Fl_Choice* choice_series;
+Fl_Choice* choice_span_lower;
+Fl_Choice* choice_span_upper;
 
 // ---- Menu tables ----
 
@@ -66,6 +68,17 @@ Fl_Menu_Item menu_Resistors[] = {{"2", 0, (Fl_Callback*)cb_2, 0, 0, FL_NORMAL_LA
                                  {"4", 0, (Fl_Callback*)cb_4, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
                                  {"Best", 0, (Fl_Callback*)cb_Best, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
                                  {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+
+// The ends of the series' span, in the words the span is written with.
+Fl_Menu_Item menu_Values[] = {
+    {"0.1", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56}, {"1", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"10", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},  {"100", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+    {"1k", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},  {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+
+Fl_Menu_Item menu_to[] = {{"100k", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+                          {"1M", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+                          {"10M", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 14, 56},
+                          {0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 // ---- Forms ----
 
@@ -220,6 +233,29 @@ Fl_Double_Window* make_config_window() {
                 Fl_Box* o = new Fl_Box(60, 190, 420, 60,
                                        "Each save writes a new file named log_YYMMDDsssss.txt into this\n"
                                        "folder and shows the file's path in the log. Kept for later runs.");
+                o->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+                o->labelsize(12);
+            }
+            panel->end();
+        }
+        {
+            Fl_Group* panel = new Fl_Group(40, 55, 460, 270, "Series");
+            {
+                Fl_Choice* o = choice_span_lower = new Fl_Choice(150, 95, 80, 30, "Values from");
+                o->menu(menu_Values);
+                o->value(2);
+                o->callback((Fl_Callback*)cb_choice_span_lower);
+            }
+            {
+                Fl_Choice* o = choice_span_upper = new Fl_Choice(270, 95, 80, 30, "to");
+                o->menu(menu_to);
+                o->value(1);
+                o->callback((Fl_Callback*)cb_choice_span_upper);
+            }
+            {
+                Fl_Box* o = new Fl_Box(60, 150, 420, 60,
+                                       "Ohms: each series holds its values from the first up to below the\n"
+                                       "second. A parts file keeps its own values. Kept for later runs.");
                 o->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
                 o->labelsize(12);
             }

@@ -8,6 +8,8 @@
 extern Fl_Menu_Item menu_[];
 extern Fl_Menu_Item menu_Preferred[];
 extern Fl_Menu_Item menu_Resistors[];
+extern Fl_Menu_Item menu_Values[];
+extern Fl_Menu_Item menu_to[];
 
 Fl_Double_Window* make_window();
 Fl_Double_Window* make_about_window();

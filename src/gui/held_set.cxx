@@ -1,8 +1,10 @@
 #include "held_set.h"
 
-#include "divider_window.h"
 #include "combination_table.h"
+#include "divider_window.h"
 #include "preferred_values.h"
+#include "span_selection.h"
+#include "span_text.h"
 #include "widgets.h"
 
 #include <iterator>
@@ -28,7 +30,10 @@ void hold_set(int code, const std::string& parts_name) {
 }
 
 std::string set_in_force_name() {
-    return last_selected_series == SERIES_PARTS ? held_parts_name : series_name(last_selected_series);
+    if (last_selected_series == SERIES_PARTS)
+        return held_parts_name;
+    const std::string name = series_name(last_selected_series);
+    return span_in_force() == DEFAULT_SPAN ? name : name + " " + span_text(span_in_force());
 }
 
 void show_set_in_force() {

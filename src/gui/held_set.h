@@ -11,7 +11,8 @@ extern int last_selected_series;
 // it in the series choice and the Voltage Divider.
 void hold_set(int code, const std::string& parts_name = "");
 
-// The set in force as the program names it: "E24", "E24+E96", or the parts file's name.
+// The set in force as the program names it: "E24", "E24+E96", "E24 0.1-10M" over a span other than
+// the usual one, or the parts file's name.
 std::string set_in_force_name();
 
 // Shows the set in force in the series choice and, once it is built, the Voltage Divider.

@@ -2,6 +2,7 @@
 // toolkit's event loop.
 #include "banner.h"
 #include "browser_log.h"
+#include "span_selection.h"
 #include "start_up.h"
 
 #include <FL/Fl.H>
@@ -16,6 +17,7 @@ int main() {
 #endif
     build_program();
     log_header(central_log);
+    select_saved_span();
     show_main_window();
     Fl::lock();
     Fl::run();

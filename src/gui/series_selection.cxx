@@ -3,29 +3,32 @@
 #include "browser_log.h"
 #include "combination_table.h"
 #include "held_set.h"
+#include "set_holding.h"
+#include "span_selection.h"
+#include "span_text.h"
 #include "widgets.h"
 
 #include <cstdio>
 
 namespace {
 
-// What the log says when a series is chosen: its name, then two blanks. Parts say their file's name.
+// What the log says when a series is chosen: its name (with its span, when not the usual one), then
+// two blanks. Parts say their file's name.
 const struct {
     int code;
-    const char* message;
-} SERIES_MESSAGES[] = {
-    {SERIES_E6, "Setting to E6  Values..."},     {SERIES_E12, "Setting to E12  Values..."},
-    {SERIES_E24, "Setting to E24  Values..."},   {SERIES_E24_E96, "Setting to E96 and E24  Values..."},
-    {SERIES_E48, "Setting to E48  Values..."},   {SERIES_E96, "Setting to E96  Values..."},
-    {SERIES_E192, "Setting to E192  Values..."},
+    const char* name;
+} SERIES_NAMES[] = {
+    {SERIES_E6, "E6"},   {SERIES_E12, "E12"}, {SERIES_E24, "E24"},   {SERIES_E24_E96, "E96 and E24"},
+    {SERIES_E48, "E48"}, {SERIES_E96, "E96"}, {SERIES_E192, "E192"},
 };
 
-std::string message_of(int code, const std::string& parts_name) {
+std::string message_of(int code, const std::string& parts_name, value_span span) {
     if (code == SERIES_PARTS)
         return "Setting to " + parts_name + "  Values...";
-    for (const auto& series : SERIES_MESSAGES)
+    for (const auto& series : SERIES_NAMES)
         if (series.code == code)
-            return series.message;
+            return std::string("Setting to ") + series.name +
+                   (span == DEFAULT_SPAN ? "" : " " + span_text(span)) + "  Values...";
     return "";
 }
 
@@ -35,28 +38,44 @@ std::string file_name_of(const char* path) {
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
-// Holds the set and rebuilds the table for the connection shown, logging both.
-void select_set(int code, const std::string& parts_name) {
-    const std::string message = message_of(code, parts_name);
+// Builds the set (a series over span), holds it and rebuilds the table for the connection shown,
+// logging both.
+bool select_set(int code, const std::string& parts_name, value_span span) {
+    const std::string message = message_of(code, parts_name, span);
     if (message.empty())
-        return;
+        return false;
+    if (code == SERIES_PARTS) {
+        res_create_set(code);
+    } else {
+        held_set built;
+        std::string error;
+        if (!hold_eseries(built, code, span, &error)) {
+            central_log->add_line(("!" + error).c_str());
+            show_set_in_force();
+            return false;
+        }
+    }
     hold_set(code, parts_name);
     central_log->add_line(message.c_str());
-    res_create_set(code);
     res_create_current_combos(button_series->value());
     char line[64];
     std::snprintf(line, sizeof line, "...%i combinations.", res_current_set_count());
     central_log->add_line(line);
+    return true;
 }
 
 } // namespace
 
-void select_eseries(int code) { select_set(code, code == SERIES_PARTS ? set_in_force_name() : ""); }
+void select_eseries(int code) {
+    select_set(code, code == SERIES_PARTS ? set_in_force_name() : "", span_in_force());
+}
+
+bool select_eseries_over(int code, value_span span) { return select_set(code, "", span); }
 
 bool select_parts(const std::vector<std::int32_t>& tenths, const char* path) {
     if (res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) != 0)
         return false;
-    select_set(SERIES_PARTS, file_name_of(path));
+    select_set(SERIES_PARTS, file_name_of(path), span_in_force());
     return true;
 }
 

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
-// Selects a series (a code of preferred_values.h, or SERIES_PARTS for the parts held; other codes are
-// ignored) and rebuilds the table for the connection shown, logging both.
+// Selects a series (a code of preferred_values.h over the span in force, or SERIES_PARTS for the
+// parts held; other codes are ignored) and rebuilds the table for the connection shown, logging both.
 void select_eseries(int code);
+
+// Selects a series over a span and rebuilds the table, logging both; false, with the engine's
+// refusal logged and the set in force kept, when it does not build that series over that span.
+bool select_eseries_over(int code, value_span span);
 
 // Holds parts read from the file at path (ascending, distinct tenths of an ohm) and selects them as
 // the set, named by the file's name without its folder. Returns false, with nothing changed, when

@@ -6,6 +6,7 @@
 
 const char SETTING_LOG_FOLDER[] = "log_folder";
 const char SETTING_PARTS_FILE[] = "parts_file";
+const char SETTING_SPAN[] = "span";
 
 namespace {
 

@@ -9,6 +9,8 @@
 extern const char SETTING_LOG_FOLDER[];
 // The parts file last read, where the parts file chooser starts.
 extern const char SETTING_PARTS_FILE[];
+// The decades the series cover, as LOWER-UPPER ("0.1-10M"); empty: the usual ones.
+extern const char SETTING_SPAN[];
 
 std::string read_setting(const char* key);
 

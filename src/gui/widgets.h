@@ -26,3 +26,6 @@ extern Fl_Output* log_folder_output;
 // The number of resistors a lookup combines, and the set a lookup combines them from.
 extern Fl_Choice* choice_resistors;
 extern Fl_Choice* choice_series;
+// The configuration panel's ends of the series' span.
+extern Fl_Choice* choice_span_lower;
+extern Fl_Choice* choice_span_upper;

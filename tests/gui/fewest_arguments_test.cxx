@@ -52,6 +52,18 @@ TEST(FewestArguments, PassesTheToleranceAsTypedAndABillOfMaterialsAsOne) {
     EXPECT_EQ(arguments, expected);
 }
 
+TEST(FewestArguments, ASpanOtherThanTheUsualOneFollowsTheSeries) {
+    fewest_fields fields = board_fields();
+    fields.span = "0.1-10M";
+    std::vector<std::string> arguments;
+    std::string refusal;
+    ASSERT_TRUE(fewest_arguments(fields, arguments, &refusal)) << refusal;
+    const std::vector<std::string> expected = {
+        "fewest",    "--import", "board.txt", "--tolerance", "1",      "--connection", "any",
+        "--seconds", "10",       "--eseries", "E24",         "--span", "0.1-10M"};
+    EXPECT_EQ(arguments, expected);
+}
+
 TEST(FewestArguments, TheProgramsMessagesNameTheWindow) {
     EXPECT_EQ(fewest_log_line("rescombo-cli: no targets"), "!Fewest Values: no targets");
     EXPECT_EQ(fewest_log_line("Import: 6 targets"), "Import: 6 targets");

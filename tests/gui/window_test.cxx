@@ -333,7 +333,7 @@ TEST_F(Forms, AboutWindowNamesTheProgramAndItsVersion) {
     EXPECT_EQ(about_close->labelcolor(), FL_GRAY0);
 }
 
-TEST_F(Forms, ConfigurationWindowIsModalWithTheLogFolderPanel) {
+TEST_F(Forms, ConfigurationWindowIsModalWithTheLogFolderAndSeriesPanels) {
     EXPECT_EQ(config_window->w(), 542);
     EXPECT_EQ(config_window->h(), 410);
     EXPECT_STREQ(config_window->label(), "Configuration Settings");
@@ -344,7 +344,8 @@ TEST_F(Forms, ConfigurationWindowIsModalWithTheLogFolderPanel) {
                                     {typeid(Fl_Button), 390, 360, 125, 25, "Close Panel", DEFAULT_ALIGN,
                                      callback_of(cb_Close)}});
     Fl_Group* tabs = config_window->child(0)->as_group();
-    expect_children(tabs, {{typeid(Fl_Group), 40, 55, 460, 270, "Log File", DEFAULT_ALIGN, nullptr}});
+    expect_children(tabs, {{typeid(Fl_Group), 40, 55, 460, 270, "Log File", DEFAULT_ALIGN, nullptr},
+                           {typeid(Fl_Group), 40, 55, 460, 270, "Series", DEFAULT_ALIGN, nullptr}});
     Fl_Group* panel = tabs->child(0)->as_group();
     expect_children(
         panel,
@@ -356,6 +357,28 @@ TEST_F(Forms, ConfigurationWindowIsModalWithTheLogFolderPanel) {
           "folder and shows the file's path in the log. Kept for later runs.",
           DEFAULT_ALIGN, nullptr}});
     EXPECT_EQ(log_folder_output, panel->child(0));
+
+    Fl_Group* series = tabs->child(1)->as_group();
+    expect_children(
+        series, {{typeid(Fl_Choice), 150, 95, 80, 30, "Values from", DEFAULT_ALIGN,
+                  callback_of(cb_choice_span_lower)},
+                 {typeid(Fl_Choice), 270, 95, 80, 30, "to", DEFAULT_ALIGN, callback_of(cb_choice_span_upper)},
+                 {typeid(Fl_Box), 60, 150, 420, 60,
+                  "Ohms: each series holds its values from the first up to below the\n"
+                  "second. A parts file keeps its own values. Kept for later runs.",
+                  DEFAULT_ALIGN, nullptr}});
+    EXPECT_EQ(choice_span_lower, series->child(0));
+    EXPECT_EQ(choice_span_upper, series->child(1));
+    const auto labels = [](const Fl_Menu_Item* items) {
+        std::vector<std::string> texts;
+        for (; items->label(); items++)
+            texts.push_back(items->label());
+        return texts;
+    };
+    EXPECT_EQ(labels(choice_span_lower->menu()), (std::vector<std::string>{"0.1", "1", "10", "100", "1k"}));
+    EXPECT_EQ(labels(choice_span_upper->menu()), (std::vector<std::string>{"100k", "1M", "10M"}));
+    EXPECT_STREQ(choice_span_lower->text(), "10") << "the usual span shows at start-up";
+    EXPECT_STREQ(choice_span_upper->text(), "1M");
 }
 
 namespace {
