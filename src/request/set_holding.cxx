@@ -2,6 +2,7 @@
 
 #include "combination_table.h"
 #include "parts_file.h"
+#include "span_text.h"
 
 namespace {
 
@@ -20,13 +21,15 @@ bool built(held_set& set, const std::string& source, int code, std::string* erro
 } // namespace
 
 bool hold_eseries(held_set& set, int code, value_span span, std::string* error) {
-    const std::string source = series_name(code);
+    const std::string name = series_name(code);
     if (span != DEFAULT_SPAN) {
         if (error)
-            *error = source + ": only the decades from 10 ohms to 1M are built";
+            *error = name + ": only the decades from 10 ohms to 1M are built";
         return false;
     }
-    return (!source.empty() && set.source == source) || built(set, source, code, error);
+    // The same series over other decades is another set.
+    const std::string source = span == DEFAULT_SPAN ? name : name + " " + span_text(span);
+    return (!name.empty() && set.source == source) || built(set, source, code, error);
 }
 
 bool hold_parts(held_set& set, const std::vector<std::int32_t>& tenths, const std::string& source,
