@@ -21,9 +21,9 @@ const REPORT_BLOCK_LINES = 50;
 const ROWS_A_FRAME = 5;
 // The settings each mode reads: a lookup (''), the divider, a list of targets.
 const MODE_KEYS = {
-  '': ['t', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
-  divider: ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'parts'],
-  list: ['list', 'tol', 'v', 'c', 'e', 'n', 'limit', 'parts'],
+  '': ['t', 'tol', 'v', 'c', 'e', 'span', 'n', 'limit', 'parts'],
+  divider: ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'span', 'parts'],
+  list: ['list', 'tol', 'v', 'c', 'e', 'span', 'n', 'limit', 'parts'],
 };
 const ALL_KEYS = [...new Set(Object.values(MODE_KEYS).flat())];
 // Columns that a report repeats on every row: a phone shows them once, above the cards.
@@ -71,7 +71,7 @@ function settings(kind) {
   for (const key of MODE_KEYS[kind]) {
     const text = value(key);
     if (text === '') continue;
-    if (key === 'e' && field('parts').value !== '') continue; // the parts take its place
+    if ((key === 'e' || key === 'span') && field('parts').value !== '') continue; // the parts take their place
     if (key === 'limit' && kind !== 'divider' && value('n') === '2') continue;
     pairs.push([key, text]);
   }
@@ -99,7 +99,7 @@ function fitFormToSettings() {
   form.classList.toggle('pairs', !divider && value('n') === '2');
   const tolerance = divider ? 'divider' : field('parts').value !== '' ? 'parts' : field('e').value;
   field('tol').placeholder = defaults['tol:' + tolerance] || '';
-  field('e').disabled = field('parts').value !== '';
+  field('e').disabled = field('span').disabled = field('parts').value !== '';
 }
 
 function writeAddress(how) {
@@ -418,8 +418,10 @@ function copyBySelection(text, copied) {
 function takeChoices(text) {
   defaults = {};
   const series = field('e');
+  const spans = field('span');
   const counts = field('n');
   series.textContent = '';
+  spans.textContent = '';
   counts.textContent = '';
   for (const line of text.split('\n')) {
     const split = line.indexOf('=');
@@ -427,6 +429,7 @@ function takeChoices(text) {
     const key = line.slice(0, split);
     const choice = line.slice(split + 1);
     if (key === 'e') series.add(new Option(choice, choice, choice === 'E24', choice === 'E24'));
+    else if (key === 'span') spans.add(new Option(choice, choice, choice === '10-1M', choice === '10-1M'));
     else if (key === 'n') counts.add(new Option(choice, choice));
     else defaults[key] = choice;
   }

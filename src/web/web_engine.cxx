@@ -14,6 +14,7 @@
 #include "request.h"
 #include "run.h"
 #include "set_holding.h"
+#include "span_text.h"
 #include "target_value.h"
 #include "version.h"
 
@@ -85,6 +86,8 @@ bool use_page_set(request& r) {
         r.eseries_code = name ? series_code_by_name(name->c_str()) : defaults.eseries_code;
         if (!r.eseries_code)
             return refuse(refusal("Series", *name, "is not a series offered"));
+        if (!read_setting("span", "Span", DEFAULT_SPAN, decades_span, r.span))
+            return false;
         std::string error;
         return hold_eseries(page_set, r.eseries_code, r.span, &error) || refuse(error);
     }
@@ -211,8 +214,8 @@ extern "C" {
 // Forgets every setting: the next run takes the command line's defaults for those not set again.
 EMSCRIPTEN_KEEPALIVE void web_clear() { settings.clear(); }
 
-// One of the address's settings: t, tol, v, c, e, n, limit, parts, mode, vin, vout, tmin, tmax,
-// ptol. An empty value counts as not given.
+// One of the address's settings: t, tol, v, c, e, span, n, limit, parts, mode, vin, vout, tmin,
+// tmax, ptol. An empty value counts as not given.
 EMSCRIPTEN_KEEPALIVE void web_set(const char* key, const char* value) { settings[key] = value; }
 
 // Runs the settings. Returns 1 with the report and the CSV ready, or 0 with no report: the message
@@ -234,8 +237,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_message() { return output.message.c_str(); 
 EMSCRIPTEN_KEEPALIVE const char* web_version() { return VERSION_TEXT; }
 
 // What the page offers and shows in its empty fields, one "key=value" a line: the series in the
-// order offered ("e=E24", with "tol:E24=1" its tolerance), the resistor counts ("n=3"), and the
-// command line's value for every other setting not given.
+// order offered ("e=E24", with "tol:E24=1" its tolerance), their spans ("span=0.1-10M"), the
+// resistor counts ("n=3"), and the command line's value for every other setting not given.
 EMSCRIPTEN_KEEPALIVE const char* web_choices() {
     static std::string text;
     if (!text.empty())
@@ -248,6 +251,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_choices() {
     }
     std::snprintf(line, sizeof line, "tol:parts=%g\n", decimal_double(PARTS_DEFAULT_TOLERANCE_PERCENT));
     text += line;
+    for (const value_span span : offered_spans())
+        text.append("span=").append(span_text(span)).push_back('\n');
     for (const char* count : OFFERED_RESISTOR_COUNTS)
         text.append("n=").append(count).push_back('\n');
     std::snprintf(line, sizeof line, "v=%g\nlimit=%d\nvin=%g\nvout=%g\ntol:divider=%g\nptol=%g\n",

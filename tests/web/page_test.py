@@ -68,6 +68,9 @@ LOOKUPS = [
       "--total-max", "470k", "--part-tolerance", "0.1"]),
     ("divider over parts", {"mode": "divider", "vin": "3.3", "vout": "1.8", "parts": PARTS, "tol": "10"},
      ["--parts", "{parts}", "divider", "--vin", "3.3", "--vout", "1.8", "-t", "10"]),
+    ("the usual span in other words", {"t": "4k7", "span": "10R-1000k", "n": "3"},
+     ["--span", "10R-1000k", "-r", "3", "4k7"]),
+    ("a parts list, whatever the span", {"t": "5k", "parts": PARTS, "span": "0.1-10M"}, ["--parts", "{parts}", "5k"]),
 ]
 
 # Inputs both refuse: the page shows the command line's own words for them and no report, naming a
@@ -94,10 +97,14 @@ REFUSALS = [
      ["divider", "--vin", "5", "--vout", "3.3", "--tolerance", "-1"]),
     ("part tolerance of 100", {"mode": "divider", "vin": "5", "vout": "3.3", "ptol": "100"},
      ["divider", "--vin", "5", "--vout", "3.3", "--part-tolerance", "100"]),
+    ("span not offered", {"t": "4k7", "span": "2-10M"}, ["--span", "2-10M", "4k7"]),
+    ("divider's span in milli", {"mode": "divider", "vin": "5", "vout": "3.3", "span": "1m-1M"},
+     ["--span", "1m-1M", "divider", "--vin", "5", "--vout", "3.3"]),
 ]
 
 FIELDS = {"--vin": "Vin", "--vout": "Vout", "--total-min": "Total min", "--total-max": "Total max",
-          "--tolerance": "Tolerance", "--part-tolerance": "Part tolerance", "--voltage": "Voltage", "--limit": "Limit"}
+          "--tolerance": "Tolerance", "--part-tolerance": "Part tolerance", "--voltage": "Voltage", "--limit": "Limit",
+          "--span": "Span"}
 
 
 def in_page_words(message):
@@ -459,6 +466,36 @@ class PageTest(unittest.TestCase):
             browser.settle()
             self.assertEqual(browser.field("t").get_attribute("value"), target)
             self.assertEqual(browser.report(), run_cli([target], self.parts_dir).stdout)
+
+    def shown_by_cli(self, arguments):
+        """What the page shows for the command line's arguments: (message, report)."""
+        done = run_cli(arguments, self.parts_dir)
+        if done.returncode == 0:
+            return ("", done.stdout)
+        return (in_page_words(done.stderr.splitlines()[0].removeprefix("rescombo-cli: ")), "")
+
+    def test_span_chosen_is_kept_in_the_address_and_across_back_and_forward(self):
+        browser = self.browser
+        browser.open(page_url({"t": "4k7"}))
+        offered = browser.script("return [...document.getElementById('span').options].map(o => o.value)")
+        self.assertEqual(offered, [lower + "-" + upper for lower in ["0.1", "1", "10", "100", "1k"]
+                                   for upper in ["100k", "1M", "10M"]])
+        self.assertEqual(browser.field("span").get_attribute("value"), "10-1M")
+        for span in ["1k-10M", "0.1-1M"]:
+            Select(browser.field("span")).select_by_value(span)
+            browser.settle()
+            self.assertIn("span=" + span, browser.driver.current_url)
+            self.assertEqual((browser.message(), browser.report()), self.shown_by_cli(["--span", span, "4k7"]))
+        for step, span in [("back", "1k-10M"), ("back", "10-1M"), ("forward", "1k-10M")]:
+            getattr(browser.driver, step)()
+            browser.wait_for("document.getElementById('span').value === arguments[0]", span)
+            browser.settle()
+            self.assertEqual((browser.message(), browser.report()), self.shown_by_cli(["--span", span, "4k7"]))
+
+        # A parts list takes the series' place, and the span's with it.
+        browser.open(page_url({"t": "5k", "span": "1k-10M", "parts": PARTS}))
+        self.assertFalse(browser.field("span").is_enabled())
+        self.assertNotIn("span=", browser.driver.current_url)
 
     def test_divider_and_lookup_keep_each_others_fields(self):
         browser = self.browser
