@@ -5,9 +5,11 @@
 #include "fewest_arguments.h"
 #include "fewest_program.h"
 #include "fewest_window.h"
+#include "progress_text.h"
 #include "series_selection.h"
 #include "settings.h"
 #include "widgets.h"
+#include "work_in_hand.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
@@ -18,6 +20,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,7 +37,7 @@ namespace {
 
 const char CHOOSER_TITLE[] = "Fewest Values";
 
-// The one search that may run at a time: Run is inactive meanwhile.
+// The one search that may run at a time: Run is inactive meanwhile, as is all else that starts work.
 struct running_search {
     pid_t pid = -1;
     int output = -1;
@@ -53,26 +57,60 @@ fewest_fields fields_of_window() {
             parts ? read_setting(SETTING_PARTS_FILE) : series_name(last_selected_series)};
 }
 
-void add_log_line(const std::string& line) { central_log->add_line(fewest_log_line(line).c_str()); }
+void show_progress(const progress_shown& shown) {
+    show_work_progress(shown.text, shown.fraction);
+    fewest_bar->copy_label(shown.text.c_str());
+    fewest_bar->value(static_cast<float>(shown.fraction));
+}
 
-void add_complete_lines() {
+// A progress line goes to the bars, never into the log; every other line is the report's.
+void take_line(const std::string& line) {
+    long found = 0, needed = 0;
+    if (read_fewest_progress(line, &found, &needed))
+        show_progress(fewest_progress_shown(found, needed));
+    else
+        central_log->add_line(fewest_log_line(line).c_str());
+}
+
+void take_complete_lines() {
     std::size_t start = 0;
     for (std::size_t end; (end = search.partial_line.find('\n', start)) != std::string::npos; start = end + 1)
-        add_log_line(search.partial_line.substr(start, end - start));
+        take_line(search.partial_line.substr(start, end - start));
     search.partial_line.erase(0, start);
+}
+
+// The search's output closed; waits for the program, which has nothing more to do.
+int wait_for_search() {
+    Fl::remove_fd(search.output);
+    close(search.output);
+    int status = 0;
+    while (waitpid(search.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    search.pid = -1;
+    search.output = -1;
+    search.partial_line.clear();
+    return status;
 }
 
 void end_search() {
     if (!search.partial_line.empty())
-        add_log_line(search.partial_line);
-    search.partial_line.clear();
-    Fl::remove_fd(search.output);
-    close(search.output);
-    int status = 0;
-    waitpid(search.pid, &status, 0);
-    search.pid = -1;
-    search.output = -1;
-    fewest_run->activate();
+        take_line(search.partial_line);
+    // Ended by the signal before it could write its report.
+    if (WIFSIGNALED(wait_for_search()))
+        central_log->add_line("Stopped: no fewest values report.");
+    fewest_stop->deactivate();
+    fewest_bar->copy_label("");
+    fewest_bar->value(0);
+    end_work();
+}
+
+// Stop: the program ends its search and writes the best answer it has.
+void stop_search() { kill(search.pid, SIGINT); }
+
+// The window is closing: the search ends at once, its report unread.
+void abandon_search() {
+    kill(search.pid, SIGKILL);
+    wait_for_search();
 }
 
 void read_search_output(int descriptor, void*) {
@@ -85,7 +123,7 @@ void read_search_output(int descriptor, void*) {
         return;
     }
     search.partial_line.append(buffer, static_cast<std::size_t>(got));
-    add_complete_lines();
+    take_complete_lines();
 }
 
 // Starts the program with both its outputs into one pipe, so that its messages come in order.
@@ -139,6 +177,7 @@ void button_fewest_run() {
         central_log->add_line(("!Fewest Values: cannot run " + failure).c_str());
         return;
     }
-    fewest_run->deactivate();
+    begin_work(std::chrono::steady_clock::now(), {stop_search, abandon_search});
+    fewest_stop->activate();
     Fl::add_fd(search.output, FL_READ, read_search_output);
 }
