@@ -142,7 +142,16 @@ bool spawn_search(const std::vector<std::string>& arguments, std::string& failur
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
-    const int error = posix_spawn(&search.pid, argv[0], &actions, nullptr, argv.data(), environ);
+    // Stop is SIGINT, which a program started in the background by a shell inherits as ignored.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t stop_signal;
+    sigemptyset(&stop_signal);
+    sigaddset(&stop_signal, SIGINT);
+    posix_spawnattr_setsigdefault(&attributes, &stop_signal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int error = posix_spawn(&search.pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(pipe_ends[1]);
     if (error != 0) {
@@ -179,5 +188,6 @@ void button_fewest_run() {
     }
     begin_work(std::chrono::steady_clock::now(), {stop_search, abandon_search});
     fewest_stop->activate();
+    show_progress(fewest_progress_shown(0, 0));
     Fl::add_fd(search.output, FL_READ, read_search_output);
 }
