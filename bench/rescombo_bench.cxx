@@ -13,6 +13,7 @@
 #include "query_text.h"
 #include "resistors_selection.h"
 #include "series_selection.h"
+#include "set_holding.h"
 #include "target_value.h"
 #include "targets_file.h"
 #include "work_in_hand.h"
@@ -265,6 +266,29 @@ void BM_LoopGap_ImportUnion(benchmark::State& state) {
     measure_loop_gap(state, [&path] { fc_callback(path.c_str()); });
 }
 
+// The same import as the window ran it before long work went to a worker thread: run() straight
+// into the log on the toolkit's thread. BM_Import's processor time against this one's is what the
+// thread and the queue of whole reports cost.
+void BM_ImportOnToolkitThread(benchmark::State& state) {
+    use_table(SERIES_E24_E96, PARALLEL, 0.1);
+    fill_log();
+    request r;
+    std::string error;
+    if (!window_request(&r, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    r.import = true;
+    r.import_path = import_file(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        held_set set = set_in_force();
+        log_sink sink;
+        run_result result;
+        run(r, set, sink, &result, &error);
+        central_log->add_line(import_summary_line(result.summary).c_str());
+    }
+}
+
 void BM_Save(benchmark::State& state) {
     fill_log();
     // The log file goes into the working directory.
@@ -319,6 +343,12 @@ void register_benchmarks() {
         ->Arg(1000)
         ->Arg(10000)
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_ImportOnToolkitThread", BM_ImportOnToolkitThread)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_LoopGap/Lookup4E192", BM_LoopGap_Lookup4E192)
         ->Iterations(1)

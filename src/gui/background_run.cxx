@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -28,9 +29,11 @@ const std::size_t QUEUED_LINES_MAX = 20000;
 const double POLL_SECONDS = 0.01;
 const std::chrono::milliseconds REPLAY_SLICE(8);
 
+// Lines kept end to end, each ended by its zero, so that a report of many lines is one allocation.
 struct queued_output {
     bool whole_report; // else one line written outside any report
-    std::vector<std::string> lines;
+    std::size_t lines;
+    std::string text;
 };
 
 // What the worker and the toolkit's thread share; the mutex guards all but stop_asked.
@@ -57,20 +60,24 @@ public:
     explicit worker_side(shared_run& shared) : shared_(shared) {}
 
     void put_line(const char* line) override {
-        if (in_report_)
-            report_.emplace_back(line);
-        else
-            queue({false, {line}});
+        if (!in_report_) {
+            queue({false, 1, std::string(line) + '\0'});
+            return;
+        }
+        report_.append(line);
+        report_.push_back('\0');
+        report_lines_++;
     }
     void begin_report() override {
         in_report_ = true;
         report_.clear();
+        report_lines_ = 0;
     }
     void end_report() override {
         in_report_ = false;
         // After the watch said stop, the report in hand may have been cut short.
         if (!stopped_)
-            queue({true, std::move(report_)});
+            queue({true, report_lines_, std::move(report_)});
         report_.clear();
     }
     bool progress(const run_progress& now) override {
@@ -90,7 +97,7 @@ private:
             lock, [this] { return shared_.queued_lines < QUEUED_LINES_MAX || shared_.abandoned; });
         if (shared_.abandoned)
             return;
-        shared_.queued_lines += output.lines.size();
+        shared_.queued_lines += output.lines;
         shared_.queue.push_back(std::move(output));
         shared_.output_ready.notify_one();
     }
@@ -98,7 +105,8 @@ private:
     shared_run& shared_;
     bool in_report_ = false;
     bool stopped_ = false;
-    std::vector<std::string> report_;
+    std::string report_;
+    std::size_t report_lines_ = 0;
 };
 
 void work(std::shared_ptr<shared_run> shared, request r, held_set set) {
@@ -136,17 +144,17 @@ bool replay_queued(clock::time_point until) {
                 return true;
             output = std::move(shared.queue.front());
             shared.queue.pop_front();
-            shared.queued_lines -= output.lines.size();
+            shared.queued_lines -= output.lines;
             shared.space_free.notify_one();
         }
-        if (output.whole_report) {
+        if (output.whole_report)
             in_hand->sink.begin_report();
-            for (const std::string& line : output.lines)
-                in_hand->sink.put_line(line.c_str());
+        for (const char* line = output.text.c_str(); line < output.text.c_str() + output.text.size();
+             line += std::strlen(line) + 1)
+            in_hand->sink.put_line(line);
+        if (output.whole_report) {
             in_hand->sink.end_report();
             in_hand->reports_written++;
-        } else {
-            in_hand->sink.put_line(output.lines.front().c_str());
         }
         if (clock::now() >= until)
             return false;
