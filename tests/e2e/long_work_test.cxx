@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +23,11 @@ const char TARGET[] = "1234";
 // The loaded test machine's allowance for typed text to show; the goal, 50 ms, is the benchmark's.
 const std::chrono::milliseconds SHOWN_WITHIN(200);
 const long GO_GREEN = 0x00FF00;
+
+const char FEWEST_TITLE[] = "Fewest Values";
+const char MANY_TARGETS[] = "many_targets.txt";
+// The Fewest Values window's Stop, in the window's own coordinates.
+const spot FEWEST_STOP{175, 235};
 
 bool wait_for(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const clock_type::time_point end = clock_type::now() + timeout;
@@ -73,6 +81,35 @@ TEST_F(LongWork, TypedTextShowsAtOnceAndEscapeStopsTheLookup) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Setting to 4 Resistors...") << "no line of the report cut short";
     EXPECT_EQ(lines.back(), std::string("Stopped: no report for ") + TARGET + ".");
+}
+
+TEST_F(LongWork, StopEndsAFewestValuesSearchLongBeforeItsTime) {
+    // A thousand targets, log-uniform over the decades: the search takes all of its 10 s.
+    {
+        std::ofstream file(program.working_dir() + "/" + MANY_TARGETS);
+        std::mt19937 generator(20261217);
+        std::uniform_real_distribution<double> decades(1, 6);
+        for (int i = 0; i < 1000; i++)
+            file << static_cast<long>(std::pow(10, decades(generator))) << "\n";
+    }
+    program.key("ctrl+f");
+    const window_id fewest = program.wait_for_window(FEWEST_TITLE);
+    ASSERT_NE(fewest, 0u);
+    ASSERT_TRUE(program.wait_for_focus(fewest));
+    program.type(MANY_TARGETS);
+    program.key("Return");
+    ASSERT_TRUE(wait_for([this] { return go_pixel() != GO_GREEN; }, std::chrono::seconds(5)))
+        << "the search never became the work in hand";
+
+    program.click(fewest, FEWEST_STOP);
+    EXPECT_TRUE(wait_for([this] { return go_pixel() == GO_GREEN; }, std::chrono::seconds(5)))
+        << "the search went on after Stop";
+    ASSERT_TRUE(wait_for([this] { return go_pixel() == GO_GREEN; }, std::chrono::seconds(30)));
+    program.click(main_form::target_value);
+    const std::vector<std::string> lines = lines_after_banner(program.save_log());
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_NE(line.rfind("progress ", 0), 0u) << "a progress line reached the log: " << line;
 }
 
 TEST_F(LongWork, ClosingTheWindowEndsTheWorkAndTheProgram) {
