@@ -79,7 +79,7 @@ void take_complete_lines() {
     search.partial_line.erase(0, start);
 }
 
-// The search's output closed; waits for the program, which has nothing more to do.
+// Stops reading the search's output and waits for the program to end; its exit status.
 int wait_for_search() {
     Fl::remove_fd(search.output);
     close(search.output);
@@ -99,7 +99,7 @@ void end_search() {
     if (WIFSIGNALED(wait_for_search()))
         central_log->add_line("Stopped: no fewest values report.");
     fewest_stop->deactivate();
-    fewest_bar->copy_label("");
+    fewest_bar->copy_label(nullptr);
     fewest_bar->value(0);
     end_work();
 }
