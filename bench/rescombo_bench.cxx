@@ -1,6 +1,7 @@
 // Benchmarks of the paths whose cost grows with the table or the log: rebuilding and sorting the
 // combination table, appending to a full log, one lookup, a batch import, saving and copying. They
 // run on the program's own widgets, built as start-up builds them, on a private X server.
+#include "background_run.h"
 #include "browser_log.h"
 #include "combination_table.h"
 #include "forms.h"
@@ -10,19 +11,24 @@
 #include "lookup_report.h"
 #include "program_window.h"
 #include "query_text.h"
+#include "resistors_selection.h"
 #include "series_selection.h"
+#include "set_holding.h"
 #include "target_value.h"
 #include "targets_file.h"
+#include "work_in_hand.h"
 #include "xvfb_server.h"
 
 #include <FL/Fl.H>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +213,82 @@ void BM_Import(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * lines);
 }
 
+// The longest the window's event loop went unserved while long work ran: a timer due every 5 ms
+// notes the time since it last ran (the 5 ms included), from the press of Go or the import's start
+// to the last report in the log.
+struct loop_gap_probe {
+    std::chrono::steady_clock::time_point last;
+    double longest_ms = 0;
+};
+
+const double PROBE_SECONDS = 0.005;
+
+void probe_tick(void* data) {
+    loop_gap_probe& probe = *static_cast<loop_gap_probe*>(data);
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    probe.longest_ms =
+        std::max(probe.longest_ms, std::chrono::duration<double, std::milli>(now - probe.last).count());
+    probe.last = now;
+    Fl::repeat_timeout(PROBE_SECONDS, probe_tick, data);
+}
+
+// Starts the work as the window does, with the window's own foreground limit, and serves the event
+// loop until the work has ended.
+void measure_loop_gap(benchmark::State& state, const std::function<void()>& start) {
+    set_foreground_limit(FOREGROUND_LIMIT);
+    loop_gap_probe probe;
+    for (auto _ : state) {
+        probe.last = std::chrono::steady_clock::now();
+        Fl::add_timeout(PROBE_SECONDS, probe_tick, &probe);
+        start();
+        while (work_running())
+            Fl::wait(1.0);
+        Fl::remove_timeout(probe_tick, &probe);
+    }
+    set_foreground_limit(std::chrono::hours(1));
+    state.counters["longest_gap_ms"] = probe.longest_ms;
+}
+
+void BM_LoopGap_Lookup4E192(benchmark::State& state) {
+    use_table(SERIES_E192, SERIES, 1);
+    tolerance->input.value("1");
+    select_resistors(4);
+    input_target->value("1234");
+    measure_loop_gap(state, [] { go_button->do_callback(); });
+    select_resistors(2);
+}
+
+void BM_LoopGap_ImportUnion(benchmark::State& state) {
+    use_table(SERIES_E24_E96, PARALLEL, 0.1);
+    tolerance->input.value("0.1");
+    fill_log();
+    const std::string path = import_file(static_cast<int>(state.range(0)));
+    measure_loop_gap(state, [&path] { fc_callback(path.c_str()); });
+}
+
+// The same import as the window ran it before long work went to a worker thread: run() straight
+// into the log on the toolkit's thread. BM_Import's processor time against this one's is what the
+// thread and the queue of whole reports cost.
+void BM_ImportOnToolkitThread(benchmark::State& state) {
+    use_table(SERIES_E24_E96, PARALLEL, 0.1);
+    fill_log();
+    request r;
+    std::string error;
+    if (!window_request(&r, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    r.import = true;
+    r.import_path = import_file(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        held_set set = set_in_force();
+        log_sink sink;
+        run_result result;
+        run(r, set, sink, &result, &error);
+        central_log->add_line(import_summary_line(result.summary).c_str());
+    }
+}
+
 void BM_Save(benchmark::State& state) {
     fill_log();
     // The log file goes into the working directory.
@@ -260,6 +342,21 @@ void register_benchmarks() {
     benchmark::RegisterBenchmark("BM_Import", BM_Import)
         ->Arg(1000)
         ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_ImportOnToolkitThread", BM_ImportOnToolkitThread)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_LoopGap/Lookup4E192", BM_LoopGap_Lookup4E192)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_LoopGap/ImportUnion", BM_LoopGap_ImportUnion)
+        ->Arg(10000)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_Save", BM_Save)->Unit(benchmark::kMillisecond)->UseRealTime();

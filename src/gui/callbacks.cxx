@@ -17,11 +17,10 @@
 #include "span_selection.h"
 #include "typed_fields.h"
 #include "widgets.h"
+#include "work_in_hand.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
-
-#include <cstdlib>
 
 namespace {
 
@@ -114,18 +113,26 @@ void cb_Best(Fl_Menu_*, void*) {
     focus_selected_target();
 }
 
+void cb_stop_button(Fl_Button*, void*) {
+    stop_work();
+    focus_target();
+}
+
 void cb_import_values(Fl_Menu_*, void*) {
     fc_callback(fl_file_chooser("Import File", "text (*.txt)\t", nullptr, 0));
     focus_empty_target();
 }
 
-void cb_Quit(Fl_Menu_*, void*) { std::exit(0); }
+void cb_Quit(Fl_Menu_*, void*) { end_program(); }
 
-// Escape closes the small windows but never this one: its log may hold work not yet saved. Any
-// other close ends the program, with the windows it opened.
+// Escape closes the small windows but never this one: its log may hold work not yet saved. Here
+// it stops the work in hand, as Stop does. Any other close ends the program, with the windows it
+// opened and the work in hand.
 void cb_main_window(Fl_Double_Window*, void*) {
-    if (Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape)
-        std::exit(0);
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape)
+        stop_work();
+    else
+        end_program();
 }
 
 void cb_Configure(Fl_Menu_*, void*) {

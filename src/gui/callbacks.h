@@ -25,6 +25,7 @@ void cb_2(Fl_Menu_*, void*);
 void cb_3(Fl_Menu_*, void*);
 void cb_4(Fl_Menu_*, void*);
 void cb_Best(Fl_Menu_*, void*);
+void cb_stop_button(Fl_Button*, void*);
 void cb_import_values(Fl_Menu_*, void*);
 void cb_Quit(Fl_Menu_*, void*);
 void cb_main_window(Fl_Double_Window*, void*);

@@ -27,6 +27,5 @@ void button_divider_go() {
         central_log->add_line(window_refusal(refused.field.c_str(), refused.rule, refused.text).c_str());
         return;
     }
-    log_sink sink;
-    run_in_log(r, sink, nullptr, nullptr);
+    run_in_log(r, say_if_stopped);
 }

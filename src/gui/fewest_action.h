@@ -11,5 +11,6 @@ extern const char FEWEST_HELD_FILTER[];
 void choose_fewest_file(Fl_Input* field, const char* filter);
 
 // Checks the window's fields and starts the search with the set and tolerance in force. Its report
-// goes into the log line by line as it comes; Run is inactive until the search has ended.
+// goes into the log line by line as it comes, its progress into the progress bars; it is the work
+// in hand (work_in_hand.h) until it has ended, and Stop ends it with the best answer found.
 void button_fewest_run();

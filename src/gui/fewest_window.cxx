@@ -9,6 +9,8 @@ Fl_Input* fewest_held;
 Fl_Input* fewest_value_cost;
 Fl_Input* fewest_seconds;
 Fl_Button* fewest_run;
+Fl_Progress* fewest_bar;
+Fl_Button* fewest_stop;
 
 Fl_Double_Window* make_fewest_window() {
     Fl_Double_Window* w = new Fl_Double_Window(420, 265, "Fewest Values");
@@ -53,6 +55,18 @@ Fl_Double_Window* make_fewest_window() {
         o->labelcolor(FL_FOREGROUND_COLOR);
         o->shortcut(FL_Enter);
         o->callback((Fl_Callback*)cb_fewest_run);
+    }
+    {
+        Fl_Progress* o = fewest_bar = new Fl_Progress(15, 190, 390, 20);
+        o->minimum(0);
+        o->maximum(1);
+        o->selection_color((Fl_Color)2);
+        o->labelsize(12);
+    }
+    {
+        Fl_Button* o = fewest_stop = new Fl_Button(125, 220, 100, 30, "Stop");
+        o->callback((Fl_Callback*)cb_stop_button);
+        o->deactivate();
     }
     {
         Fl_Button* o = new Fl_Button(305, 220, 100, 30, "Close");

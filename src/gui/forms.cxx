@@ -31,6 +31,9 @@ Fl_Choice* choice_resistors;
 Fl_Choice* choice_series;
 Fl_Choice* choice_span_lower;
 Fl_Choice* choice_span_upper;
+Fl_Group* work_strip;
+Fl_Progress* work_bar;
+Fl_Button* stop_button;
 
 // ---- Menu tables ----
 
@@ -178,6 +181,27 @@ Fl_Double_Window* make_window() {
         // and above its top stay. So the log takes all extra room and the controls stay put.
         Fl_Box* o = new Fl_Box(STRETCH_BOX.x, STRETCH_BOX.y, STRETCH_BOX.w, STRETCH_BOX.h);
         w->resizable(o);
+    }
+    {
+        Fl_Group* o = work_strip =
+            new Fl_Group(WORK_STRIP_BOX.x, WORK_STRIP_BOX.y, WORK_STRIP_BOX.w, WORK_STRIP_BOX.h);
+        {
+            Fl_Progress* p = work_bar =
+                new Fl_Progress(WORK_BAR_BOX.x, WORK_BAR_BOX.y, WORK_BAR_BOX.w, WORK_BAR_BOX.h);
+            p->minimum(0);
+            p->maximum(1);
+            p->selection_color((Fl_Color)2);
+            p->labelsize(12);
+        }
+        {
+            Fl_Button* b = stop_button =
+                new Fl_Button(STOP_BOX.x, STOP_BOX.y, STOP_BOX.w, STOP_BOX.h, "Stop");
+            b->labelsize(12);
+            b->tooltip("Ends the work in hand (Escape)");
+            b->callback((Fl_Callback*)cb_stop_button);
+        }
+        o->end();
+        o->hide();
     }
     w->size_range(MAIN_WINDOW_W, MAIN_WINDOW_H);
     w->end();

@@ -18,6 +18,22 @@ std::string summary_line(const import_summary& summary, std::size_t dropped) {
     return line;
 }
 
+// After the last report: the summary, or the line that says where the import stopped, or why
+// the file could not be read.
+void write_import_ending(bool ran, const run_result& result, const std::string& error, const log_sink& sink) {
+    if (ran) {
+        central_log->add_line(summary_line(result.summary, sink.reports_dropped()).c_str());
+        return;
+    }
+    if (result.failure == run_failure::stopped) {
+        central_log->add_line(error.c_str());
+        return;
+    }
+    // "File error." as it always was, then the path as the chooser gave it and the system's reason.
+    central_log->add_line("File error.");
+    central_log->add_line(error.c_str());
+}
+
 } // namespace
 
 void fc_callback(const char* path) {
@@ -31,13 +47,5 @@ void fc_callback(const char* path) {
     }
     r.import = true;
     r.import_path = path;
-    log_sink sink;
-    run_result result;
-    if (run_in_log(r, sink, &result, &error)) {
-        central_log->add_line(summary_line(result.summary, sink.reports_dropped()).c_str());
-        return;
-    }
-    // "File error." as it always was, then the path as the chooser gave it and the system's reason.
-    central_log->add_line("File error.");
-    central_log->add_line(error.c_str());
+    run_in_log(r, write_import_ending);
 }

@@ -1,5 +1,6 @@
 #include "lookup_action.h"
 
+#include "background_run.h"
 #include "best_report.h"
 #include "browser_log.h"
 #include "combination_table.h"
@@ -48,10 +49,15 @@ bool window_request(request* r, std::string* error) {
     return true;
 }
 
-bool run_in_log(const request& r, log_sink& sink, run_result* result, std::string* error) {
-    // The window builds the table when a set or a connection is chosen; a run takes it as it is.
-    held_set set = set_in_force();
-    return run(r, set, sink, result, error);
+void run_in_log(const request& r, run_ending then) {
+    // The window builds the table when a set or a connection is chosen; a run takes it as it is,
+    // and the controls that would change it wait until the run has ended.
+    run_in_background(r, set_in_force(), std::move(then));
+}
+
+void say_if_stopped(bool, const run_result& result, const std::string& error, const log_sink&) {
+    if (result.failure == run_failure::stopped)
+        central_log->add_line(error.c_str());
 }
 
 void button_go(Fl_Widget*) {
@@ -69,6 +75,5 @@ void button_go(Fl_Widget*) {
         return;
     }
     r.targets.push_back({target.ohms, target.label});
-    log_sink sink;
-    run_in_log(r, sink, nullptr, nullptr);
+    run_in_log(r, say_if_stopped);
 }

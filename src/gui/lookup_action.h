@@ -5,6 +5,7 @@
 #include "run.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,19 @@ private:
     std::vector<long long> report_starts_; // in lines added to the log
 };
 
-// Runs r over the set in force, its report written into the sink. Every lookup and divider query
-// of the window goes through here.
-bool run_in_log(const request& r, log_sink& sink, run_result* result, std::string* error);
+// What an action does once its run has ended, on the toolkit's thread: ran, result and error as
+// run() gave them, and the sink its reports went into.
+using run_ending =
+    std::function<void(bool ran, const run_result& result, const std::string& error, const log_sink& sink)>;
+
+// Runs r over the set in force, each report written into the log as it is finished, then `then`.
+// Every lookup, import and divider query of the window goes through here; a long one goes on
+// while the window answers (background_run.h).
+void run_in_log(const request& r, run_ending then);
+
+// The ending of a run that writes nothing after its reports, unless it was stopped: then the
+// line that says so.
+void say_if_stopped(bool ran, const run_result& result, const std::string& error, const log_sink& sink);
 
 // Reads Target Value, Tolerance% and Voltage and runs the lookup, or writes the one line that
 // refuses a field (a refused Target Value is left selected, ready to be typed over). The widget is

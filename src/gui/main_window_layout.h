@@ -21,5 +21,10 @@ constexpr layout_box TOLERANCE_BOX = {215, 145, 80, 30};
 constexpr layout_box VOLTAGE_BOX = {335, 145, 75, 30};
 constexpr layout_box SAVE_BOX = {440, 145, 115, 30};
 constexpr layout_box LOG_BOX = {15, 215, 550, 405};
+// Long work's progress and its Stop, shown in the strip between the controls and the log's label
+// while the work runs.
+constexpr layout_box WORK_STRIP_BOX = {15, 178, 540, 20};
+constexpr layout_box WORK_BAR_BOX = {15, 178, 415, 20};
+constexpr layout_box STOP_BOX = {440, 178, 115, 20};
 // Stretches in place of the log's right edge and its height (see make_window).
 constexpr layout_box STRETCH_BOX = {LOG_BOX.x + LOG_BOX.w - 10, LOG_BOX.y, 10, LOG_BOX.h};

@@ -5,9 +5,11 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Light_Button.H>
 #include <FL/Fl_Output.H>
+#include <FL/Fl_Progress.H>
 #include <FL/Fl_Value_Input.H>
 
 extern Fl_Double_Window* main_window;
@@ -29,3 +31,7 @@ extern Fl_Choice* choice_series;
 // The configuration panel's ends of the series' span.
 extern Fl_Choice* choice_span_lower;
 extern Fl_Choice* choice_span_upper;
+// Long work's strip: its progress bar, whose label is the line of text, and its Stop button.
+extern Fl_Group* work_strip;
+extern Fl_Progress* work_bar;
+extern Fl_Button* stop_button;

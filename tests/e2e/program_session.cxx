@@ -338,6 +338,15 @@ std::string program_session::pixels(window_id window) {
     return bytes;
 }
 
+std::string program_session::pixels_in(window_id window, const layout_box& box) {
+    XImage* image = XGetImage(display_, window, box.x, box.y, box.w, box.h, AllPlanes, ZPixmap);
+    if (!image)
+        return "";
+    std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line) * image->height);
+    XDestroyImage(image);
+    return bytes;
+}
+
 bool program_session::wait_for_change(window_id window, const std::string& before) {
     std::string previous;
     return poll_until([&] {

@@ -128,6 +128,8 @@ public:
     long pixel(window_id window, spot at);
     // All pixels of the window, for comparing two states of it.
     std::string pixels(window_id window);
+    // The pixels of one box of the window (a widget's, from the form's layout numbers).
+    std::string pixels_in(window_id window, const layout_box& box);
     // Waits until the window's pixels differ from before and then hold still.
     bool wait_for_change(window_id window, const std::string& before);
     // Moves the window so that its top left corner is at x, y on the screen.

@@ -95,8 +95,21 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheOrderTabWalks) {
                      {typeid(Fl_Choice), AT(SERIES_CHOICE_BOX), "Preferred Series Values", TOP_LEFT, nullptr},
                      {typeid(Fl_Button), AT(SAVE_BOX), "Save Log File", DEFAULT_ALIGN, callback_of(cb_Save)},
                      {typeid(log_browser), AT(LOG_BOX), "Lookup Log", TOP_LEFT, callback_of(cb_main_log)},
-                     {typeid(Fl_Box), AT(STRETCH_BOX), nullptr, DEFAULT_ALIGN, nullptr}});
+                     {typeid(Fl_Box), AT(STRETCH_BOX), nullptr, DEFAULT_ALIGN, nullptr},
+                     {typeid(Fl_Group), AT(WORK_STRIP_BOX), nullptr, DEFAULT_ALIGN, nullptr}});
     EXPECT_EQ(main_window->child(10)->box(), FL_NO_BOX) << "the stretching box is not seen";
+
+    // Long work's strip, between the controls and the log's label: shown only while work runs.
+    Fl_Group* strip = main_window->child(11)->as_group();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->visible());
+    expect_children(strip,
+                    {{typeid(Fl_Progress), AT(WORK_BAR_BOX), nullptr, DEFAULT_ALIGN, nullptr},
+                     {typeid(Fl_Button), AT(STOP_BOX), "Stop", DEFAULT_ALIGN, callback_of(cb_stop_button)}});
+    EXPECT_EQ(work_strip, strip);
+    EXPECT_EQ(work_bar, strip->child(0));
+    EXPECT_EQ(stop_button, strip->child(1));
+    EXPECT_GE(WORK_STRIP_BOX.y, TARGET_VALUE_BOX.y + TARGET_VALUE_BOX.h) << "below the controls";
     EXPECT_EQ(STRETCH_BOX.x + STRETCH_BOX.w, LOG_BOX.x + LOG_BOX.w) << "it stands at the log's right edge";
 
     Fl_Group* connection = main_window->child(5)->as_group();
