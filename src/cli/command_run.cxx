@@ -12,12 +12,6 @@
 
 namespace {
 
-class standard_output_sink : public report_sink {
-public:
-    void put_line(const char* line) override { write_output_line(line, std::strlen(line)); }
-    void end_report() override { report_output_ended(); }
-};
-
 // Draws the progress line and hears Ctrl+C.
 class command_watch : public run_watch {
 public:
@@ -28,6 +22,21 @@ public:
         return !stop_signal_caught();
     }
     progress_line line;
+};
+
+class standard_output_sink : public report_sink {
+public:
+    explicit standard_output_sink(progress_line& line) : line_(line) {}
+    void put_line(const char* line) override { write_output_line(line, std::strlen(line)); }
+    void end_report() override {
+        // Standard output may be the same terminal: the reports must not run on after the line.
+        if (report_output_due())
+            line_.erase();
+        report_output_ended();
+    }
+
+private:
+    progress_line& line_;
 };
 
 int failure(const std::string& message) {
@@ -44,9 +53,9 @@ int run_command(const request& r, bool quiet) {
     if (!hold_request_set(r, set, &error))
         return failure(error);
     catch_stop_signal();
-    standard_output_sink sink;
     run_result result;
     command_watch watch(quiet);
+    standard_output_sink sink(watch.line);
     const bool whole = run(r, set, sink, &result, &error, &watch);
     watch.line.erase();
     if (!whole && result.failure == run_failure::stopped) {

@@ -39,8 +39,10 @@ void write_output(const char* text, std::size_t length) { held.append(text, leng
 
 void write_output_line(const char* text, std::size_t length) { held.append(text, length).push_back('\n'); }
 
+bool report_output_due() { return held.size() >= OUTPUT_BUFFER_SIZE; }
+
 void report_output_ended() {
-    if (held.size() >= OUTPUT_BUFFER_SIZE)
+    if (report_output_due())
         flush_standard_output();
 }
 

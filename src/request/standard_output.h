@@ -18,6 +18,9 @@ void write_output(const char* text, std::size_t length);
 // Holds length bytes of text followed by LF.
 void write_output_line(const char* text, std::size_t length);
 
+// Whether enough is held that the end of a report writes it out.
+bool report_output_due();
+
 // A report has ended: what is held is written out once there is enough of it.
 void report_output_ended();
 
