@@ -97,8 +97,33 @@ void best(benchmark::State& state, std::vector<milliohms> members, double tolera
     }
 }
 
+// A watcher that never says stop: what asking it costs a search, beside the same search unwatched.
+class never_stop : public search_progress {
+public:
+    bool carry_on(double) override { return true; }
+};
+
+void watched4(benchmark::State& state, bool watched) {
+    const std::vector<milliohms> members = members_of(SERIES_E192);
+    const int count = static_cast<int>(members.size());
+    const typed_decimal one = written_decimal(1);
+    never_stop watcher;
+    find_networks4(members.data(), count, true, 1000 * MILLIOHMS_PER_OHM, one, 1); // builds the tables
+    for (auto _ : state)
+        benchmark::DoNotOptimize(find_networks4(members.data(), count, true, 4700 * MILLIOHMS_PER_OHM, one,
+                                                100, watched ? &watcher : nullptr)
+                                     .total);
+}
+
 } // namespace
 
+// Side by side in one run, so that a loaded machine weighs on both alike.
+BENCHMARK_CAPTURE(watched4, none, false)
+    ->Name("BM_Lookup4Progress/E192/1/none")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(watched4, watched, true)
+    ->Name("BM_Lookup4Progress/E192/1/watched")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(wide4, E192 / series / 10, members_of(SERIES_E192), true, 10)
     ->Name("BM_Lookup4Wide/E192/series/10")
     ->Unit(benchmark::kMillisecond);

@@ -32,7 +32,8 @@ const char FOOTER[] =
     "\n"
     "A TARGET is a whole number of ohms from 1 to 10999999, written as on a schematic:\n"
     "4700, 04700, 4k7, 4.7k, 4,7k, 47K, 1M, 2M2, 470R, 1k00; a label may follow ('4k7 R19').\n"
-    "A parts file holds one value a line (4k7, 10.2, 4R7, 1M), # starts a comment.";
+    "A parts file holds one value a line (4k7, 10.2, 4R7, 1M), # starts a comment.\n"
+    "Ctrl+C ends a run after its last whole report, with exit status 130.";
 
 const char DIVIDER_DESCRIPTION[] =
     "Lists every ordered pair of the set, R1 from Vin to the output and R2 from the output to\n"
@@ -170,7 +171,7 @@ std::string check_divider(const divider_arguments& d, int argc, const char* cons
 
 } // namespace
 
-command_line_outcome read_command_line(int argc, const char* const* argv, request& request,
+command_line_outcome read_command_line(int argc, const char* const* argv, request& request, bool& quiet,
                                        std::string& text) {
     CLI::App app(DESCRIPTION, "rescombo-cli");
     app.footer(FOOTER);
@@ -232,6 +233,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
                                      ->type_name("FILE")
                                      ->expected(0, 1);
     CLI::Option* targets_option = app.add_option("TARGET", targets, "target resistance")->type_name("");
+    app.add_flag("-q,--quiet", quiet, "no progress line on a terminal's standard error during long work");
     app.set_version_flag("--version", std::string("rescombo-cli ") + VERSION_TEXT);
     divider_arguments divider;
     CLI::App* divider_command = add_divider(app, divider);

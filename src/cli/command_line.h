@@ -13,5 +13,6 @@ enum class command_line_outcome {
     usage_error, // text is one line naming what was wrong
 };
 
-command_line_outcome read_command_line(int argc, const char* const* argv, request& request,
+// quiet: --quiet was given, no progress line.
+command_line_outcome read_command_line(int argc, const char* const* argv, request& request, bool& quiet,
                                        std::string& text);

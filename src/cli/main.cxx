@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
         return run_fewest_program(argv);
     prepare_standard_output();
     request asked;
+    bool quiet = false;
     std::string text;
-    switch (read_command_line(argc, argv, asked, text)) {
+    switch (read_command_line(argc, argv, asked, quiet, text)) {
     case command_line_outcome::show_text:
         write_output(text.data(), text.size());
         flush_standard_output();
@@ -27,5 +28,5 @@ int main(int argc, char** argv) {
     case command_line_outcome::run:
         break;
     }
-    return run_command(asked);
+    return run_command(asked, quiet);
 }

@@ -22,12 +22,13 @@ const int MEMBER_WIDTH = 7;
 const int POWER_WIDTH = 6;
 const int POWER_COLUMN = POWER_WIDTH + 2; // with "mW"
 
-best_blocks best_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
+best_blocks best_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+                    search_progress* progress) {
     std::vector<milliohms> members;
     for (int m = 0; m < count; m++)
         members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
     return find_best(members.data(), count, static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM,
-                     query.tolerance_percent, limit);
+                     query.tolerance_percent, limit, progress);
 }
 
 } // namespace
@@ -99,13 +100,15 @@ void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, mil
 }
 
 void write_best_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                       line_sink sink, void* context) {
+                       line_sink sink, void* context, search_progress* progress) {
     char line[BEST_LINE_SIZE];
     std::snprintf(line, sizeof line, BEST_HEADER, query.label.c_str(), static_cast<double>(query.target),
                   shown_tolerance(query.tolerance_percent, 4).c_str(), query.volts);
     sink(line, context);
     const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
-    const best_blocks best = best_of(tenths, count, query, limit);
+    const best_blocks best = best_of(tenths, count, query, limit, progress);
+    if (best.stopped)
+        return;
     for (const std::vector<best_network>& block : best.block)
         for (const best_network& net : block) {
             format_best_line(line, net, target, query.volts);
@@ -114,11 +117,13 @@ void write_best_report(const std::int32_t* tenths, int count, const lookup_query
 }
 
 void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                    line_sink sink, void* context) {
+                    line_sink sink, void* context, search_progress* progress) {
     std::string fields =
         csv_query_fields(true, query.label, query.target, query.tolerance_percent, query.volts);
     fields.replace(0, fields.find(','), "best");
-    const best_blocks best = best_of(tenths, count, query, limit);
+    const best_blocks best = best_of(tenths, count, query, limit, progress);
+    if (best.stopped)
+        return;
     std::string row;
     for (const std::vector<best_network>& block : best.block)
         for (const best_network& net : block) {

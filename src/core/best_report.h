@@ -23,11 +23,13 @@ void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, mil
 
 // The header (BEST in place of the connection, then the lookup's fields) and each block's lines, of
 // the set's members (ascending, in tenths of an ohm); query.series plays no part.
+// A watcher, if given, hears how far the search has come; once it asks to stop, nothing more of the
+// report is written.
 void write_best_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                       line_sink sink, void* context);
+                       line_sink sink, void* context, search_progress* progress = nullptr);
 
 // The same networks as CSV rows (BEST_CSV_HEADER's fields): best as the connection, empty fields for
 // the members and powers a network lacks, yes or no within the tolerance.
 extern const char BEST_CSV_HEADER[];
 void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                    line_sink sink, void* context);
+                    line_sink sink, void* context, search_progress* progress = nullptr);

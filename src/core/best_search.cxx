@@ -5,6 +5,7 @@
 #include "network4_search.h"
 #include "network_search.h"
 #include "pair_tables.h"
+#include "progress_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,11 @@
 namespace {
 
 const char* const PAIR_FORMS[] = {"R1+R2", "R1|R2"};
+
+// The shares of the search's time the networks of three and of four take; singles and pairs take
+// next to none.
+const double THREE_SHARE = 0.1;
+const double FOUR_SHARE = 1 - THREE_SHARE;
 
 // The order of a report: |c - target|, then c, then form, then members.
 struct closer {
@@ -87,7 +93,7 @@ const char* best_form_text(const best_network& net) {
 }
 
 best_blocks find_best(const milliohms* members, int count, milliohms target,
-                      const typed_decimal& tolerance_percent, int limit) {
+                      const typed_decimal& tolerance_percent, int limit, search_progress* progress) {
     best_blocks best;
     if (count <= 0 || count > NETWORK4_MEMBERS_MAX || limit <= 0)
         return best;
@@ -102,9 +108,21 @@ best_blocks find_best(const milliohms* members, int count, milliohms target,
         closest_pairs(tables, series, window, limit, best.block[1]);
     keep_closest(best.block[1], target, limit);
 
-    for (const network& n : closest_networks3(members, count, target, tolerance_percent, limit).closest)
+    progress_share three_share(progress, 0, THREE_SHARE);
+    const network_list three =
+        closest_networks3(members, count, target, tolerance_percent, limit, three_share.part());
+    best.stopped = three.stopped;
+    if (best.stopped)
+        return best;
+    for (const network& n : three.closest)
         best.block[2].push_back({3, n.form, {n.r1, n.r2, n.r3, 0}, n.value, false});
-    for (const network4& n : closest_networks4(members, count, target, tolerance_percent, limit).closest)
+    progress_share four_share(progress, THREE_SHARE, FOUR_SHARE);
+    const network4_list four =
+        closest_networks4(members, count, target, tolerance_percent, limit, four_share.part());
+    best.stopped = four.stopped;
+    if (best.stopped)
+        return best;
+    for (const network4& n : four.closest)
         best.block[3].push_back({4, n.form, {n.r[0], n.r[1], n.r[2], n.r[3]}, n.value, false});
 
     for (std::vector<best_network>& block : best.block)

@@ -4,6 +4,7 @@
 
 #include "exact_decimal.h"
 #include "exact_value.h"
+#include "search_progress.h"
 
 #include <vector>
 
@@ -25,8 +26,10 @@ const char* best_form_text(const best_network& net);
 // block[b]: the closest `limit` networks of b + 1 members (fewer where the set has fewer), closest
 // first by |c - target|, then c, then form (series forms first), then members ascending. Members
 // ascending, all different, as the searches of three and four take them.
+// A watcher, if given, hears how far the search has come and may stop it.
 struct best_blocks {
     std::vector<best_network> block[BEST_BLOCKS];
+    bool stopped = false; // the watcher asked to stop: the blocks are not whole
 };
 best_blocks find_best(const milliohms* members, int count, milliohms target,
-                      const typed_decimal& tolerance_percent, int limit);
+                      const typed_decimal& tolerance_percent, int limit, search_progress* progress = nullptr);

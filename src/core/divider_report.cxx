@@ -113,8 +113,10 @@ void write_pair_row(const divider_context& divider, divider_pair pair, line_sink
 }
 
 divider_pairs write_pairs(const divider_context& divider, const std::int32_t* tenths, int count, int limit,
-                          pair_writer write, line_sink sink, void* context) {
-    divider_pairs pairs = find_divider_pairs(divider.query, tenths, count, limit);
+                          pair_writer write, line_sink sink, void* context, search_progress* progress) {
+    divider_pairs pairs = find_divider_pairs(divider.query, tenths, count, limit, progress);
+    if (pairs.stopped)
+        return pairs;
     for (const divider_pair& pair : pairs.closest)
         write(divider, pair, sink, context);
     return pairs;
@@ -139,7 +141,7 @@ divider_figures figures_of(const divider_query& query, divider_pair pair) {
 }
 
 void write_divider_report(const divider_query& query, const std::int32_t* tenths, int count, int limit,
-                          line_sink sink, void* context) {
+                          line_sink sink, void* context, search_progress* progress) {
     char line[DIVIDER_LINE_SIZE];
     std::snprintf(line, sizeof line, DIVIDER_HEADER, query.vin, query.vout,
                   shown_tolerance(decimal_as_typed(query.tolerance_percent), 4).c_str(),
@@ -147,7 +149,10 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
                   shown_tolerance(decimal_as_typed(query.part_tolerance_percent), 4).c_str());
     sink(line, context);
     const divider_context divider = context_of(query);
-    const divider_pairs pairs = write_pairs(divider, tenths, count, limit, write_pair_line, sink, context);
+    const divider_pairs pairs =
+        write_pairs(divider, tenths, count, limit, write_pair_line, sink, context, progress);
+    if (pairs.stopped)
+        return;
     const std::int64_t more = pairs.within - static_cast<std::int64_t>(pairs.closest.size());
     if (more > 0) {
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
@@ -161,6 +166,6 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
 }
 
 void write_divider_csv_rows(const divider_query& query, const std::int32_t* tenths, int count, int limit,
-                            line_sink sink, void* context) {
-    write_pairs(context_of(query), tenths, count, limit, write_pair_row, sink, context);
+                            line_sink sink, void* context, search_progress* progress) {
+    write_pairs(context_of(query), tenths, count, limit, write_pair_row, sink, context, progress);
 }

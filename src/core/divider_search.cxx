@@ -2,6 +2,7 @@
 
 #include "closest_first.h"
 #include "exact_decimal.h"
+#include "progress_checks.h"
 #include "resistance_text.h"
 #include "wide_integer.h"
 
@@ -72,6 +73,10 @@ exact_divider make_exact(const divider_query& query) {
 // comparisons are settled so, at a fraction of the cost of the exact products.
 const double CLEAR_MARGIN = 1e-12;
 
+// An R2 takes two binary searches and a wide product for each R1 that qualifies: a few microseconds
+// when the tolerance is wide.
+const unsigned BOTTOMS_PER_CHECK = 64;
+
 int clearly(double left, double right) {
     if (left < right * (1 - CLEAR_MARGIN))
         return -1;
@@ -136,14 +141,17 @@ const char* read_divider_query(double vin, double vout, double tolerance_percent
     return nullptr;
 }
 
-divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count,
-                                 int limit) {
+divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+                                 search_progress* progress) {
     const exact_divider exact = make_exact(query);
+    progress_checks checks(progress, BOTTOMS_PER_CHECK);
     const std::int64_t total_min = query.total_min * 10;
     const std::int64_t total_max = query.total_max * 10;
     closest_first<candidate, closer> found(limit, closer());
     const std::int32_t* end = tenths + count;
     for (int j = 0; j < count; j++) {
+        if (checks.due() && !checks.carry_on(static_cast<double>(j) / count))
+            break;
         const std::int32_t r2 = tenths[j];
         // For this R2 the output falls as R1 grows: the R1 that qualify form one run, between the
         // bounds of the total and the two edges of the tolerance, each found by binary search.
@@ -170,6 +178,9 @@ divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t*
         }
     }
     divider_pairs pairs;
+    pairs.stopped = !checks.carry_on(1);
+    if (pairs.stopped)
+        return pairs;
     pairs.within = found.total();
     for (const candidate& c : found.take_in_order())
         pairs.closest.push_back({c.r1, c.r2, approximate(c.distance) == 0});

@@ -3,6 +3,8 @@
 // Which pairs qualify, and their order, are decided exactly from the decimals the user typed.
 #pragma once
 
+#include "search_progress.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -48,10 +50,12 @@ struct divider_pair {
 struct divider_pairs {
     std::vector<divider_pair> closest; // closest first, at most the limit
     std::int64_t within;               // all pairs that qualify
+    bool stopped = false;              // the watcher asked to stop: the pairs are not all found
 };
 
 // The qualifying pairs of the members (tenths of an ohm, ascending, each above 0), ordered by
 // ascending exact |out - Vout|, then total, then R1; at most limit of them (0: all). The query
-// must be one that read_divider_query accepted.
-divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count,
-                                 int limit);
+// must be one that read_divider_query accepted. A watcher, if given, hears how far the search has
+// come and may stop it.
+divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+                                 search_progress* progress = nullptr);

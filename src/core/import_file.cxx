@@ -2,11 +2,37 @@
 
 #include "line_reader.h"
 #include "number_text.h"
+#include "progress_checks.h"
 #include "target_value.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
+
+// Lines that hold no target cost a scan each: thousands of them come to well under a millisecond.
+const unsigned LINES_PER_CHECK = 4096;
+
+// The share of a file taken as lines, when it has a size (0 for a pipe or a terminal); below 1
+// until the reading is done.
+class file_share {
+public:
+    explicit file_share(std::FILE* file) {
+        const long here = std::ftell(file);
+        if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+            return;
+        size_ = static_cast<double>(std::ftell(file));
+        if (std::fseek(file, here, SEEK_SET) != 0)
+            size_ = 0;
+    }
+    // A line and its line end taken.
+    void take(const std::string& line) { taken_ += static_cast<double>(line.size()) + 1; }
+    double now() const { return size_ > 0 ? std::min(taken_ / (size_ + 1), 1.0) : 0; }
+
+private:
+    double size_ = 0;
+    double taken_ = 0;
+};
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -67,12 +93,20 @@ import_line scan_import_line(const std::string& line, long& ohms, std::string& l
     return import_line::target;
 }
 
-int read_import_file(std::FILE* file, target_sink sink, void* context, import_summary& summary) {
+int read_import_file(std::FILE* file, target_sink sink, void* context, import_summary& summary,
+                     search_progress* progress) {
     summary = import_summary();
-    return read_lines(file, [&](const std::string& line, std::size_t number) {
+    progress_checks checks(progress, LINES_PER_CHECK);
+    file_share share(file);
+    const int reason = read_lines(file, [&](const std::string& line, std::size_t number) {
         long ohms = 0;
         std::string label;
-        switch (scan_import_line(line, ohms, label)) {
+        const import_line kind = scan_import_line(line, ohms, label);
+        share.take(line);
+        // A target's report is worth a question of its own.
+        if ((kind == import_line::target || checks.due()) && !checks.carry_on(share.now()))
+            return false;
+        switch (kind) {
         case import_line::target:
             summary.targets++;
             sink(ohms, label.c_str(), context);
@@ -87,6 +121,9 @@ int read_import_file(std::FILE* file, target_sink sink, void* context, import_su
         }
         return true;
     });
+    if (reason == 0)
+        checks.carry_on(1);
+    return reason;
 }
 
 std::string import_summary_line(const import_summary& summary) {

@@ -1,6 +1,8 @@
 // The import of target values from a text file: one target a line, with an optional label word.
 #pragma once
 
+#include "search_progress.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -32,7 +34,11 @@ typedef void (*target_sink)(long ohms, const char* label, void* context);
 
 // Reads an import file line by line, each line whole, and counts what it read into summary.
 // Returns 0, or the errno value of a failed read (the targets read before it have been handed on).
-int read_import_file(std::FILE* file, target_sink sink, void* context, import_summary& summary);
+// A watcher, if given, is asked before each target is handed on (and every few thousand lines
+// without one), with the share of the file read when its size is known (else 0); once it asks to
+// stop, reading ends and nothing more is handed on.
+int read_import_file(std::FILE* file, target_sink sink, void* context, import_summary& summary,
+                     search_progress* progress = nullptr);
 
 // "Import: 12 targets, 3 lines skipped: 2, 7, 9", or "Import: 12 targets" when none was skipped.
 std::string import_summary_line(const import_summary& summary);

@@ -27,13 +27,14 @@ void share(bool series, double a, double b, double across, double& across_a, dou
 
 double nan_without_sign(double value) { return std::isnan(value) ? std::fabs(value) : value; }
 
-network4_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
+network4_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+                          search_progress* progress) {
     std::vector<milliohms> members;
     for (int m = 0; m < count; m++)
         members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
     return find_networks4(members.data(), count, query.series,
                           static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM, query.tolerance_percent,
-                          limit);
+                          limit, progress);
 }
 
 } // namespace
@@ -89,14 +90,16 @@ void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net,
 }
 
 void write_network4_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                           line_sink sink, void* context) {
+                           line_sink sink, void* context, search_progress* progress) {
     char header[LINE_BUFFER_SIZE];
     format_lookup_header(header, query.series, query.label.c_str(), query.target, query.tolerance_percent,
                          query.volts, NETWORK4_HEADER_TRAILER);
     sink(header, context);
 
     const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
-    const network4_list found = networks_of(tenths, count, query, limit);
+    const network4_list found = networks_of(tenths, count, query, limit, progress);
+    if (found.stopped)
+        return;
     char line[NETWORK4_LINE_SIZE];
     for (const network4& net : found.closest) {
         format_network4_line(line, net, target, query.volts);
@@ -117,10 +120,12 @@ void write_network4_report(const std::int32_t* tenths, int count, const lookup_q
 }
 
 void write_network4_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                        line_sink sink, void* context) {
+                        line_sink sink, void* context, search_progress* progress) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
-    const network4_list found = networks_of(tenths, count, query, limit);
+    const network4_list found = networks_of(tenths, count, query, limit, progress);
+    if (found.stopped)
+        return;
     std::string row;
     for (const network4& net : found.closest) {
         char text[NETWORK4_LINE_SIZE];

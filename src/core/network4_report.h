@@ -31,10 +31,12 @@ void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net,
 // of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and
 // when more lie within it, a last line that counts them; when none does, the closest below and
 // the closest above the window after a line that says so.
+// A watcher, if given, hears how far the search has come; once it asks to stop, nothing more of the
+// report is written.
 void write_network4_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                           line_sink sink, void* context);
+                           line_sink sink, void* context, search_progress* progress = nullptr);
 
 // The same networks as CSV rows (NETWORK4_CSV_HEADER's fields); no row counts those not listed.
 extern const char NETWORK4_CSV_HEADER[];
 void write_network4_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                        line_sink sink, void* context);
+                        line_sink sink, void* context, search_progress* progress = nullptr);

@@ -6,6 +6,7 @@
 #include "exact_decimal.h"
 #include "exact_value.h"
 #include "network_shape.h"
+#include "search_progress.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,7 @@ struct network4_list {
     // When none lies within the window: the first below it and the first above it in the order of
     // a report, where there is one.
     std::vector<network4> nearest_outside;
+    bool stopped = false; // the watcher asked to stop: the list is not whole
 };
 
 const int NETWORK4_MEMBERS_MAX = 2000;
@@ -59,12 +61,14 @@ const int NETWORK4_MEMBERS_MAX = 2000;
 // listed (0 lists all, a negative limit none) by |c - target|, then c, then form, then R1, R2, R3
 // and R4 ascending.
 network4_list find_networks4(const milliohms* members, int count, bool series, milliohms target,
-                             const typed_decimal& tolerance_percent, int limit);
+                             const typed_decimal& tolerance_percent, int limit,
+                             search_progress* progress = nullptr);
 
 // The closest `limit` networks of four with no idle part, of both connections, wherever they lie;
 // nothing counted.
 network4_list closest_networks4(const milliohms* members, int count, milliohms target,
-                                const typed_decimal& tolerance_percent, int limit);
+                                const typed_decimal& tolerance_percent, int limit,
+                                search_progress* progress = nullptr);
 
 // Bytes held by the sorted pair tables kept for the last set searched.
 std::size_t network4_search_memory();

@@ -4,6 +4,7 @@
 #include "exact_window.h"
 #include "idle_parts.h"
 #include "number_text.h"
+#include "progress_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,10 @@ const double ESTIMATE_HAIR = 1e-6;
 
 // The longest range of pairs counted one by one.
 const std::size_t SHORT_RANGE = 48;
+
+// A part A takes a few microseconds (its binary searches, the pairs near the window's edges, the
+// walk for the closest): a few hundred of them between checks are well under a millisecond.
+const unsigned FIRST_PARTS_PER_CHECK = 256;
 
 // A part A and how a pair of value b joins it, in doubles.
 struct joint {
@@ -187,11 +192,12 @@ private:
 
 class search {
 public:
-    search(const pair_tables& tables, const network_shape* forms, milliohms target,
-           const typed_decimal& tolerance_percent, int limit, engine_goal goal)
-        : tables(tables), forms(forms), target(target), window(make_exact_window(target, tolerance_percent)),
-          anywhere(goal == engine_goal::anywhere), listing(limit >= 0), exact{forms, &tables.members},
-          kept(limit < 0 ? 0 : limit, closer{target, exact}) {
+    search(const pair_tables& tables, const network_shape* forms, int form_count, milliohms target,
+           const typed_decimal& tolerance_percent, int limit, engine_goal goal, search_progress* progress)
+        : tables(tables), forms(forms), form_count(form_count), target(target),
+          window(make_exact_window(target, tolerance_percent)), anywhere(goal == engine_goal::anywhere),
+          listing(limit >= 0), exact{forms, &tables.members},
+          kept(limit < 0 ? 0 : limit, closer{target, exact}), checks(progress, FIRST_PARTS_PER_CHECK) {
         find_order_ends();
         if (window.unbounded) {
             low_outer = low_inner = -INFINITE;
@@ -210,6 +216,7 @@ public:
 
     bool admits_nothing() const { return window.admits_nothing; }
     std::int64_t found() const { return total; }
+    bool carry_on(double fraction_done) { return checks.carry_on(fraction_done); }
 
     void run(int form) {
         each_first_part(form, [&](const joint& a, int r1, int r2, std::uint32_t bound) {
@@ -218,6 +225,7 @@ public:
     }
 
     void run_outside(int form) {
+        outside = true;
         each_first_part(form, [&](const joint& a, int r1, int r2, std::uint32_t) {
             nearest_below(form, a, r1, r2);
             nearest_above(form, a, r1, r2);
@@ -227,6 +235,7 @@ public:
     engine_result result() {
         engine_result list;
         list.total = total;
+        list.stopped = checks.stopped();
         for (const candidate& c : kept.take_in_order()) {
             exact(c);
             list.closest.push_back(network_of(c));
@@ -248,19 +257,30 @@ private:
         return shape.pair_series ? tables.in_series : tables.in_parallel;
     }
 
+    // Whether to go on with part `done` of `parts` of the form: asks the watcher now and then. The
+    // nearest outside are looked for after the window's search: their progress stays where it ended.
+    bool carry_on_with(int form, std::size_t done, std::size_t parts) {
+        if (!checks.due())
+            return !checks.stopped();
+        if (!outside)
+            reached = (form + static_cast<double>(done) / static_cast<double>(parts)) / form_count;
+        return checks.carry_on(reached);
+    }
+
     // Calls visit(a, r1, r2, bound) for every part A of the form (r2 is -1 when A is R1 alone), with
-    // the bound its member order puts on the pair.
-    template <class Visit> void each_first_part(int form, Visit visit) const {
+    // the bound its member order puts on the pair, until the watcher asks to stop.
+    template <class Visit> void each_first_part(int form, Visit visit) {
         const network_shape& shape = forms[form];
         const int n = static_cast<int>(tables.milli.size());
         switch (shape.first) {
         case first_part::member:
-            for (int i = 0; i < n; i++)
+            for (int i = 0; i < n && carry_on_with(form, i, n); i++)
                 visit(joint{shape, tables.milli[i], 0}, i, -1, static_cast<std::uint32_t>(i));
             return;
         case first_part::pair: {
             const pair_table& firsts = shape.first_series ? tables.in_series : tables.in_parallel;
-            for (std::size_t x = 0; x < firsts.values.size(); x++) {
+            for (std::size_t x = 0; x < firsts.values.size() && carry_on_with(form, x, firsts.values.size());
+                 x++) {
                 const std::uint32_t j = firsts.members[x] >> 16;
                 const std::uint32_t k = firsts.members[x] & 0xffff;
                 const std::uint32_t bound = shape.order == member_order::pairs_ordered ? pair_rank(j, k) : k;
@@ -270,7 +290,9 @@ private:
         }
         default:
             for (int i = 0; i < n; i++)
-                for (int j = 0; j < n; j++)
+                for (int j = 0; j < n && carry_on_with(form, static_cast<std::size_t>(i) * n + j,
+                                                       static_cast<std::size_t>(n) * n);
+                     j++)
                     visit(joint{shape, tables.milli[i], tables.milli[j]}, i, j,
                           static_cast<std::uint32_t>(j));
         }
@@ -511,6 +533,7 @@ private:
 
     const pair_tables& tables;
     const network_shape* forms;
+    const int form_count;
     const milliohms target;
     const exact_window window;
     const bool anywhere;
@@ -522,18 +545,22 @@ private:
     std::vector<std::size_t> series_ends, parallel_ends;
     side_best below{true};
     side_best above{false};
+    progress_checks checks;
+    bool outside = false;
+    double reached = 0; // the share of the window's search done when last asked
 };
 
 } // namespace
 
 engine_result search_networks(const pair_tables& tables, const network_shape* forms, int form_count,
                               milliohms target, const typed_decimal& tolerance_percent, int limit,
-                              engine_goal goal) {
-    search s(tables, forms, target, tolerance_percent, limit, goal);
+                              engine_goal goal, search_progress* progress) {
+    search s(tables, forms, form_count, target, tolerance_percent, limit, goal, progress);
     for (int form = 0; form < form_count; form++)
         s.run(form);
     if (goal == engine_goal::within_window && s.found() == 0 && !s.admits_nothing())
         for (int form = 0; form < form_count; form++)
             s.run_outside(form);
+    s.carry_on(1);
     return s.result();
 }

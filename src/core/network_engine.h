@@ -7,6 +7,7 @@
 #include "exact_decimal.h"
 #include "network_shape.h"
 #include "pair_tables.h"
+#include "search_progress.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,7 @@ struct engine_result {
     std::vector<engine_network> closest; // closest first
     std::int64_t total;                  // every network within the window, idle parts or not
     std::vector<engine_network> nearest_outside;
+    bool stopped = false; // the watcher asked to stop: what was found is not the whole
 };
 
 enum class engine_goal {
@@ -30,7 +32,8 @@ enum class engine_goal {
 
 // forms: the shapes in the order that breaks ties between equally close networks (all of three
 // members or all of four). The closest `limit` (0 all, negative none) by |c - target|, then c, then
-// form, then member indexes ascending.
+// form, then member indexes ascending. A watcher, if given, hears how far the search has come and
+// may stop it.
 engine_result search_networks(const pair_tables& tables, const network_shape* forms, int form_count,
                               milliohms target, const typed_decimal& tolerance_percent, int limit,
-                              engine_goal goal);
+                              engine_goal goal, search_progress* progress = nullptr);

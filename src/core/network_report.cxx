@@ -19,13 +19,14 @@ const int MEMBER_WIDTH = 7;
 
 const int TEXT_SIZE = FORM_WIDTH + 3 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 3 * POWER_TEXT_MAX + 64;
 
-network_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
+network_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+                         search_progress* progress) {
     std::vector<milliohms> members;
     for (int m = 0; m < count; m++)
         members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
     return find_networks(members.data(), count, query.series,
                          static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM, query.tolerance_percent,
-                         limit);
+                         limit, progress);
 }
 
 } // namespace
@@ -87,13 +88,15 @@ void format_network_line(char (&line)[LINE_BUFFER_SIZE], const network& net, int
 }
 
 void write_network_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                          line_sink sink, void* context) {
+                          line_sink sink, void* context, search_progress* progress) {
     char line[LINE_BUFFER_SIZE];
     format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
                          query.volts, NETWORK_HEADER_TRAILER);
     sink(line, context);
 
-    const network_list found = networks_of(tenths, count, query, limit);
+    const network_list found = networks_of(tenths, count, query, limit, progress);
+    if (found.stopped)
+        return;
     for (const network& net : found.closest) {
         format_network_line(line, net, query.target, query.volts);
         sink(line, context);
@@ -113,10 +116,12 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
 }
 
 void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                       line_sink sink, void* context) {
+                       line_sink sink, void* context, search_progress* progress) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
-    const network_list found = networks_of(tenths, count, query, limit);
+    const network_list found = networks_of(tenths, count, query, limit, progress);
+    if (found.stopped)
+        return;
     std::string row;
     for (const network& net : found.closest) {
         char text[TEXT_SIZE];

@@ -26,10 +26,12 @@ void format_network_line(char (&line)[LINE_BUFFER_SIZE], const network& net, int
 // Writes the report of one lookup over the networks of three members of a set (ascending, in tenths
 // of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and
 // when more lie within it, a last line that counts them.
+// A watcher, if given, hears how far the search has come; once it asks to stop, nothing more of the
+// report is written.
 void write_network_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                          line_sink sink, void* context);
+                          line_sink sink, void* context, search_progress* progress = nullptr);
 
 // The same networks as CSV rows (NETWORK_CSV_HEADER's fields); no row counts those not listed.
 extern const char NETWORK_CSV_HEADER[];
 void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                       line_sink sink, void* context);
+                       line_sink sink, void* context, search_progress* progress = nullptr);

@@ -6,6 +6,7 @@
 #include "exact_decimal.h"
 #include "exact_value.h"
 #include "network_shape.h"
+#include "search_progress.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +44,7 @@ struct network_list {
     // When none lies within the window: the first below it and the first above it in the order of
     // a report, where there is one.
     std::vector<network> nearest_outside;
+    bool stopped = false; // the watcher asked to stop: the list is not whole
 };
 
 // More members than any series holds: the pair tables stay a few megabytes.
@@ -54,9 +56,11 @@ const int NETWORK_MEMBERS_MAX = 2000;
 // (0 lists all, a negative limit none) by ascending exact |c - target|, then c, then form, then R1,
 // R2 and R3. A negative or not-a-number tolerance admits nothing.
 network_list find_networks(const milliohms* members, int count, bool series, milliohms target,
-                           const typed_decimal& tolerance_percent, int limit);
+                           const typed_decimal& tolerance_percent, int limit,
+                           search_progress* progress = nullptr);
 
 // The closest `limit` networks of three with no idle part, of both connections, wherever they lie;
 // nothing counted.
 network_list closest_networks3(const milliohms* members, int count, milliohms target,
-                               const typed_decimal& tolerance_percent, int limit);
+                               const typed_decimal& tolerance_percent, int limit,
+                               search_progress* progress = nullptr);

@@ -2,8 +2,12 @@
 
 #include "combination_table.h"
 #include "exact_window.h"
+#include "progress_checks.h"
 
 namespace {
+
+// A pair within the window is found and its powers worked out in well under a microsecond.
+const unsigned PAIRS_PER_CHECK = 4096;
 
 bool below_at(int index, const exact_window& window) {
     const std::uint64_t key = res_get_order_key(index);
@@ -63,14 +67,18 @@ pair_result pair_at(int index, const lookup_query& query) {
 
 } // namespace
 
-void find_pairs(const lookup_query& query, std::vector<pair_result>& pairs) {
+bool find_pairs(const lookup_query& query, std::vector<pair_result>& pairs, search_progress* progress) {
     pairs.clear();
     const exact_window window = make_exact_window(query.target * MILLIOHMS_PER_OHM, query.tolerance_percent);
     const int count = res_current_set_count();
+    progress_checks checks(progress, PAIRS_PER_CHECK);
     for (int i = first_not_below(window); i < count && !above_at(i, window); i++) {
+        if (checks.due() && !checks.carry_on(static_cast<double>(i) / count))
+            return false;
         if (!is_no_resistor(i))
             pairs.push_back(pair_at(i, query));
     }
+    return checks.carry_on(1);
 }
 
 void find_nearest_pairs(const lookup_query& query, std::vector<pair_result>& pairs) {

@@ -3,6 +3,7 @@
 
 #include "exact_value.h"
 #include "lookup_query.h"
+#include "search_progress.h"
 
 #include <vector>
 
@@ -17,8 +18,10 @@ struct pair_result {
 
 // The pairs within the window of the query, in the table's order (ascending exact value, equal
 // values in the table's order). The empty position with itself, in either connection, is no pair.
-// The table in force must be built for the query's connection.
-void find_pairs(const lookup_query& query, std::vector<pair_result>& pairs);
+// The table in force must be built for the query's connection. False, with the pairs not all found,
+// when the watcher, if given, asked to stop.
+bool find_pairs(const lookup_query& query, std::vector<pair_result>& pairs,
+                search_progress* progress = nullptr);
 
 // For a window that holds no pair: every pair of the closest value below the window, then every
 // pair of the closest value above it, each run in the table's order. A side with none is left out;

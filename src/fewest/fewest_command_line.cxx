@@ -131,6 +131,10 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
         ->type_name("N")
         ->check(whole_number_up_to(VALUE_COST_MAX));
     app.add_option("TARGET", targets, "target resistance")->type_name("");
+    app.add_flag("-q,--quiet", request.quiet, "no progress line on a terminal's standard error");
+    app.add_flag("--progress", request.progress,
+                 "a line 'progress F N' on standard error each time the best answer (F values) or the "
+                 "values needed at least (N) change, for a program that reads it");
 
     try {
         app.parse(argc, argv);

@@ -26,7 +26,9 @@ struct fewest_request {
     std::string import_path; // "-": standard input
     bool bom = false;
     std::string bom_path;
-    int value_cost = 0; // 0: fewest values first
+    int value_cost = 0;    // 0: fewest values first
+    bool quiet = false;    // no progress line on a terminal
+    bool progress = false; // progress lines for a program reading standard error
 };
 
 enum class fewest_outcome { run, show_text, usage_error };

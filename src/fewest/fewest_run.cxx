@@ -5,13 +5,16 @@
 #include "fewest_report.h"
 #include "fewest_solver.h"
 #include "parts_file.h"
+#include "progress_line.h"
 #include "set_holding.h"
 #include "span_text.h"
 #include "standard_output.h"
+#include "stop_signal.h"
 #include "target_list.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -92,6 +95,35 @@ void write_lines(const std::vector<std::string>& lines) {
         write_output_line(line.data(), line.size());
 }
 
+// What the search tells: the agreed progress lines for a program reading standard error, the
+// progress line on a terminal, and Ctrl+C.
+class search_watch {
+public:
+    explicit search_watch(const fewest_request& request) : line_(request.quiet), lines_(request.progress) {}
+
+    fewest_watch watch() {
+        // The solver asks often whether to stop: the terminal's line is redrawn from there, so that
+        // it shows up after its delay even while the answer stays the same.
+        return {[this] {
+                    if (line_.due() && now_.found > 0)
+                        line_.show("fewest: " + std::to_string(now_.found) + " values, at least " +
+                                   std::to_string(now_.bound) + " needed");
+                    return stop_signal_caught();
+                },
+                [this](const fewest_progress& now) {
+                    now_ = now;
+                    if (lines_)
+                        std::fprintf(stderr, "progress %ld %ld\n", now.found, now.bound);
+                }};
+    }
+    void erase() { line_.erase(); }
+
+private:
+    progress_line line_;
+    const bool lines_;
+    fewest_progress now_ = {0, 0};
+};
+
 } // namespace
 
 int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_point started) {
@@ -122,8 +154,17 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
             {target.ohms, target.own_tolerance ? target.own_tolerance_percent : request.tolerance_percent});
 
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    catch_stop_signal();
+    search_watch watched(request);
     const fewest_answer answer =
-        find_fewest_values(problem, request.seconds - spent - REPORT_RESERVE_SECONDS);
+        find_fewest_values(problem, request.seconds - spent - REPORT_RESERVE_SECONDS, watched.watch());
+    watched.erase();
+    // Stopped by Ctrl+C: the best found so far, and the time it took.
+    const bool stopped = stop_signal_caught() && !answer.proven;
+    const int seconds =
+        stopped ? static_cast<int>(std::ceil(
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()))
+                : request.seconds;
 
     std::vector<std::int32_t> available;
     std::set_union(answer.chosen_tenths.begin(), answer.chosen_tenths.end(), problem.held_tenths.begin(),
@@ -135,7 +176,7 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
                          answer.chosen_tenths,
                          request.have,
                          answer.proven,
-                         request.seconds,
+                         seconds,
                          answer.values_bound,
                          request.value_cost,
                          answer.cost_bound,
@@ -155,5 +196,9 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
     flush_standard_output();
     if (list.summary.skipped > 0)
         std::fprintf(stderr, "%s\n", summary.c_str());
+    if (stopped) {
+        std::fprintf(stderr, "%s: stopped\n", PROGRAM_NAME);
+        return STOPPED_EXIT_STATUS;
+    }
     return 0;
 }

@@ -63,6 +63,13 @@ fewest_answer find_fewest_values(const fewest_problem& problem, double seconds, 
         choose_greedily(group, chosen);
     long found_values = std::count(chosen.begin(), chosen.end(), 1);
     long values_bound = 0;
+    fewest_progress told = {-1, -1};
+    const auto tell = [&](const fewest_progress& now) {
+        if (watch.progress && (now.found != told.found || now.bound != told.bound))
+            watch.progress(now);
+        told = now;
+    };
+    tell({found_values, values_bound});
     for (const target_group& group : model.groups) {
         // Values first: a value weighs more than every pair of the group together.
         const long weight =
@@ -74,17 +81,19 @@ fewest_answer find_fewest_values(const fewest_problem& problem, double seconds, 
         int values_before = 0;
         for (int v : group.values)
             values_before += chosen[v];
+        const auto group_progress = [&](int values, int bound) {
+            tell({found_values - values_before + values, values_bound + bound});
+        };
         const group_answer result = solve_group(
             group, {weight}, chosen,
             {clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(share)),
-             watch.stop});
+             watch.stop, group_progress});
         solved.push_back(result);
         answer.proven = answer.proven && result.proven;
         resistors += static_cast<long>(group.targets.size()) + result.pairs;
         found_values += result.values - values_before;
         values_bound += result.values_bound;
-        if (watch.progress)
-            watch.progress({found_values, values_bound});
+        tell({found_values, values_bound});
     }
     for (std::size_t v = 0; v < chosen.size(); v++)
         if (chosen[v])

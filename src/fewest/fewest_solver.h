@@ -29,7 +29,7 @@ struct fewest_progress {
 
 struct fewest_watch {
     std::function<bool()> stop;                           // true: end with the best so far
-    std::function<void(const fewest_progress&)> progress; // after each group
+    std::function<void(const fewest_progress&)> progress; // each time the best or the bound changes
 };
 
 struct fewest_answer {

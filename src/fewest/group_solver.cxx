@@ -201,12 +201,20 @@ group_answer solve_group(const target_group& group, group_cost cost, std::vector
                          const group_limits& limits) {
     best_answer best{chosen, count_chosen(group, chosen), pairs_taken(group, chosen), 0};
     best.cost = cost.of(best.values, best.pairs);
+    int told_values = -1, told_bound = -1;
+    const auto tell = [&](int values_bound) {
+        if (limits.progress && (best.values != told_values || values_bound != told_bound))
+            limits.progress(best.values, values_bound);
+        told_values = best.values;
+        told_bound = values_bound;
+    };
     const auto take = [&](const std::vector<char>& found) {
         const int values = count_chosen(group, found);
         const int pairs = pairs_taken(group, found);
         const long found_cost = cost.of(values, pairs);
         if (pairs >= 0 && found_cost < best.cost)
             best = {found, values, pairs, found_cost};
+        tell(std::max(told_bound, 0));
         return values;
     };
 
@@ -250,6 +258,7 @@ group_answer solve_group(const target_group& group, group_cost cost, std::vector
             if (last != verdict::none)
                 break;
             bound++;
+            tell(bound);
         }
         answer.values_bound = bound;
         if (last == verdict::stopped)
@@ -258,6 +267,7 @@ group_answer solve_group(const target_group& group, group_cost cost, std::vector
         fewest_values = bound;
     }
     answer.values_bound = fewest_values;
+    tell(fewest_values);
     watch.set_deadline(limits.deadline);
 
     // The fewest pairs for each number of values that could still cost less than the best.

@@ -18,6 +18,9 @@ struct group_cost {
 struct group_limits {
     std::chrono::steady_clock::time_point deadline;
     std::function<bool()> stop; // polled while the solver runs; may be empty
+    // Told the values of the group's best answer and the values it needs at least, each time
+    // either changes; may be empty.
+    std::function<void(int values, int values_bound)> progress;
 };
 
 struct group_answer {

@@ -184,6 +184,8 @@ void button_fewest_run() {
         return;
     }
     arguments.insert(arguments.begin(), fewest_program_path());
+    // Its best answer and bound as they change, for the bars.
+    arguments.push_back("--progress");
     std::string failure;
     if (!spawn_search(arguments, failure)) {
         central_log->add_line(("!Fewest Values: cannot run " + failure).c_str());

@@ -1,15 +1,20 @@
 #include "standard_output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 // Large enough that a write to a pipe or a file carries about a thousand report lines.
 const std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+
+std::string held;
 
 [[noreturn]] void end_after_failed_write() {
     if (errno == EPIPE)
@@ -27,20 +32,32 @@ void prepare_standard_output() {
     // which a shell would report as a failure.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    std::setvbuf(stdout, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
+    held.reserve(2 * OUTPUT_BUFFER_SIZE);
 }
 
-void write_output(const char* text, std::size_t length) {
-    if (std::fwrite(text, 1, length, stdout) != length)
-        end_after_failed_write();
-}
+void write_output(const char* text, std::size_t length) { held.append(text, length); }
 
-void write_output_line(const char* text, std::size_t length) {
-    if (std::fwrite(text, 1, length, stdout) != length || std::putc('\n', stdout) == EOF)
-        end_after_failed_write();
+void write_output_line(const char* text, std::size_t length) { held.append(text, length).push_back('\n'); }
+
+bool report_output_due() { return held.size() >= OUTPUT_BUFFER_SIZE; }
+
+void report_output_ended() {
+    if (report_output_due())
+        flush_standard_output();
 }
 
 void flush_standard_output() {
-    if (std::fflush(stdout) != 0)
-        end_after_failed_write();
+    const char* data = held.data();
+    std::size_t left = held.size();
+    while (left > 0) {
+        const ssize_t written = write(STDOUT_FILENO, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            end_after_failed_write();
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    held.clear();
 }
