@@ -17,7 +17,8 @@ request read_request(std::vector<const char*> words) {
     words.insert(words.begin(), "rescombo-cli");
     request r;
     std::string text;
-    EXPECT_EQ(read_command_line(static_cast<int>(words.size()), words.data(), r, text),
+    bool quiet = false;
+    EXPECT_EQ(read_command_line(static_cast<int>(words.size()), words.data(), r, quiet, text),
               command_line_outcome::run)
         << text;
     return r;
