@@ -16,9 +16,6 @@ std::string number_at_least_0(const std::string& text, typed_decimal& value);
 // Digits only, within an int; on "", value holds it.
 std::string whole_count(const std::string& text, int& value);
 
-// A resistance word naming whole ohms from 1 to 100M; on "", ohms holds it.
-std::string divider_total(const std::string& text, long long& ohms);
-
 // A core rule as the messages say it after the value: "is below 0", "has its unit apart from its
 // value".
 std::string as_broken(const std::string& rule);
