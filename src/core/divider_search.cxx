@@ -12,6 +12,13 @@ typedef wide_uint number;
 
 const double UNKNOWN = std::numeric_limits<double>::quiet_NaN();
 
+number wide_of(unsigned __int128 value) {
+    number wide(static_cast<std::uint64_t>(value));
+    wide.limb[2] = static_cast<std::uint32_t>(value >> 64);
+    wide.limb[3] = static_cast<std::uint32_t>(value >> 96);
+    return wide;
+}
+
 number power_of_ten(int power) { return times_power_of_ten(wide_uint(1), power); }
 
 int digit_count(std::uint64_t digits) {
@@ -42,6 +49,7 @@ struct exact_divider {
     double approximate_b_p_plus_q;
     double approximate_b_p_minus_q;
     bool approximate_distances; // whether |a r2 - b s| is held closely in double
+    bool small;                 // a and b fit 64 bits
 };
 
 // Above this a and its products with members leave the range of a double's margins below.
@@ -69,6 +77,7 @@ exact_divider make_exact(const divider_query& query) {
     }
     exact.no_low_edge = !(exact.q < exact.p);
     exact.approximate_distances = bit_length(exact.a) <= LARGEST_APPROXIMATE_BITS;
+    exact.small = fits_64(exact.a) && fits_64(exact.b);
     if (!exact.approximate_distances) {
         exact.approximate_ap = exact.approximate_b_p_plus_q = exact.approximate_b_p_minus_q = UNKNOWN;
         return exact;
@@ -177,6 +186,21 @@ divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t*
             last = std::partition_point(first, last, [&](std::int32_t r1) {
                 return !beyond_edge(exact, false, ar2, bottom, static_cast<std::uint32_t>(r1 + r2));
             });
+        if (exact.small) {
+            // Most queries: a and b within 64 bits, the products within 128, without wide numbers.
+            const unsigned __int128 up = static_cast<unsigned __int128>(low_64(exact.a)) * bottom;
+            for (const std::int32_t* r1 = first; r1 < last; r1++) {
+                const std::int32_t total = *r1 + r2;
+                const unsigned __int128 down =
+                    static_cast<unsigned __int128>(low_64(exact.b)) * static_cast<std::uint32_t>(total);
+                const unsigned __int128 d = up > down ? up - down : down - up;
+                found.offer({wide_of(d), static_cast<double>(d) / total, total, *r1, r2,
+                             up < down   ? -1
+                             : up > down ? 1
+                                         : 0});
+            }
+            continue;
+        }
         for (const std::int32_t* r1 = first; r1 < last; r1++) {
             const std::int32_t total = *r1 + r2;
             const number bs = exact.b * wide_uint(static_cast<std::uint64_t>(total));
