@@ -2,6 +2,7 @@
 // 100 kept and the rest counted) over each set's members, five decades from 10 ohms.
 #include "combination_table.h"
 #include "divider_report.h"
+#include "query_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +16,9 @@ void BM_Divider(benchmark::State& state, int series_code) {
     res_create_set(series_code);
     const std::vector<std::int32_t> members = res_set_members();
     divider_query query;
-    read_divider_query(DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT, DIVIDER_DEFAULT_TOLERANCE_PERCENT,
-                       DIVIDER_DEFAULT_TOTAL_MIN, DIVIDER_DEFAULT_TOTAL_MAX,
-                       DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, query);
+    divider_query_of(DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT, DIVIDER_DEFAULT_TOLERANCE_PERCENT,
+                     DIVIDER_DEFAULT_TOTAL_MIN, DIVIDER_DEFAULT_TOTAL_MAX,
+                     DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, &query);
     for (auto _ : state)
         write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
                              discard, nullptr);

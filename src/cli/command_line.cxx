@@ -106,7 +106,7 @@ std::string shortest_text(double value) {
     return text;
 }
 
-// The divider's own inputs, as typed; read_divider_query checks them as the window does.
+// The divider's own inputs, as typed; read_divider_fields checks them as the window does.
 struct divider_arguments {
     std::string vin;
     std::string vout;
@@ -155,18 +155,19 @@ CLI::App* add_divider(CLI::App& app, divider_arguments& divider) {
 }
 
 // Checks the divider's inputs as typed, by the core's rules and in its order, each refusal naming
-// its option as typed. Returns "" and fills query when every input keeps its rule.
-std::string check_divider(const divider_arguments& d, int argc, const char* const* argv,
-                          divider_query& query) {
+// its option as typed: fills query when every input keeps its rule, or else error.
+bool check_divider(const divider_arguments& d, int argc, const char* const* argv, divider_query* query,
+                   std::string* error) {
     const auto named = [&](const CLI::Option* option) { return typed_name(option, argc, argv); };
     const divider_texts texts = {d.vin, d.vout, d.tolerance, d.total_min, d.total_max, d.part_tolerance};
     const divider_texts names = {named(d.vin_option),       named(d.vout_option),
                                  named(d.tolerance_option), named(d.total_min_option),
                                  named(d.total_max_option), named(d.part_tolerance_option)};
     field_refusal refused;
-    if (read_divider_fields(texts, names, &query, &refused))
-        return "";
-    return refusal(refused.field, refused.text, as_broken(refused.rule));
+    if (read_divider_fields(texts, names, query, &refused))
+        return true;
+    *error = refusal(refused.field, refused.text, as_broken(refused.rule));
+    return false;
 }
 
 } // namespace
@@ -306,8 +307,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
             text = "targets with divider: the divider takes --vin and --vout";
             return command_line_outcome::usage_error;
         }
-        const std::string divider_refused = check_divider(divider, argc, argv, request.divider_inputs);
-        if (!divider_refused.empty()) {
+        std::string divider_refused;
+        if (!check_divider(divider, argc, argv, &request.divider_inputs, &divider_refused)) {
             text = one_line(divider_refused);
             return command_line_outcome::usage_error;
         }

@@ -98,7 +98,7 @@ bool read_divider_fields(const divider_texts& texts, const divider_texts& names,
     const typed_decimal hundred = {false, false, false, 100, 0};
     if (compare_decimals(part_tolerance, hundred) >= 0)
         return refuse_field(names.part_tolerance, texts.part_tolerance, "not below 100");
-    *query = {decimal_double(vin), decimal_double(vout),          decimal_double(tolerance), total_min,
-              total_max,           decimal_double(part_tolerance)};
+    *query = {vin,           vout, tolerance, total_min * MILLIOHMS_PER_OHM, total_max * MILLIOHMS_PER_OHM,
+              part_tolerance};
     return true;
 }

@@ -16,11 +16,19 @@ struct divider_figures {
     double out_max;
 };
 
-divider_figures figures_of(const divider_query& query, divider_pair pair);
+// The query's numbers that the figures take, in double.
+struct divider_doubles {
+    double vin;
+    double vout;
+    double part_tolerance_percent;
+};
+divider_doubles doubles_of(const divider_query& query);
+
+divider_figures figures_of(const divider_doubles& query, divider_pair pair);
 
 // Writes the report of the pairs of the members (tenths of an ohm, ascending, each above 0): the
 // header, at most limit pairs (0: all) and, when more qualify, the line that counts them. The query
-// must be one that read_divider_query accepted.
+// must be one that read_divider_fields accepted.
 // A watcher, if given, hears how far the search has come; once it asks to stop, nothing more of the
 // report is written.
 void write_divider_report(const divider_query& query, const std::int32_t* tenths, int count, int limit,

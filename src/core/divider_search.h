@@ -3,16 +3,13 @@
 // Which pairs qualify, and their order, are decided exactly from the decimals the user typed.
 #pragma once
 
+#include "exact_decimal.h"
+#include "exact_value.h"
 #include "search_progress.h"
+#include "wide_integer.h"
 
 #include <cstdint>
 #include <vector>
-
-// The lines that refuse a query, the first that applies, in this order.
-const char DIVIDER_BAD_VOUT[] = "!Divider: Vout must be above 0 and below Vin.";
-const char DIVIDER_BAD_TOTALS[] = "!Divider: Total min and Total max must be resistances, min not above max.";
-const char DIVIDER_BAD_TOLERANCE[] =
-    "!Divider: Tolerance% must be at least 0, Part tolerance% at least 0 and below 100.";
 
 // What the window and the command line start with.
 const double DIVIDER_DEFAULT_VIN = 5;
@@ -27,18 +24,23 @@ const std::int64_t DIVIDER_TOTAL_MIN_OHMS = 1;
 const std::int64_t DIVIDER_TOTAL_MAX_OHMS = 100000000;
 
 struct divider_query {
-    double vin;
-    double vout;
-    double tolerance_percent;
-    std::int64_t total_min; // whole ohms, edges included
-    std::int64_t total_max;
-    double part_tolerance_percent;
+    typed_decimal vin; // as typed, Vout above 0 and below Vin
+    typed_decimal vout;
+    typed_decimal tolerance_percent; // 0 or more
+    milliohms total_min;             // edges included
+    milliohms total_max;
+    typed_decimal part_tolerance_percent; // 0 or more, below 100
 };
 
-// Reads a query from the values and words the user gave. Returns null when it can be run, or the
-// line that refuses it.
-const char* read_divider_query(double vin, double vout, double tolerance_percent, const char* total_min,
-                               const char* total_max, double part_tolerance_percent, divider_query& query);
+// Vin and Vout as whole numbers over one power of ten, a and b: a pair (R1 top, R2 bottom, total
+// s = R1 + R2) gives an output below, on or above Vout as a R2 is below, equal to or above b s, and
+// its distance |out - Vout| is |a R2 - b s| / s on that scale. Vout below Vin keeps b below 10^19;
+// a Vout more than some 58 decades below Vin saturates a, which still compares above every b s.
+struct divider_scale {
+    wide_uint a;
+    wide_uint b;
+};
+divider_scale scale_of(const divider_query& query);
 
 // One pair, its members in tenths of an ohm.
 struct divider_pair {
@@ -55,7 +57,7 @@ struct divider_pairs {
 
 // The qualifying pairs of the members (tenths of an ohm, ascending, each above 0), ordered by
 // ascending exact |out - Vout|, then total, then R1; at most limit of them (0: all). The query
-// must be one that read_divider_query accepted. A watcher, if given, hears how far the search has
+// must be one that read_divider_fields accepted. A watcher, if given, hears how far the search has
 // come and may stop it.
 divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count, int limit,
                                  search_progress* progress = nullptr);

@@ -183,6 +183,13 @@ wide_uint times_power_of_ten(wide_uint a, int power) {
     return a;
 }
 
+double approximate(const wide_uint& a) {
+    double value = 0;
+    for (int i = wide_uint::LIMBS - 1; i >= 0; i--)
+        value = value * 4294967296.0 + a.limb[i];
+    return value;
+}
+
 int bit_length(const wide_uint& a) {
     const int n = used_limbs(a);
     return n == 0 ? 0 : 32 * n - leading_zeros(a.limb[n - 1]);

@@ -46,6 +46,9 @@ int bit_length(const wide_uint& a);
 // a * 2^bits.
 wide_uint shifted_left(const wide_uint& a, int bits);
 
+// A double within a few units in the last place of a, for comparisons with a margin.
+double approximate(const wide_uint& a);
+
 // quotient = a / b rounded down, remainder = a - quotient * b; b must not be zero.
 void divide(const wide_uint& a, const wide_uint& b, wide_uint& quotient, wide_uint& remainder);
 // The same by a small divisor; returns the remainder.

@@ -1,6 +1,5 @@
 #include "option_rules.h"
 
-#include "divider_fields.h"
 #include "number_text.h"
 #include "resistance_text.h"
 #include "span_text.h"
@@ -35,11 +34,6 @@ std::string whole_count(const std::string& text, int& value) {
         return rule;
     value = static_cast<int>(read);
     return "";
-}
-
-std::string divider_total(const std::string& text, long long& ohms) {
-    std::string rule;
-    return read_whole_ohms(text, DIVIDER_TOTAL_MAX_OHMS, "100M", &ohms, &rule) ? "" : as_broken(rule);
 }
 
 std::string decades_span(const std::string& text, value_span& span) {

@@ -17,9 +17,6 @@ std::string number_at_least_0(const std::string& text, typed_decimal& value);
 // Digits only, within an int; on "", value holds it.
 std::string whole_count(const std::string& text, int& value);
 
-// A resistance word naming whole ohms from 1 to 100M; on "", ohms holds it.
-std::string divider_total(const std::string& text, long long& ohms);
-
 // The decades of a series, LOWER-UPPER ("0.1-10M"); on "", span holds it.
 std::string decades_span(const std::string& text, value_span& span);
 

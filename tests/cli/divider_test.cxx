@@ -4,6 +4,7 @@
 #include "divider_search.h"
 #include "expected_output.h"
 #include "preferred_values.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,8 @@ class CliDivider : public ::testing::TestWithParam<divider_case> {};
 TEST_P(CliDivider, GivesTheCoresReportForTheSameQuery) {
     const divider_case& c = GetParam();
     divider_query query;
-    ASSERT_EQ(
-        read_divider_query(c.vin, c.vout, c.tolerance, c.total_min, c.total_max, c.part_tolerance, query),
-        nullptr);
+    ASSERT_TRUE(
+        divider_query_of(c.vin, c.vout, c.tolerance, c.total_min, c.total_max, c.part_tolerance, &query));
     const cli_result result = run_cli(c.arguments);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, expected_divider(query, c.series_code, c.parts_file, c.limit, c.output));

@@ -4,6 +4,7 @@
 #include "divider_search.h"
 #include "expected_output.h"
 #include "preferred_values.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +51,8 @@ TEST(CliNothingWithin, DividerShowsTheClosestPairBelowAndAbove) {
     const std::vector<std::string> arguments = {"-e",     "E6",  "divider", "--vin", "5",
                                                 "--vout", "3.3", "-t",      "0.001"};
     divider_query query;
-    ASSERT_EQ(read_divider_query(5, 3.3, 0.001, DIVIDER_DEFAULT_TOTAL_MIN, DIVIDER_DEFAULT_TOTAL_MAX,
-                                 DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, query),
-              nullptr);
+    ASSERT_TRUE(divider_query_of(5, 3.3, 0.001, DIVIDER_DEFAULT_TOTAL_MIN, DIVIDER_DEFAULT_TOTAL_MAX,
+                                 DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, &query));
     const cli_result text = run_cli(arguments);
     EXPECT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, expected_divider(query, SERIES_E6, "", DEFAULT_RESULT_LIMIT, divider_output::text));

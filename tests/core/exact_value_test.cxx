@@ -1,6 +1,7 @@
 #include "exact_value.h"
 #include "exact_window.h"
 #include "fixed_digits.h"
+#include "number_text.h"
 #include "query_text.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,9 @@ std::string shown_ohms(const exact_value& value) {
     return exact_text(value.numerator, value.denominator * wide_uint(MILLIOHMS_PER_OHM), 1, false);
 }
 
-std::string typed_text(double value) {
+std::string typed_text(const typed_decimal& value) {
     char text[TYPED_TEXT_MAX + 8];
-    *put_typed(text, decimal_as_typed(value), 2, 6, 4) = '\0';
+    *put_typed(text, value, 2, 6, 4) = '\0';
     return text;
 }
 
@@ -324,24 +325,33 @@ TEST(FixedPointWriter, DoublesAtEveryScaleAsPrintfWritesThem) {
         }
 }
 
+// A number as typed, with the decimals it has between 2 and 6, rounded once there: halfway to the
+// even digit.
 TEST(FixedPointWriter, TypedNumbersShowTheDecimalsTheyNeed) {
     const struct {
-        double value;
+        const char* typed;
         const char* text;
     } cases[] = {
-        {1, "1.00"},
-        {0.004, "0.004"},
-        {0.1, "0.10"},
-        {12.3456789, "12.345679"},
-        {1e-7, "0.000000"},
-        {5e-7, "0.000000"},
-        {1.5e-6, "0.000002"},
-        {1e30, "1000000000000000000000000000000.00"},
-        {1e50, "100000000000000000000000000000000000000000000000000.00"},
-        {-1, "-1.00"},
-        {1.0 / 0.0, " inf"},
-        {0.0 / 0.0, " nan"},
+        {"1", "1.00"},
+        {"0.004", "0.004"},
+        {"0.1", "0.10"},
+        {"12.3456789", "12.345679"},
+        {"12.3456785", "12.345678"},
+        {"12.3456775", "12.345678"},
+        {"0.0000025", "0.000002"},
+        {"0.00000250001", "0.000003"},
+        {"1e-7", "0.000000"},
+        {"5e-7", "0.000000"},
+        {"1.5e-6", "0.000002"},
+        {"1e30", "1000000000000000000000000000000.00"},
+        {"1e50", "100000000000000000000000000000000000000000000000000.00"},
+        {"-1", "-1.00"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(typed_text(c.value), c.text) << c.value;
+    for (const auto& c : cases) {
+        typed_decimal value;
+        ASSERT_TRUE(read_number(c.typed, &value, nullptr)) << c.typed;
+        EXPECT_EQ(typed_text(value), c.text) << c.typed;
+    }
+    EXPECT_EQ(typed_text({false, true, false, 0, 0}), " inf");
+    EXPECT_EQ(typed_text({false, false, true, 0, 0}), " nan");
 }

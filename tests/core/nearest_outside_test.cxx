@@ -165,7 +165,9 @@ TEST(NearestDividerPairs, AreTheFirstOfEachSideInTheDividersOrder) {
     } cases[] = {{5, 3.3, 1000, 2000}, {12, 1.25, 100, 100000}, {5, 4.99, 1, 100000000}};
     for (const divider_case& c : cases) {
         SCOPED_TRACE(std::to_string(c.vout));
-        const divider_query query = {c.vin, c.vout, 0.00001, c.total_min, c.total_max, 1};
+        const divider_query query = {written_decimal(c.vin),          written_decimal(c.vout),
+                                     written_decimal(0.00001),        c.total_min * MILLIOHMS_PER_OHM,
+                                     c.total_max * MILLIOHMS_PER_OHM, written_decimal(1)};
         // Long doubles tell these outputs apart: different fractions of these totals differ by far
         // more than 1e-17, equal ones by less; equal ones are ordered by the total and R1.
         struct best {

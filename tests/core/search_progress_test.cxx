@@ -8,6 +8,7 @@
 #include "member_lists.h"
 #include "network4_search.h"
 #include "network_search.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +48,14 @@ std::vector<watched_search> searches() {
     static const std::vector<milliohms> e24 = in_milliohms(member_list("E24"));
     static const std::vector<milliohms> e96 = in_milliohms(member_list("E96"));
     static const std::vector<std::int32_t> e96_tenths = member_list("E96");
-    const typed_decimal one = decimal_as_typed(1);
+    const typed_decimal one = written_decimal(1);
     return {
         {"pairs",
          [](search_progress* progress) {
              res_create_set(SERIES_E24_E96);
              res_create_current_combos(1);
              std::vector<pair_result> pairs;
-             const lookup_query query(100000, "", decimal_as_typed(50), decimal_as_typed(3.3), true);
+             const lookup_query query(100000, "", written_decimal(50), written_decimal(3.3), true);
              return !find_pairs(query, pairs, progress);
          }},
         {"three",
@@ -70,7 +71,7 @@ std::vector<watched_search> searches() {
          }},
         {"four, nothing within",
          [](search_progress* progress) {
-             return find_networks4(e24.data(), static_cast<int>(e24.size()), true, 1, decimal_as_typed(0),
+             return find_networks4(e24.data(), static_cast<int>(e24.size()), true, 1, written_decimal(0),
                                    100, progress)
                  .stopped;
          }},
@@ -80,7 +81,8 @@ std::vector<watched_search> searches() {
          }},
         {"divider",
          [](search_progress* progress) {
-             const divider_query query = {5, 3.3, 50, 1000, 100000000, 1};
+             divider_query query;
+             EXPECT_TRUE(divider_query_of(5, 3.3, 50, "1k", "100M", 1, &query));
              return find_divider_pairs(query, e96_tenths.data(), static_cast<int>(e96_tenths.size()), 100,
                                        progress)
                  .stopped;
@@ -134,7 +136,7 @@ TEST(SearchProgress, StopEndsTheSearchAtOnceWithoutAskingAgain) {
 TEST(SearchProgress, StoppedReportWritesNothingAfterItsHeader) {
     res_create_set(SERIES_E24_E96);
     res_create_current_combos(1);
-    const lookup_query query(100000, "", decimal_as_typed(50), decimal_as_typed(3.3), true);
+    const lookup_query query(100000, "", written_decimal(50), written_decimal(3.3), true);
     std::vector<std::string> lines;
     const line_sink keep = [](const char* line, void* kept) {
         static_cast<std::vector<std::string>*>(kept)->push_back(line);

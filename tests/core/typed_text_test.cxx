@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 TEST(TypedTexts, EveryCoreReaderGivesTheTableRow) {
@@ -181,10 +182,13 @@ TEST(DividerFields, ValuesAreTheDecimalsTyped) {
     const divider_texts names = {"a", "b", "c", "d", "e", "f"};
     divider_query query = {};
     ASSERT_TRUE(read_divider_fields({"12", "0,8", "0,5", "4,7k", "470k", "0.1"}, names, &query, nullptr));
-    EXPECT_EQ(query.vin, 12);
-    EXPECT_EQ(query.vout, 0.8);
-    EXPECT_EQ(query.tolerance_percent, 0.5);
-    EXPECT_EQ(query.total_min, 4700);
-    EXPECT_EQ(query.total_max, 470000);
-    EXPECT_EQ(query.part_tolerance_percent, 0.1);
+    const auto digits_and_exponent = [](const typed_decimal& value) {
+        return std::make_pair(value.digits, value.exponent);
+    };
+    EXPECT_EQ(digits_and_exponent(query.vin), std::make_pair(std::uint64_t{12}, 0));
+    EXPECT_EQ(digits_and_exponent(query.vout), std::make_pair(std::uint64_t{8}, -1));
+    EXPECT_EQ(digits_and_exponent(query.tolerance_percent), std::make_pair(std::uint64_t{5}, -1));
+    EXPECT_EQ(query.total_min, 4700 * MILLIOHMS_PER_OHM);
+    EXPECT_EQ(query.total_max, 470000 * MILLIOHMS_PER_OHM);
+    EXPECT_EQ(digits_and_exponent(query.part_tolerance_percent), std::make_pair(std::uint64_t{1}, -1));
 }

@@ -4,6 +4,7 @@
 #include "expected_log.h"
 #include "member_lists.h"
 #include "program_session.h"
+#include "query_text.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(Divider, CtrlDFieldsFromTheKeyboardAndEnterWriteTheReportIntoTheLog) {
     program.key("Return");
 
     divider_query query;
-    ASSERT_EQ(read_divider_query(12, 3, 0.5, "4k7", "470k", 0.1, query), nullptr);
+    ASSERT_TRUE(divider_query_of(12, 3, 0.5, "4k7", "470k", 0.1, &query));
     const std::vector<std::int32_t> members = member_list("E24");
     std::vector<std::string> report;
     write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,

@@ -6,6 +6,7 @@
 #include "divider_window.h"
 #include "main_window_fixture.h"
 #include "member_lists.h"
+#include "query_text.h"
 
 #include <FL/Fl_Menu_Bar.H>
 
@@ -24,7 +25,7 @@ std::vector<std::string> expected_report(double vin, double vout, double toleran
                                          const char* total_max, double part,
                                          const std::vector<std::int32_t>& members) {
     divider_query query;
-    EXPECT_EQ(read_divider_query(vin, vout, tolerance, total_min, total_max, part, query), nullptr);
+    EXPECT_TRUE(divider_query_of(vin, vout, tolerance, total_min, total_max, part, &query));
     std::vector<std::string> lines;
     write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
                          collect, &lines);

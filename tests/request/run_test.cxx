@@ -3,6 +3,7 @@
 #include "lookup_report.h"
 #include "network4_report.h"
 #include "network_report.h"
+#include "query_text.h"
 #include "run.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ request lookup_of(int eseries_code, resistor_count resistors, double tolerance_p
     request r;
     r.eseries_code = eseries_code;
     r.resistors = resistors;
-    r.tolerance_percent = decimal_as_typed(tolerance_percent);
+    r.tolerance_percent = written_decimal(tolerance_percent);
     for (long ohms : targets)
         r.targets.push_back({ohms, ""});
     return r;
@@ -89,7 +90,7 @@ TEST(Run, CsvHasOneHeaderBeforeTheRowsOfEveryTarget) {
         r.format = output_format::csv;
         r.limit = 5;
         r.divider = c.divider;
-        r.divider_inputs = {5, 3.3, 5, 1000, 1000000, 1};
+        ASSERT_TRUE(divider_query_of(5, 3.3, 5, "1000", "1000000", 1, &r.divider_inputs));
         held_set set;
         ASSERT_TRUE(hold_request_set(r, set, nullptr));
         kept_lines sink;
@@ -227,7 +228,7 @@ TEST(Run, WatchThatNeverStopsChangesNoLineAndHearsEachLookupToItsEnd) {
         request r = lookup_of(SERIES_E24, c.resistors, 1, {470, 1000});
         r.limit = c.limit;
         r.divider = c.divider;
-        r.divider_inputs = {5, 3.3, 5, 1000, 1000000, 1};
+        ASSERT_TRUE(divider_query_of(5, 3.3, 5, "1k", "1M", 1, &r.divider_inputs));
         held_set set;
         ASSERT_TRUE(hold_request_set(r, set, nullptr));
         kept_lines plain, watched;

@@ -1,5 +1,6 @@
 #include "query_text.h"
 
+#include "divider_fields.h"
 #include "number_text.h"
 #include "target_text.h"
 
@@ -18,6 +19,13 @@ const char* skip_blanks(const char* p) {
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A table's number literal as written there: see written_decimal.
+std::string written_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
 
 } // namespace
 
@@ -55,6 +63,14 @@ typed_decimal written_decimal(double value) {
     std::string error;
     read_number(text, &typed, &error);
     return typed;
+}
+
+bool divider_query_of(double vin, double vout, double tolerance_percent, const char* total_min,
+                      const char* total_max, double part_tolerance_percent, divider_query* query) {
+    const divider_texts names = {"Vin", "Vout", "Tolerance%", "Total min", "Total max", "Part tolerance%"};
+    return read_divider_fields({written_text(vin), written_text(vout), written_text(tolerance_percent),
+                                total_min, total_max, written_text(part_tolerance_percent)},
+                               names, query, nullptr);
 }
 
 lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series) {
