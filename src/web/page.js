@@ -249,6 +249,9 @@ function show(answer, request) {
   showReport(answer.head);
   more('more-lines', answer.lines, LINES_SHOWN, 'lines');
   showTable(answer.csvHead);
+  // A phone shows no report text: the values to stock, and whether they are proven fewest, go above
+  // the cards.
+  if (request.engine === fewest) field('constants').textContent = answer.head.split('\n').slice(1, 3).join(' · ');
   more('more-rows', answer.rows - 1, ROWS_SHOWN, 'rows');
   const name = downloadName();
   download('csv', answer.csv, 'text/csv', name + '.csv');

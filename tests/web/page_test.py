@@ -605,6 +605,8 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(browser.downloaded("txt"), text.stdout)
                 self.assertEqual(browser.downloaded("csv"), csv.stdout)
                 self.assertEqual(browser.text_of("status"), "Proven fewest.")
+                # A phone, which shows no report text, shows the values above the cards.
+                self.assertEqual(browser.text_of("constants"), " · ".join(text.stdout.splitlines()[1:3]))
                 # The command line names what it skipped; the page says it always.
                 self.assertEqual(browser.text_of("summary"), text.stderr.strip() or
                                  "Import: {} targets".format(targets.count("\n")))
