@@ -658,6 +658,27 @@ class PageTest(unittest.TestCase):
         browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
                        "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
 
+    def test_solver_once_used_works_offline(self):
+        handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        address = page_url({"mode": "fewest", "list": BOARD}, f"http://127.0.0.1:{server.server_port}/index.html")
+        try:
+            browser.open(address)
+            browser.wait_for("navigator.serviceWorker.controller !== null")
+            # Used again once the service worker is in control, which keeps what it fetches.
+            browser.open(address)
+            report = browser.report()
+        finally:
+            server.shutdown()
+            server.server_close()
+        browser.open(address)
+        self.assertEqual((browser.message(), browser.report()), ("", report))
+        self.assertIn("Proven fewest.", report)
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
+
     def test_fewest_values_show_the_solvers_progress_and_stop(self):
         browser = self.browser
         browser.open(page_url({"mode": "fewest", "sec": "120"}))
