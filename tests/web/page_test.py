@@ -411,7 +411,7 @@ class PageTest(unittest.TestCase):
         alone_4k7 = answer_seconds("4k7")
 
         browser.submit_target("4k7")
-        browser.wait_for("document.getElementById('status').textContent === 'Searching…'")
+        browser.wait_for("document.getElementById('status').textContent.startsWith('Searching…')")
         self.assertTrue(browser.field("stop").is_displayed())
         self.assertIn("stale", browser.field("results").get_attribute("class"))
         browser.field("stop").click()
@@ -423,7 +423,7 @@ class PageTest(unittest.TestCase):
         alone_1k = answer_seconds("1k")
 
         browser.submit_target("4k7")
-        browser.wait_for("document.getElementById('status').textContent === 'Searching…'")
+        browser.wait_for("document.getElementById('status').textContent.startsWith('Searching…')")
         newer = answer_seconds("1k")
         print(f"\n  four resistors E192: 4k7 alone {alone_4k7:.2f} s, 1k alone in a new engine {alone_1k:.2f} s, "
               f"1k over a running 4k7 {newer:.2f} s", file=sys.stderr)
