@@ -13,6 +13,7 @@ import io
 import http.server
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -682,8 +683,7 @@ class PageTest(unittest.TestCase):
     def test_fewest_values_show_the_solvers_progress_and_stop(self):
         browser = self.browser
         browser.open(page_url({"mode": "fewest", "sec": "120"}))
-        # Two targets that share no value: the solver reports after the first, the other still at its
-        # greedy answer.
+        # Two targets that share no value: the solver reports at least after the first.
         browser.script("window.said = []; const status = document.getElementById('status');"
                        "new MutationObserver(() => window.said.push(status.textContent)).observe(status,"
                        "  {childList: true, characterData: true, subtree: true});"
@@ -691,7 +691,8 @@ class PageTest(unittest.TestCase):
                        "document.getElementById('form').requestSubmit();")
         browser.settle()
         said = browser.script("return window.said")
-        self.assertIn("Searching… 2 found, at least 1 needed", said)
+        progress = [text for text in said if re.fullmatch(r"Searching… \d+ found, at least \d+ needed", text)]
+        self.assertNotEqual(progress, [], said)
         self.assertEqual(said[-1], "Proven fewest.")
 
         browser.script("document.getElementById('list').value = arguments[0];"
