@@ -81,12 +81,9 @@ void read_list(target_list& list) {
     list_summary = import_summary_line(list.summary);
 }
 
-// "14 found, at least 11 needed", after each group of targets the solver ends.
-void tell_progress(const fewest_progress& now) {
-    static progress_pace pace;
-    if (pace.due())
-        post_progress(std::to_string(now.found) + " found, at least " + std::to_string(now.bound) +
-                      " needed");
+// "14 found, at least 11 needed", as the solver reports.
+std::string progress_text(const fewest_progress& now) {
+    return std::to_string(now.found) + " found, at least " + std::to_string(now.bound) + " needed";
 }
 
 void put_lines(const std::vector<std::string>& lines, std::string& text) {
@@ -110,9 +107,14 @@ bool run_fewest() {
         return setting("list") ? refuse("no targets") : false;
     problem.targets = fewest_targets(list.targets, report.tolerance_percent);
 
+    progress_pace pace;
+    const fewest_watch watch{nullptr, [&pace](const fewest_progress& now) {
+                                 if (pace.due())
+                                     post_progress(progress_text(now));
+                             }};
     const double spent = (emscripten_get_now() - started) / 1000;
-    const fewest_answer answer = find_fewest_values(problem, report.seconds - spent - REPORT_RESERVE_SECONDS,
-                                                    {nullptr, tell_progress});
+    const fewest_answer answer =
+        find_fewest_values(problem, report.seconds - spent - REPORT_RESERVE_SECONDS, watch);
     report_answer(problem, answer, list.targets, report);
     put_lines(fewest_report_lines(report), output.text);
     output.csv.append(FEWEST_CSV_HEADER).push_back('\n');
