@@ -2,7 +2,6 @@
 // loads only when Fewest values is first used. The list is read as rescombo-cli fewest --import
 // reads a file, and the report and CSV are made by the same functions, so that both give the same
 // report for the same inputs when both prove their answer.
-#include "combination_table.h"
 #include "fewest_list.h"
 #include "import_file.h"
 #include "page_progress.h"
@@ -10,6 +9,7 @@
 #include "parts_file.h"
 #include "preferred_values.h"
 #include "request.h"
+#include "set_holding.h"
 
 #include <emscripten/emscripten.h>
 
@@ -61,8 +61,11 @@ bool read_set(fewest_problem& problem, std::string& name, typed_decimal& toleran
     const int code = series ? series_code_by_name(series->c_str()) : SERIES_E24;
     if (!code)
         return refuse(refusal("Series", *series, "is not a series offered"));
-    res_create_set(code);
-    problem.set_tenths = res_set_members();
+    held_set set;
+    std::string error;
+    if (!hold_eseries(set, code, DEFAULT_SPAN, &error))
+        return refuse(error);
+    problem.set_tenths = set.members;
     name = series_name(code);
     tolerance = default_tolerance_percent(code);
     return true;
