@@ -537,8 +537,10 @@ function loadEngine(engine) {
     engine.workerUrl = engine.name + '.js';
     scriptIn = Promise.resolve();
     // A server that does not say application/wasm still gets the engine, compiled from its bytes.
-    engine.compiled = WebAssembly.compileStreaming(fetch(wasm)).catch(() =>
-      fetch(wasm).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+    engine.compiled = WebAssembly.compileStreaming(fetch(wasm)).catch(() => fetch(wasm).then((response) => {
+      if (!response.ok) throw new Error(`cannot load ${wasm}: ${response.status} ${response.statusText}`);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes)));
   }
   const compiled = engine.compiled;
   scriptIn.then(() => startEngine(engine), () => {});

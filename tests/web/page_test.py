@@ -659,6 +659,19 @@ class PageTest(unittest.TestCase):
         browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
                        "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
 
+    def test_a_solver_that_cannot_be_loaded_is_said_and_lookups_go_on(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        for path in PAGE_DIR.iterdir():
+            if not path.name.startswith("fewest"):
+                (folder / path.name).write_bytes(path.read_bytes())
+        browser = self.browser
+        browser.open(page_url({"mode": "fewest", "list": BOARD}, (folder / "index.html").as_uri()))
+        self.assertEqual((browser.message(), browser.report()), ("The solver could not be loaded: cannot load fewest.js", ""))
+        browser.driver.find_element(By.CSS_SELECTOR, "input[name=mode][value='']").click()
+        browser.submit_target("4k7")
+        browser.settle()
+        self.assertEqual(browser.report(), run_cli(["4k7"], self.parts_dir).stdout)
+
     def test_solver_once_used_works_offline(self):
         handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
