@@ -9,7 +9,9 @@
 - a pair lookup's time in the engine, the set's table already built (E24 and E192);
 - three resistors, E192 at 1 %, in a fresh engine (the set and its tables built, as one run of
   rescombo-cli builds them), against rescombo-cli's exec to exit for the same lookup;
-- the page's files in bytes.
+- the fewest values of 20 targets (E24 at 1 %, either connection) in the page's solver, against
+  rescombo-cli fewest's exec to exit for the same list;
+- the page's files in bytes, and the fewest values' solver apart (loaded on first use).
 Medians; WEB_BENCH_RUNS (default 10) sets how often each is measured.
 """
 import functools
@@ -17,6 +19,7 @@ import http.server
 import json
 import os
 import pathlib
+import random
 import statistics
 import subprocess
 import sys
@@ -33,6 +36,10 @@ CLI = os.path.abspath(sys.argv[2])
 OUTPUT = sys.argv[3]
 RUNS = int(os.environ.get("WEB_BENCH_RUNS", "10"))
 THREE_TARGET = "1234"
+# Log-uniform from 10 ohms to 1 megohm, as the fewest values' benchmark draws them; a fixed seed, so
+# that every run solves the same list.
+FEWEST_RANDOM = random.Random(20)
+FEWEST_TARGETS = [str(round(10 ** FEWEST_RANDOM.uniform(1, 6))) for _ in range(20)]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -117,11 +124,15 @@ def main():
         pair_e192 = engine_ms_of_pair_lookups(driver, file_base, "E192")
         three = {"t": THREE_TARGET, "n": "3", "e": "E192", "tol": "1"}
         three_web = statistics.median(float(open_page(driver, file_base, three)["engineMs"]) for _ in range(RUNS))
+        fewest = {"mode": "fewest", "list": "\n".join(FEWEST_TARGETS)}
+        fewest_web = statistics.median(float(open_page(driver, file_base, fewest)["engineMs"]) for _ in range(RUNS))
     finally:
         driver.quit()
     three_native = cli_ms(["-r", "3", "-e", "E192", "-t", "1", THREE_TARGET])
+    fewest_native = cli_ms(["fewest"] + FEWEST_TARGETS)
     files = [f for f in PAGE_DIR.iterdir() if f.is_file()]
-    page_bytes = sum(f.stat().st_size for f in files)
+    page_bytes = sum(f.stat().st_size for f in files if not f.name.startswith("fewest"))
+    solver_bytes = sum((PAGE_DIR / name).stat().st_size for name in ["fewest.js", "fewest.wasm"])
 
     figures = {
         "first_result_ms_file_fresh": file_fresh,
@@ -132,7 +143,10 @@ def main():
         "pair_lookup_engine_ms_E192": pair_e192,
         "three_E192_1pct_engine_ms": three_web,
         "three_E192_1pct_native_cli_ms": three_native,
+        "fewest_20_E24_1pct_engine_ms": fewest_web,
+        "fewest_20_E24_1pct_native_cli_ms": fewest_native,
         "page_bytes": page_bytes,
+        "solver_bytes": solver_bytes,
     }
     pathlib.Path(OUTPUT).write_text(json.dumps(figures, indent=2) + "\n")
 
@@ -146,7 +160,10 @@ def main():
          max(pair_e24, pair_e192) < 5)
     goal(f"web three resistors E192 1 % {three_web:.0f} ms, {three_web / three_native:.1f}x "
          f"rescombo-cli's {three_native:.0f} ms (< 3x)", three_web < 3 * three_native)
+    print(f"  web fewest values of 20 targets {fewest_web:.0f} ms, {fewest_web / fewest_native:.1f}x "
+          f"rescombo-cli's {fewest_native:.0f} ms")
     goal(f"web page files {page_bytes / 1024:.0f} KiB (< 1 MB)", page_bytes < 1000000)
+    goal(f"web fewest values' solver {solver_bytes / 1024:.0f} KiB (< 1.5 MB)", solver_bytes < 1500000)
 
 
 if __name__ == "__main__":

@@ -28,8 +28,6 @@ const char FOOTER[] =
     "  rescombo-cli fewest [OPTIONS] --bom FILE        (a .kicad_sch schematic or a CSV bill of materials)\n"
     "Exit status: 0 with a report, 1 for an unreadable file or no targets, 2 for a usage error.";
 
-// The seconds the whole run may take, at most a day.
-const int SECONDS_MAX = 86400;
 // A value may be worth this many placements at most.
 const int VALUE_COST_MAX = 1000;
 
@@ -112,7 +110,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
             ->type_name("FILE");
     app.add_option("--seconds", request.seconds, "the most the whole search may take")
         ->type_name("N")
-        ->check(whole_number_up_to(SECONDS_MAX))
+        ->check(whole_number_up_to(FEWEST_SECONDS_MAX))
         ->capture_default_str();
     app.add_option("-f,--format", format, "the report, or one CSV row a target")
         ->type_name("text|csv")

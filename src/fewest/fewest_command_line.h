@@ -3,12 +3,11 @@
 #pragma once
 
 #include "fewest_candidates.h"
+#include "fewest_solver.h"
 #include "preferred_values.h"
 
 #include <string>
 #include <vector>
-
-const int FEWEST_DEFAULT_SECONDS = 10;
 
 struct fewest_request {
     int series_code = SERIES_E24;

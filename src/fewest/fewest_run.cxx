@@ -1,9 +1,8 @@
 #include "fewest_run.h"
 
 #include "bom_file.h"
-#include "combination_pick.h"
-#include "fewest_report.h"
-#include "fewest_solver.h"
+#include "combination_table.h"
+#include "fewest_list.h"
 #include "parts_file.h"
 #include "progress_line.h"
 #include "set_holding.h"
@@ -12,17 +11,12 @@
 #include "stop_signal.h"
 #include "target_list.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 namespace {
-
-// Time kept back from the solver for reading the answer and writing the report.
-const double REPORT_RESERVE_SECONDS = 0.3;
 
 int file_failure(const std::string& message) {
     flush_standard_output();
@@ -149,9 +143,7 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
             std::fprintf(stderr, "%s\n", summary.c_str());
         return file_failure("no targets");
     }
-    for (const listed_target& target : list.targets)
-        problem.targets.push_back(
-            {target.ohms, target.own_tolerance ? target.own_tolerance_percent : request.tolerance_percent});
+    problem.targets = fewest_targets(list.targets, request.tolerance_percent);
 
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     catch_stop_signal();
@@ -166,27 +158,18 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
                       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()))
                 : request.seconds;
 
-    std::vector<std::int32_t> available;
-    std::set_union(answer.chosen_tenths.begin(), answer.chosen_tenths.end(), problem.held_tenths.begin(),
-                   problem.held_tenths.end(), std::back_inserter(available));
-    const lookup_order order(values_of_set_and_held(problem), request.allowed);
     fewest_report report{set_name_of(request),
                          request.tolerance_percent,
                          request.allowed,
-                         answer.chosen_tenths,
+                         {},
                          request.have,
-                         answer.proven,
+                         false,
                          seconds,
-                         answer.values_bound,
+                         0,
                          request.value_cost,
-                         answer.cost_bound,
+                         0,
                          {}};
-    for (std::size_t t = 0; t < list.targets.size(); t++) {
-        fewest_report_target line{list.targets[t].label, list.targets[t].ohms, false, {}};
-        line.reachable =
-            pick_combination(line.target_ohms, answer.candidates[t], available, order, line.shown);
-        report.targets.push_back(line);
-    }
+    report_answer(problem, answer, list.targets, report);
     if (request.csv) {
         write_output_line(FEWEST_CSV_HEADER, std::strlen(FEWEST_CSV_HEADER));
         write_lines(fewest_csv_rows(report));

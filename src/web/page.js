@@ -19,30 +19,35 @@ const REPORT_BLOCK_LINES = 50;
 // adds: a hundred rows with their drawings at once held the page for 150 ms, ten for up to 30 ms of
 // processor time.
 const ROWS_A_FRAME = 5;
-// The settings each mode reads: a lookup (''), the divider, a list of targets.
+// The settings each mode reads: a lookup (''), the divider, a list of targets, the fewest values.
 const MODE_KEYS = {
   '': ['t', 'tol', 'v', 'c', 'e', 'span', 'n', 'limit', 'parts'],
   divider: ['vin', 'vout', 'tol', 'tmin', 'tmax', 'ptol', 'limit', 'e', 'span', 'parts'],
   list: ['list', 'tol', 'v', 'c', 'e', 'span', 'n', 'limit', 'parts'],
+  fewest: ['list', 'tol', 'connect', 'e', 'span', 'parts', 'sec'],
 };
 const ALL_KEYS = [...new Set(Object.values(MODE_KEYS).flat())];
 // Columns that a report repeats on every row: a phone shows them once, above the cards.
 const CONSTANT_COLUMNS = ['connection', 'label', 'target', 'tolerance', 'voltage', 'vin', 'vout', 'part_tolerance'];
+// A network's form ("R1+(R2|R3)"), drawn beside it; the fewest values' forms are words ("series").
+const NETWORK_FORM = /R\d/;
 // Columns on a card's second line.
 const SECOND_LINE = /^(p\d_mw|current_ua|out_min|out_max)$/;
-// A browser fetches nothing and starts no worker from a file: such a page loads the engine with
+// A browser fetches nothing and starts no worker from a file: such a page loads an engine with
 // script tags (engine_wasm.js holds the WebAssembly as text) and starts its worker from a Blob.
 const FROM_FILE = location.protocol === 'file:';
 
 const form = document.getElementById('form');
 const field = (name) => document.getElementById(name);
 
-let compiled = null; // a promise of the engine's WebAssembly.Module, compiled once
-let workerUrl = '';
-let engine = null; // { worker, ready }
+// The lookups' engine loads with the page; the fewest values' engine, with its solver, the first
+// time Fewest values is used. Each is compiled once (compiled: a promise of its module) and runs in
+// a worker; its files are name.js, name.wasm and name_wasm.js.
+const lookups = { name: 'engine', script: 'rescomboEngine', compiled: null, workerUrl: '', worker: null, ready: false };
+const fewest = { name: 'fewest', script: 'rescomboFewest', compiled: null, workerUrl: '', worker: null, ready: false };
 let started = false; // the address has been read into the form
-let running = null; // the request the engine works on
-let queued = null; // the newest request, waiting for the engine
+let running = null; // the request an engine works on
+let queued = null; // the newest request, waiting for its engine
 let latestId = 0;
 let lookupTimer = 0;
 let refusalTimer = 0;
@@ -95,7 +100,8 @@ function addressSettings() {
 function fitFormToSettings() {
   const divider = mode() === 'divider';
   form.classList.toggle('divider', divider);
-  form.classList.toggle('list', mode() === 'list');
+  form.classList.toggle('list', mode() === 'list' || mode() === 'fewest');
+  form.classList.toggle('fewest', mode() === 'fewest');
   form.classList.toggle('pairs', !divider && value('n') === '2');
   const tolerance = divider ? 'divider' : field('parts').value !== '' ? 'parts' : field('e').value;
   field('tol').placeholder = defaults['tol:' + tolerance] || '';
@@ -142,8 +148,8 @@ function lookUp(how) {
   lookupTimer = refusalTimer = 0;
   fitFormToSettings();
   writeAddress(how);
-  queued = { id: ++latestId, settings: settings(mode()), how };
-  if (running) restartEngine();
+  queued = { id: ++latestId, settings: settings(mode()), how, engine: mode() === 'fewest' ? fewest : lookups };
+  if (running) restartEngine(running.engine);
   send();
 }
 
@@ -154,7 +160,7 @@ function typed() {
   refusalTimer = 0;
   // Whatever the engine works on now answers an older input.
   if (running) {
-    restartEngine();
+    restartEngine(running.engine);
     showSearching(false);
   }
   lookupTimer = setTimeout(() => lookUp('typing'), LOOKUP_PAUSE_MS);
@@ -162,10 +168,12 @@ function typed() {
 }
 
 function send() {
-  if (engine && engine.ready && !running && queued) {
+  if (queued && !queued.engine.compiled) loadEngine(queued.engine);
+  if (queued && !queued.engine.ready && queued.engine === fewest) field('status').textContent = 'Loading the solver…';
+  if (queued && queued.engine.ready && !running) {
     running = queued;
     queued = null;
-    engine.worker.postMessage({ id: running.id, settings: running.settings });
+    running.engine.worker.postMessage({ id: running.id, settings: running.settings });
     clearTimeout(searchingTimer);
     searchingTimer = setTimeout(() => showSearching(true), SEARCHING_SHOWN_AFTER_MS);
   }
@@ -178,16 +186,17 @@ function markSettled() {
   document.body.dataset.settled = settled ? 'yes' : 'no';
 }
 
-// The engine's progress, when it reports one, goes in as percent: "Searching… 37 %".
-function showSearching(on, percent) {
-  if (!on) clearTimeout(searchingTimer);
+// The engine's progress, when it reports one: "Searching… 37 %", "Searching… 14 found, at least 11
+// needed".
+function showSearching(on, progress) {
+  clearTimeout(searchingTimer);
   field('results').classList.toggle('stale', on);
   field('stop').hidden = !on;
-  field('status').textContent = !on ? '' : percent === undefined ? 'Searching…' : `Searching… ${percent} %`;
+  field('status').textContent = !on ? '' : progress === undefined ? 'Searching…' : `Searching… ${progress}`;
 }
 
 function stop() {
-  restartEngine();
+  if (running) restartEngine(running.engine);
   queued = null;
   showSearching(false);
   field('status').textContent = 'Stopped';
@@ -240,6 +249,9 @@ function show(answer, request) {
   showReport(answer.head);
   more('more-lines', answer.lines, LINES_SHOWN, 'lines');
   showTable(answer.csvHead);
+  // A phone shows no report text: the values to stock, and whether they are proven fewest, go above
+  // the cards.
+  if (request.engine === fewest) field('constants').textContent = answer.head.split('\n').slice(1, 3).join(' · ');
   more('more-rows', answer.rows - 1, ROWS_SHOWN, 'rows');
   const name = downloadName();
   download('csv', answer.csv, 'text/csv', name + '.csv');
@@ -247,7 +259,9 @@ function show(answer, request) {
   field('copy').onclick = () => copyText(new TextDecoder().decode(answer.text), field('copy'));
   field('results').hidden = false;
   const results = answer.rows - 1;
-  field('status').textContent = results === 1 ? '1 result' : `${thousands(results)} results`;
+  // The fewest values' third line says whether they are proven fewest.
+  field('status').textContent = request.engine === fewest ? answer.head.split('\n')[2]
+    : results === 1 ? '1 result' : `${thousands(results)} results`;
   // After the next frame is drawn: scrolling now would lay the long report out at once, in this task.
   if (request.how === 'enter')
     requestAnimationFrame(() => setTimeout(() => field('results').scrollIntoView({ block: 'start' })));
@@ -282,7 +296,8 @@ function downloadName() {
   const networks = value('n') === '2' ? [] : [value('n') + '-resistors'];
   const words = mode() === 'divider'
     ? ['divider', value('vin') || defaults.vin, value('vout') || defaults.vout, set]
-    : [mode() === 'list' ? 'list' : value('t'), set, value('c'), ...networks];
+    : mode() === 'fewest' ? ['fewest', set, value('connect')]
+      : [mode() === 'list' ? 'list' : value('t'), set, value('c'), ...networks];
   return ['rescombo', ...words].join('-').replace(/[^A-Za-z0-9.,+_-]+/g, '_');
 }
 
@@ -370,7 +385,7 @@ function showTable(csv) {
   const labels = headings.map((heading) => escaped(columnName(heading)));
   const rowMarkup = (cells, index) => '<tr>' + cells.map((text, column) =>
     `<td${classes[column]} data-label="${labels[column]}">${escaped(text)}` +
-    (headings[column] === 'form' ? drawingOf(text) : '') + '</td>').join('') +
+    (headings[column] === 'form' && NETWORK_FORM.test(text) ? drawingOf(text) : '') + '</td>').join('') +
     `<td><button type="button" data-row="${index}" aria-label="Copy row ${index + 1}">Copy</button></td></tr>`;
   table.onclick = (event) => {
     const row = event.target.dataset.row;
@@ -436,23 +451,31 @@ function takeChoices(text) {
   for (const key of ['v', 'limit', 'vin', 'vout', 'tmin', 'tmax', 'ptol']) field(key).placeholder = defaults[key];
 }
 
-function engineSaid(worker, answer) {
-  if (!engine || worker !== engine.worker) return; // an ended engine's last word
+function engineSaid(engine, worker, answer) {
+  if (worker !== engine.worker) return; // an ended engine's last word
+  if (answer.progress !== undefined) {
+    if (running && answer.id === running.id && answer.id === latestId) showSearching(true, answer.progress);
+    return;
+  }
   if (answer.ready) {
     engine.ready = true;
-    field('version').textContent = answer.version;
-    if (!started) {
-      takeChoices(answer.choices);
-      readAddress();
-      started = true;
-      lookUp('start');
+    if (engine === fewest) {
+      for (const line of answer.choices.split('\n')) if (line.startsWith('sec=')) field('sec').placeholder = line.slice(4);
+    } else {
+      field('version').textContent = answer.version;
+      if (!started) {
+        takeChoices(answer.choices);
+        readAddress();
+        started = true;
+        lookUp('start');
+      }
     }
   } else {
     const request = running;
     running = null;
     if (answer.failed) {
       // A search that ran out of memory leaves the engine unusable: a new one takes the next lookup.
-      restartEngine();
+      restartEngine(engine);
       showSearching(false);
       refuse('The engine stopped: ' + answer.failed, true);
     } else if (answer.id === latestId) show(answer, request);
@@ -460,24 +483,29 @@ function engineSaid(worker, answer) {
   send();
 }
 
-function startEngine() {
-  const worker = new Worker(workerUrl);
-  engine = { worker, ready: false };
-  worker.onmessage = (event) => engineSaid(worker, event.data);
+function startEngine(engine) {
+  const worker = new Worker(engine.workerUrl);
+  engine.worker = worker;
+  engine.ready = false;
+  worker.onmessage = (event) => engineSaid(engine, worker, event.data);
   worker.onerror = (event) => {
     if (worker !== engine.worker) return;
+    if (!engine.ready) {
+      loadFailed(engine, event.message || 'cannot start ' + engine.name + '.js');
+      return;
+    }
     running = null;
-    restartEngine();
+    restartEngine(engine);
     refuse('The engine stopped: ' + event.message, true);
   };
   // The worker loads its script while the module compiles.
-  compiled.then((module) => worker.postMessage({ wasm: module }));
+  engine.compiled.then((module) => worker.postMessage({ wasm: module }), () => {});
 }
 
-function restartEngine() {
+function restartEngine(engine) {
   engine.worker.terminate();
-  running = null;
-  startEngine();
+  if (running && running.engine === engine) running = null;
+  startEngine(engine);
 }
 
 function loadScript(source) {
@@ -489,24 +517,51 @@ function loadScript(source) {
   });
 }
 
-async function loadEngine() {
+function bytesOf(base64) {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+// Compiles an engine's module once, and starts its worker as soon as the worker's script can be
+// started, while the module compiles.
+function loadEngine(engine) {
+  let scriptIn;
+  const wasm = engine.name + '.wasm';
   if (FROM_FILE) {
-    await loadScript('engine.js');
-    workerUrl = URL.createObjectURL(new Blob(['(' + rescomboEngine.toString() + ')()'], { type: 'text/javascript' }));
-    compiled = loadScript('engine_wasm.js').then(() => {
-      const text = atob(rescomboEngineWasm);
-      const bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-      return WebAssembly.compile(bytes);
+    scriptIn = loadScript(engine.name + '.js').then(() => {
+      engine.workerUrl = URL.createObjectURL(new Blob(['(' + window[engine.script].toString() + ')()'],
+        { type: 'text/javascript' }));
     });
+    engine.compiled = scriptIn.then(() => loadScript(engine.name + '_wasm.js'))
+      .then(() => WebAssembly.compile(bytesOf(window[engine.script + 'Wasm'])));
   } else {
-    workerUrl = 'engine.js';
+    engine.workerUrl = engine.name + '.js';
+    scriptIn = Promise.resolve();
     // A server that does not say application/wasm still gets the engine, compiled from its bytes.
-    compiled = WebAssembly.compileStreaming(fetch('engine.wasm')).catch(() =>
-      fetch('engine.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+    engine.compiled = WebAssembly.compileStreaming(fetch(wasm)).catch(() => fetch(wasm).then((response) => {
+      if (!response.ok) throw new Error(`cannot load ${wasm}: ${response.status} ${response.statusText}`);
+      return response.arrayBuffer();
+    }).then((bytes) => WebAssembly.compile(bytes)));
   }
-  startEngine();
-  await compiled;
+  const compiled = engine.compiled;
+  scriptIn.then(() => startEngine(engine), () => {});
+  compiled.catch((error) => {
+    if (engine.compiled === compiled) loadFailed(engine, error.message);
+  });
+}
+
+// The engine's requests are dropped; its next use loads it again.
+function loadFailed(engine, message) {
+  if (engine.worker) engine.worker.terminate();
+  engine.worker = null;
+  engine.compiled = null;
+  if (queued && queued.engine === engine) queued = null;
+  if (running && running.engine === engine) running = null;
+  showSearching(false);
+  refuse(`The ${engine === fewest ? 'solver' : 'engine'} could not be loaded: ${message}`, true);
+  markSettled();
 }
 
 form.addEventListener('input', (event) => {
@@ -547,4 +602,4 @@ window.addEventListener('popstate', () => {
 });
 
 markSettled();
-loadEngine().catch((error) => refuse('The engine could not be loaded: ' + error.message, true));
+loadEngine(lookups);

@@ -9,6 +9,8 @@
 #include "network_guard.h"
 #include "number_text.h"
 #include "option_rules.h"
+#include "page_progress.h"
+#include "page_settings.h"
 #include "parts_file.h"
 #include "preferred_values.h"
 #include "request.h"
@@ -25,7 +27,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -39,40 +40,8 @@ const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4", "best"};
 // What every front end takes for a setting not given.
 const request defaults;
 
-std::map<std::string, std::string> settings;
-
-struct run_output {
-    std::string text;
-    std::string csv;
-    std::string message;
-};
-run_output output;
-
 // Kept between runs, so that an unchanged set and connection are not built again.
 held_set page_set;
-
-const std::string* setting(const char* key) {
-    const auto found = settings.find(key);
-    return found == settings.end() || found->second.empty() ? nullptr : &found->second;
-}
-
-bool refuse(const std::string& message) {
-    output.message = message;
-    return false;
-}
-
-// Reads one setting by the command line's rule for its option; a value that breaks the rule is
-// refused in the command line's words, with the page's name for the field.
-template <typename Value>
-bool read_setting(const char* key, const char* field, Value fallback,
-                  std::string (*rule)(const std::string&, Value&), Value& value) {
-    const std::string* text = setting(key);
-    value = fallback;
-    if (!text)
-        return true;
-    const std::string broken = rule(*text, value);
-    return broken.empty() || refuse(refusal(field, *text, broken));
-}
 
 bool read_limit(int& limit) { return read_setting("limit", "Limit", defaults.limit, whole_count, limit); }
 
@@ -107,18 +76,40 @@ private:
     std::string& text_;
 };
 
+// Tells the page how far a run has come, as a percent of both of run_both's passes.
+class page_watch : public run_watch {
+public:
+    void start_pass(int pass) { pass_ = pass; }
+    bool progress(const run_progress& now) override {
+        if (!pace_.due())
+            return true;
+        const double of_pass = now.what == run_progress::stage::importing && now.targets_total > 0
+                                   ? (now.targets_done + now.fraction) / now.targets_total
+                                   : now.fraction;
+        post_progress(std::to_string(static_cast<int>((pass_ + of_pass) * 100 / PASSES)) + " %");
+        return true;
+    }
+
+private:
+    static const int PASSES = 2;
+    int pass_ = 0;
+    progress_pace pace_;
+};
+
 // Runs r into the report's text and again into its CSV; a run refused says why in the page's words.
 bool run_both(request r) {
     text_sink text(output.text), csv(output.csv);
     std::string error;
     run_result result;
+    page_watch watch;
     r.format = output_format::text;
-    if (!run(r, page_set, text, &result, &error))
+    if (!run(r, page_set, text, &result, &error, &watch))
         return refuse(result.failure == run_failure::networks_listed
                           ? error + ": give a smaller limit or tolerance"
                           : error);
     r.format = output_format::csv;
-    return run(r, page_set, csv, &result, &error) || refuse(error);
+    watch.start_pass(1);
+    return run(r, page_set, csv, &result, &error, &watch) || refuse(error);
 }
 
 // A setting as typed, or else its default as the page shows it in the empty field.
@@ -211,14 +202,8 @@ std::string list_summary;
 
 extern "C" {
 
-// Forgets every setting: the next run takes the command line's defaults for those not set again.
-EMSCRIPTEN_KEEPALIVE void web_clear() { settings.clear(); }
-
-// One of the address's settings: t, tol, v, c, e, span, n, limit, parts, mode, vin, vout, tmin,
-// tmax, ptol. An empty value counts as not given.
-EMSCRIPTEN_KEEPALIVE void web_set(const char* key, const char* value) { settings[key] = value; }
-
-// Runs the settings. Returns 1 with the report and the CSV ready, or 0 with no report: the message
+// Runs the settings (web_set): t, tol, v, c, e, span, n, limit, parts, mode, vin, vout, tmin, tmax, ptol.
+// Returns 1 with the report and the CSV ready, or 0 with no report: the message
 // then says why, or is empty when there is nothing to look up yet.
 EMSCRIPTEN_KEEPALIVE int web_run() {
     output = run_output();
@@ -231,9 +216,6 @@ EMSCRIPTEN_KEEPALIVE int web_run() {
     return ran ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* web_text() { return output.text.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* web_csv() { return output.csv.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char* web_message() { return output.message.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* web_version() { return VERSION_TEXT; }
 
 // What the page offers and shows in its empty fields, one "key=value" a line: the series in the

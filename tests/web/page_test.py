@@ -13,6 +13,7 @@ import io
 import http.server
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -101,6 +102,20 @@ REFUSALS = [
     ("divider's span in milli", {"mode": "divider", "vin": "5", "vout": "3.3", "span": "1m-1M"},
      ["--span", "1m-1M", "divider", "--vin", "5", "--vout", "3.3"]),
 ]
+
+# A list of targets given to Fewest values, and rescombo-cli fewest's options for the same inputs. The
+# own tolerances (a third word) and a skipped line are read as rescombo-cli fewest --import reads them.
+BOARD = "4700 R1\n2200 R2\n10000 R3\n1000 R4\n3300 R5\n6800 R6\n15000 R7\n470 R8\n5100 R9\n"
+OWN_TOLERANCES = "1000 R1\n1200 R2 20%\n4700 R3 fit\n4k7x R4\n1010 R5 0,5%\n33k2 R6\n"
+FEWEST = [
+    ("E24, series or parallel", BOARD, {}, []),
+    ("E96 in series, tolerance typed with a comma", BOARD, {"e": "E96", "connect": "series", "tol": "0,5"},
+     ["-e", "E96", "-c", "series", "-t", "0,5"]),
+    ("parts in parallel, own tolerances and a skipped line", OWN_TOLERANCES, {"parts": PARTS, "connect": "parallel"},
+     ["--parts", "{parts}", "-c", "parallel"]),
+]
+# Targets that keep the solver busy for a minute: spread over a decade, E24 at 1 %.
+BUSY_LIST = "".join(f"{1000 + (i * 7919) % 9000}\n" for i in range(400))
 
 FIELDS = {"--vin": "Vin", "--vout": "Vout", "--total-min": "Total min", "--total-max": "Total max",
           "--tolerance": "Tolerance", "--part-tolerance": "Part tolerance", "--voltage": "Voltage", "--limit": "Limit",
@@ -404,7 +419,7 @@ class PageTest(unittest.TestCase):
         alone_4k7 = answer_seconds("4k7")
 
         browser.submit_target("4k7")
-        browser.wait_for("document.getElementById('status').textContent === 'Searching…'")
+        browser.wait_for("document.getElementById('status').textContent.startsWith('Searching…')")
         self.assertTrue(browser.field("stop").is_displayed())
         self.assertIn("stale", browser.field("results").get_attribute("class"))
         browser.field("stop").click()
@@ -416,7 +431,7 @@ class PageTest(unittest.TestCase):
         alone_1k = answer_seconds("1k")
 
         browser.submit_target("4k7")
-        browser.wait_for("document.getElementById('status').textContent === 'Searching…'")
+        browser.wait_for("document.getElementById('status').textContent.startsWith('Searching…')")
         newer = answer_seconds("1k")
         print(f"\n  four resistors E192: 4k7 alone {alone_4k7:.2f} s, 1k alone in a new engine {alone_1k:.2f} s, "
               f"1k over a running 4k7 {newer:.2f} s", file=sys.stderr)
@@ -610,6 +625,169 @@ class PageTest(unittest.TestCase):
         browser.open(page_url({"mode": "list", "list": "1k\n2k2 R7\n", "tol": "-1"}))
         refused = run_cli(["--tolerance", "-1", "1k"], self.parts_dir)
         self.assertEqual(browser.message(), in_page_words(refused.stderr.splitlines()[0].removeprefix("rescombo-cli: ")))
+
+    def test_fewest_values_give_the_command_lines_report(self):
+        browser = self.browser
+        for name, targets, settings, arguments in FEWEST:
+            with self.subTest(name):
+                list_file = pathlib.Path(self.parts_dir, "targets")
+                list_file.write_text(targets)
+                command = ["fewest", "--import", str(list_file)] + arguments
+                text = run_cli(command, self.parts_dir)
+                csv = run_cli(command + ["-f", "csv"], self.parts_dir)
+                self.assertEqual(text.returncode, 0, text.stderr)
+                self.assertEqual(text.stdout.splitlines()[2], "Proven fewest.")
+                browser.open(page_url(dict(settings, mode="fewest", list=targets)))
+                self.assertEqual(browser.message(), "")
+                self.assertEqual(browser.report(), text.stdout)
+                self.assertEqual(browser.downloaded("txt"), text.stdout)
+                self.assertEqual(browser.downloaded("csv"), csv.stdout)
+                self.assertEqual(browser.text_of("status"), "Proven fewest.")
+                # A phone, which shows no report text, shows the values above the cards.
+                self.assertEqual(browser.text_of("constants"), " · ".join(text.stdout.splitlines()[1:3]))
+                # The command line names what it skipped; the page says it always.
+                self.assertEqual(browser.text_of("summary"), text.stderr.strip() or
+                                 "Import: {} targets".format(targets.count("\n")))
+
+        # A file chosen, as the lookups' list takes one.
+        browser.open(page_url({"mode": "fewest"}))
+        browser.field("list-file").send_keys(str(pathlib.Path(__file__).resolve().parent.parent / "fixtures" /
+                                                 "fewest_board.txt"))
+        browser.settle()
+        board = run_cli(["fewest", "--import", str(pathlib.Path(__file__).resolve().parent.parent / "fixtures" /
+                                                   "fewest_board.txt")], self.parts_dir)
+        self.assertEqual(browser.report(), board.stdout)
+        self.assertIn("mode=fewest", browser.driver.current_url)
+
+    def test_fewest_values_refuse_what_the_command_line_refuses(self):
+        browser = self.browser
+        for name, settings, message in [
+            ("no line a target", {"list": "R1\n\n"}, "no targets"),
+            ("seconds of zero", {"list": "1k\n", "sec": "0"}, "Seconds 0 is not a whole number from 1 to 86400"),
+            # In the words of the lookups' refusal of the same field.
+            ("tolerance below zero", {"list": "1k\n", "tol": "-1"}, in_page_words(
+                run_cli(["--tolerance", "-1", "1k"], self.parts_dir).stderr.splitlines()[0].removeprefix("rescombo-cli: "))),
+        ]:
+            with self.subTest(name):
+                browser.open(page_url(dict(settings, mode="fewest")))
+                self.assertEqual((browser.message(), browser.report()), (message, ""))
+
+    def test_solver_is_fetched_only_when_fewest_values_is_used(self):
+        handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        base = f"http://127.0.0.1:{server.server_port}/index.html"
+        fetched = "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())"
+        list_file = pathlib.Path(self.parts_dir, "board")
+        list_file.write_text(BOARD)
+        try:
+            browser.open(page_url({"t": "4k7", "list": BOARD}, base))
+            self.assertEqual([name for name in browser.script(fetched) if name.startswith("fewest")], [])
+            browser.driver.find_element(By.CSS_SELECTOR, "input[name=mode][value=fewest]").click()
+            browser.settle()
+            self.assertEqual(sorted(name for name in browser.script(fetched) if name.startswith("fewest")),
+                             ["fewest.js", "fewest.wasm"])
+            self.assertEqual(browser.report(), run_cli(["fewest", "--import", str(list_file)], self.parts_dir).stdout)
+            self.assertEqual(browser.field("sec").get_attribute("placeholder"), "10")
+        finally:
+            server.shutdown()
+            server.server_close()
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
+
+    def test_a_solver_that_cannot_be_loaded_is_said_and_lookups_go_on(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        for path in PAGE_DIR.iterdir():
+            if not path.name.startswith("fewest"):
+                (folder / path.name).write_bytes(path.read_bytes())
+        browser = self.browser
+        browser.open(page_url({"mode": "fewest", "list": BOARD}, (folder / "index.html").as_uri()))
+        self.assertEqual((browser.message(), browser.report()), ("The solver could not be loaded: cannot load fewest.js", ""))
+        browser.driver.find_element(By.CSS_SELECTOR, "input[name=mode][value='']").click()
+        browser.submit_target("4k7")
+        browser.settle()
+        self.assertEqual(browser.report(), run_cli(["4k7"], self.parts_dir).stdout)
+
+    def test_solver_once_used_works_offline(self):
+        handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        address = page_url({"mode": "fewest", "list": BOARD}, f"http://127.0.0.1:{server.server_port}/index.html")
+        try:
+            browser.open(address)
+            browser.wait_for("navigator.serviceWorker.controller !== null")
+            # Used again once the service worker is in control, which keeps what it fetches.
+            browser.open(address)
+            report = browser.report()
+        finally:
+            server.shutdown()
+            server.server_close()
+        browser.open(address)
+        self.assertEqual((browser.message(), browser.report()), ("", report))
+        self.assertIn("Proven fewest.", report)
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
+
+    def test_fewest_values_show_the_solvers_progress_and_stop(self):
+        browser = self.browser
+        browser.open(page_url({"mode": "fewest", "sec": "120"}))
+        # Two targets that share no value: the solver reports at least after the first.
+        browser.script("window.said = []; const status = document.getElementById('status');"
+                       "new MutationObserver(() => window.said.push(status.textContent)).observe(status,"
+                       "  {childList: true, characterData: true, subtree: true});"
+                       "document.getElementById('list').value = '10\\n910k\\n';"
+                       "document.getElementById('form').requestSubmit();")
+        browser.settle()
+        said = browser.script("return window.said")
+        progress = [text for text in said if re.fullmatch(r"Searching… \d+ found, at least \d+ needed", text)]
+        self.assertNotEqual(progress, [], said)
+        self.assertEqual(said[-1], "Proven fewest.")
+
+        browser.script("document.getElementById('list').value = arguments[0];"
+                       "document.getElementById('form').requestSubmit();", BUSY_LIST)
+        browser.wait_for("document.getElementById('status').textContent.startsWith('Searching…')")
+        browser.field("stop").click()
+        browser.settle()
+        self.assertEqual(browser.text_of("status"), "Stopped")
+        # The solver starts again at the next use.
+        browser.script("document.getElementById('list').value = arguments[0];"
+                       "document.getElementById('form').requestSubmit();", BOARD)
+        browser.settle()
+        self.assertEqual(browser.text_of("status"), "Proven fewest.")
+
+    def test_a_search_shows_the_engines_progress_in_percent(self):
+        browser = self.browser
+        browser.open(page_url({"n": "4", "e": "E192"}))
+        # The page shows what the engine reports, as it reports it.
+        browser.submit_target("4k7")
+        browser.wait_for("document.getElementById('status').textContent.startsWith('Searching…')")
+        browser.script("engineSaid(lookups, lookups.worker, {id: latestId, progress: '37 %'})")
+        self.assertEqual(browser.text_of("status"), "Searching… 37 %")
+        browser.settle()
+        # The engine's own reports, seen during a four-resistor E192 search.
+        seen = set()
+        browser.submit_target("1k")
+        while browser.script("return document.body.dataset.settled") != "yes":
+            seen.add(browser.text_of("status"))
+            time.sleep(0.02)
+        percents = sorted(text for text in seen if text.startswith("Searching… ") and text.endswith(" %"))
+        if not percents:
+            self.skipTest("the searches report no progress yet")
+        self.assertRegex(percents[0], r"^Searching… \d{1,3} %$")
+
+    def test_page_files_keep_within_their_sizes(self):
+        sizes = {path.name: path.stat().st_size for path in PAGE_DIR.iterdir()}
+        solver = sizes["fewest.js"] + sizes["fewest.wasm"]
+        # A page opened from the disk loads the .wasm as text instead.
+        solver_from_file = sizes["fewest.js"] + sizes["fewest_wasm.js"]
+        others = sum(size for name, size in sizes.items() if not name.startswith("fewest"))
+        print(f"\n  solver {solver:,} bytes ({solver_from_file:,} from the disk), the page's other files "
+              f"{others:,} bytes", file=sys.stderr)
+        self.assertLess(solver, 1_500_000)
+        self.assertLess(solver_from_file, 1_500_000)
+        self.assertLess(others, 1_000_000)
 
     def test_page_fits_phone_and_desktop_widths(self):
         folder = os.environ.get("RESCOMBO_WEB_SCREENSHOTS") or tempfile.mkdtemp()

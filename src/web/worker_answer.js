@@ -1,0 +1,86 @@
+// What the workers of both engines share: each message holds the page's settings as [key, value]
+// pairs. The answer holds the first lines of the report and of the CSV, for the page to show, and
+// the whole of both as UTF-8 bytes for the downloads, handed over without a copy: a report of
+// hundreds of thousands of lines never passes through the page's own thread as text. While a run
+// works, its progress goes to the page as it comes (page_progress.h).
+// Written for the toolchain's own JavaScript optimizer, which does not read destructuring.
+// As many as the page shows (page.js).
+var LINES_SHOWN = 1000;
+var ROWS_SHOWN = 100;
+
+// The length of text's first count lines, and how many lines it holds in all.
+function linesHead(text, count) {
+  var end = 0;
+  var lines = 0;
+  while (end < text.length) {
+    var next = text.indexOf('\n', end);
+    end = next < 0 ? text.length : next + 1;
+    if (++lines === count) break;
+  }
+  var head = end;
+  while (end < text.length) {
+    var after = text.indexOf('\n', end);
+    end = after < 0 ? text.length : after + 1;
+    lines++;
+  }
+  return { head: head, lines: lines };
+}
+
+// The same for CSV rows, where a quoted field may hold a line end.
+function rowsHead(csv, count) {
+  var rows = 0;
+  var head = csv.length;
+  var quoted = false;
+  for (var i = 0; i < csv.length; i++) {
+    var c = csv.charCodeAt(i);
+    if (c === 34) quoted = !quoted;
+    else if (c === 10 && !quoted && ++rows === count) head = i + 1;
+  }
+  return { head: head, rows: rows };
+}
+
+var answering = 0; // the id of the message being answered
+
+Module['onProgress'] = function (text) {
+  self.postMessage({ id: answering, progress: text });
+};
+
+// Answers each message: run(given, answer) runs the settings given and sets answer.ran (and
+// answer.summary, for a list).
+function serve(run) {
+  var clear = Module.cwrap('web_clear', null, []);
+  var set = Module.cwrap('web_set', null, ['string', 'string']);
+  var text = Module.cwrap('web_text', 'string', []);
+  var csv = Module.cwrap('web_csv', 'string', []);
+  var message = Module.cwrap('web_message', 'string', []);
+  var encoder = new TextEncoder();
+  self.onmessage = function (event) {
+    var answer = { id: event.data.id };
+    answering = event.data.id;
+    try {
+      clear();
+      var given = {};
+      for (var i = 0; i < event.data.settings.length; i++) {
+        set(event.data.settings[i][0], event.data.settings[i][1]);
+        given[event.data.settings[i][0]] = event.data.settings[i][1];
+      }
+      var start = performance.now();
+      run(given, answer);
+      answer.ms = performance.now() - start;
+      var report = text();
+      var table = csv();
+      var lines = linesHead(report, LINES_SHOWN);
+      var rows = rowsHead(table, ROWS_SHOWN + 1);
+      answer.head = report.slice(0, lines.head);
+      answer.lines = lines.lines;
+      answer.csvHead = table.slice(0, rows.head);
+      answer.rows = rows.rows;
+      answer.text = encoder.encode(report);
+      answer.csv = encoder.encode(table);
+      answer.message = message();
+    } catch (error) {
+      answer.failed = String(error);
+    }
+    self.postMessage(answer, answer.text ? [answer.text.buffer, answer.csv.buffer] : []);
+  };
+}
