@@ -60,12 +60,14 @@ bool reference_reading(const std::string& bytes, std::set<std::int32_t>& values,
             error = std::string(NAME) + ":" + std::to_string(number) + ": unit apart from its value: ";
             return false;
         }
-        std::int64_t tenths = 0;
+        std::int64_t milliohms = 0;
         const resistance_scan scan = word.find('\0') == std::string::npos
-                                         ? scan_resistance(word.c_str(), tenths)
+                                         ? scan_resistance(word.c_str(), milliohms)
                                          : resistance_scan::not_a_resistance;
-        const char* reason = scan == resistance_scan::not_a_resistance     ? "not a resistance"
-                             : scan == resistance_scan::finer_than_a_tenth ? "finer than a tenth of an ohm"
+        const std::int64_t tenths = milliohms / 100;
+        const char* reason = scan == resistance_scan::not_a_resistance ? "not a resistance"
+                             : scan == resistance_scan::finer_than_a_milliohm || milliohms % 100 != 0
+                                 ? "finer than a tenth of an ohm"
                              : tenths < PART_TENTHS_MIN || tenths > PART_TENTHS_MAX ? "out of range"
                                                                                     : nullptr;
         if (reason) {

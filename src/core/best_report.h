@@ -18,8 +18,8 @@ void best_powers(const best_network& net, double voltage, double (&power_mw)[4])
 // The four-resistor line's columns, blanks for the members and powers a network lacks, then "  ok"
 // when the network lies within the tolerance.
 const int BEST_LINE_SIZE = NETWORK4_LINE_SIZE + 4;
-void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, milliohms target,
-                      double voltage);
+void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, milliohms target, double voltage,
+                      int member_width = MEMBER_WIDTH);
 
 // The header (BEST in place of the connection, then the lookup's fields) and each block's lines, of
 // the set's members (ascending, in tenths of an ohm); query.series plays no part.

@@ -122,11 +122,12 @@ const char* read_divider_query(double vin, double vout, double tolerance_percent
     std::int64_t totals[2];
     const char* words[2] = {total_min, total_max};
     for (int i = 0; i < 2; i++) {
-        std::int64_t tenths;
-        if (scan_resistance(words[i], tenths) != resistance_scan::ok || tenths % 10 != 0 ||
-            tenths < DIVIDER_TOTAL_MIN_OHMS * 10 || tenths > DIVIDER_TOTAL_MAX_OHMS * 10)
+        const std::int64_t PER_OHM = 1000;
+        std::int64_t milliohms;
+        if (scan_resistance(words[i], milliohms) != resistance_scan::ok || milliohms % PER_OHM != 0 ||
+            milliohms < DIVIDER_TOTAL_MIN_OHMS * PER_OHM || milliohms > DIVIDER_TOTAL_MAX_OHMS * PER_OHM)
             return DIVIDER_BAD_TOTALS;
-        totals[i] = tenths / 10;
+        totals[i] = milliohms / PER_OHM;
     }
     if (totals[0] > totals[1])
         return DIVIDER_BAD_TOTALS;

@@ -13,8 +13,8 @@ struct rough_range {
     double high;
 };
 
-rough_range rough_range_of(long target_ohms, double tolerance_percent) {
-    const double target = target_ohms * 10.0;
+rough_range rough_range_of(milliohms target_milliohms, double tolerance_percent) {
+    const double target = static_cast<double>(target_milliohms) / MILLIOHMS_PER_TENTH;
     const double half_width = target * tolerance_percent / 100;
     return {target - half_width * 1.001 - 1, target + half_width * 1.001 + 1};
 }
@@ -34,19 +34,19 @@ exact_value value_of(const combination_candidate& candidate) {
     return a;
 }
 
-bool closer_to(long target_ohms, const exact_value& a, const exact_value& b) {
-    return compare_distance(a, b, target_ohms * MILLIOHMS_PER_OHM) < 0;
+bool closer_to(milliohms target, const exact_value& a, const exact_value& b) {
+    return compare_distance(a, b, target) < 0;
 }
 
-std::vector<combination_candidate> candidates_within(long target_ohms, const typed_decimal& tolerance_percent,
+std::vector<combination_candidate> candidates_within(milliohms target, const typed_decimal& tolerance_percent,
                                                      const std::vector<std::int32_t>& values,
                                                      allowed_connections allowed) {
     std::vector<combination_candidate> found;
-    if (target_ohms <= 0 || admits_nothing(tolerance_percent))
+    if (target <= 0 || admits_nothing(tolerance_percent))
         return found;
     // The engine's own window, so that a candidate is exactly what a lookup would list.
-    const exact_window window = make_exact_window(target_ohms * MILLIOHMS_PER_OHM, tolerance_percent);
-    const rough_range range = rough_range_of(target_ohms, decimal_double(tolerance_percent));
+    const exact_window window = make_exact_window(target, tolerance_percent);
+    const rough_range range = rough_range_of(target, decimal_double(tolerance_percent));
     const auto keep_if_within = [&](combination_candidate candidate) {
         if (within_window(value_of(candidate), window))
             found.push_back(candidate);

@@ -27,7 +27,7 @@ struct allowed_connections {
 // below 2^31 / 2) whose value c lies in the window |c - target| <= target * tolerance / 100, edges
 // included, with the tolerance taken as the decimal typed. Singles first, then series pairs, then
 // parallel pairs, each by ascending r1 then r2.
-std::vector<combination_candidate> candidates_within(long target_ohms, const typed_decimal& tolerance_percent,
+std::vector<combination_candidate> candidates_within(milliohms target, const typed_decimal& tolerance_percent,
                                                      const std::vector<std::int32_t>& values,
                                                      allowed_connections allowed);
 
@@ -35,4 +35,4 @@ std::vector<combination_candidate> candidates_within(long target_ohms, const typ
 exact_value value_of(const combination_candidate& candidate);
 
 // Whether |a - target| < |b - target|, exactly.
-bool closer_to(long target_ohms, const exact_value& a, const exact_value& b);
+bool closer_to(milliohms target, const exact_value& a, const exact_value& b);

@@ -22,10 +22,11 @@ const int NETWORK4_LINE_SIZE = 15 + 4 * (1 + MEMBER_TEXT_SIZE) + 3 + (EXACT_TEXT
                                (EXACT_TEXT_MAX + 6) + 3 + 4 * (1 + POWER_TEXT_MAX + 2) + 1;
 
 // "%-15s %7s %7s %7s %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW %6.2fmW %6.2fmW": the form, the
-// members as reports show members, the exact combined value and error each rounded once (halves to
-// even), and the four powers; nan without a sign for an error against a target of 0.
+// members as reports show members (in columns of member_width), the exact combined value (with
+// combined_decimals(target)) and error each rounded once (halves to even), and the four powers; nan
+// without a sign for an error against a target of 0.
 void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net, milliohms target,
-                          double voltage);
+                          double voltage, int member_width = MEMBER_WIDTH);
 
 // Writes the report of one lookup over the networks of four members of a set (ascending, in tenths
 // of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and

@@ -10,7 +10,7 @@ std::int64_t networks_within(const std::int32_t* tenths, int count, int resistor
     std::vector<milliohms> members;
     for (int m = 0; m < count; m++)
         members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
+    const milliohms target = query.target;
     if (resistors == 3)
         return find_networks(members.data(), count, query.series, target, query.tolerance_percent, -1).total;
     return find_networks4(members.data(), count, query.series, target, query.tolerance_percent, -1).total;

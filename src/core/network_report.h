@@ -2,6 +2,7 @@
 #pragma once
 
 #include "closest_first.h"
+#include "fixed_digits.h"
 #include "lookup_report.h"
 #include "network_search.h"
 #include "result_line.h"
@@ -19,9 +20,16 @@ struct network_powers {
 };
 network_powers powers_of(const network& net, double voltage);
 
+// Room for the longest line: the form, three members, the combined value and error as long as exact
+// values get, and three powers as long as doubles get. Lines are never cut.
+const int NETWORK_LINE_SIZE = 10 + 3 * (1 + MEMBER_TEXT_SIZE) + 3 + (EXACT_TEXT_MAX + 8) + 7 +
+                              (EXACT_TEXT_MAX + 6) + 2 + 3 * (1 + POWER_TEXT_MAX + 2) + 1;
+
 // "%-10s %7s %7s %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW %6.2fmW": the form, the members as
-// reports show members, the combined value, the error and the three powers.
-void format_network_line(char (&line)[LINE_BUFFER_SIZE], const network& net, int target, double voltage);
+// reports show members (in columns of member_width), the combined value (with
+// combined_decimals(target)), the error and the three powers.
+void format_network_line(char (&line)[NETWORK_LINE_SIZE], const network& net, milliohms target,
+                         double voltage, int member_width = MEMBER_WIDTH);
 
 // Writes the report of one lookup over the networks of three members of a set (ascending, in tenths
 // of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and

@@ -87,14 +87,16 @@ public:
 
 private:
     void take_word(const std::string& word, std::size_t number) {
-        std::int64_t tenths = 0;
+        std::int64_t milliohms = 0;
         // A NUL inside the word (a UTF-16 file, say) would end the scanned text early.
         const resistance_scan scan = word.find('\0') == std::string::npos
-                                         ? scan_resistance(word.c_str(), tenths)
+                                         ? scan_resistance(word.c_str(), milliohms)
                                          : resistance_scan::not_a_resistance;
+        const std::int64_t MILLIOHMS_PER_TENTH = 100;
+        const std::int64_t tenths = milliohms / MILLIOHMS_PER_TENTH;
         if (scan == resistance_scan::not_a_resistance)
             refuse_line(number, "not a resistance", shown_word(word));
-        else if (scan == resistance_scan::finer_than_a_tenth)
+        else if (scan == resistance_scan::finer_than_a_milliohm || milliohms % MILLIOHMS_PER_TENTH != 0)
             refuse_line(number, "finer than a tenth of an ohm", shown_word(word));
         else if (tenths < PART_TENTHS_MIN || tenths > PART_TENTHS_MAX)
             refuse_line(number, "out of range", shown_word(word));

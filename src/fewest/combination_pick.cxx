@@ -30,7 +30,7 @@ long lookup_order::rank(const combination_candidate& candidate) const {
     return found->second + (candidate.form == combination_form::parallel ? series_count_ : 0);
 }
 
-bool pick_combination(long target_ohms, const std::vector<combination_candidate>& candidates,
+bool pick_combination(milliohms target, const std::vector<combination_candidate>& candidates,
                       const std::vector<std::int32_t>& available, const lookup_order& order,
                       combination_candidate& picked) {
     const auto usable = [&](std::int32_t member) {
@@ -43,12 +43,12 @@ bool pick_combination(long target_ohms, const std::vector<combination_candidate>
             return a_single;
         const exact_value a_value = value_of(a);
         const exact_value b_value = value_of(b);
-        if (closer_to(target_ohms, a_value, b_value) || closer_to(target_ohms, b_value, a_value))
-            return closer_to(target_ohms, a_value, b_value);
+        if (closer_to(target, a_value, b_value) || closer_to(target, b_value, a_value))
+            return closer_to(target, a_value, b_value);
         // Equally close: below the target comes first in a table sorted by value.
-        const exact_value target = exact_member(target_ohms * MILLIOHMS_PER_OHM);
-        const bool a_below = compare(a_value, target) < 0;
-        const bool b_below = compare(b_value, target) < 0;
+        const exact_value target_value = exact_member(target);
+        const bool a_below = compare(a_value, target_value) < 0;
+        const bool b_below = compare(b_value, target_value) < 0;
         if (a_below != b_below)
             return a_below;
         return order.rank(a) < order.rank(b);

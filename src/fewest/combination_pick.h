@@ -25,6 +25,6 @@ private:
 
 // A single before a pair, then the smallest |error|, then the lookup's order; among candidates whose
 // members are all in available (ascending). Returns false when none is.
-bool pick_combination(long target_ohms, const std::vector<combination_candidate>& candidates,
+bool pick_combination(milliohms target, const std::vector<combination_candidate>& candidates,
                       const std::vector<std::int32_t>& available, const lookup_order& order,
                       combination_candidate& picked);

@@ -56,8 +56,8 @@ shown_numbers numbers_of(const fewest_report_target& target, int combined_width,
     const exact_value value = value_of(target.shown);
     char combined[EXACT_TEXT_MAX + COMBINED_WIDTH + 1];
     char error[EXACT_TEXT_MAX + ERROR_WIDTH + 1];
-    *put_combined_ohms(combined, value, combined_width) = '\0';
-    *put_error_percent(error, value, static_cast<int>(target.target_ohms), error_width) = '\0';
+    *put_combined_ohms(combined, value, combined_decimals(target.target), combined_width) = '\0';
+    *put_error_percent(error, value, target.target, error_width) = '\0';
     return {combined, error};
 }
 
@@ -135,7 +135,9 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
     for (const fewest_report_target& target : report.targets)
         label_width = std::max(label_width, characters_in(shown_label(target.label)));
     for (const fewest_report_target& target : report.targets) {
-        const std::string ohms = std::to_string(target.target_ohms);
+        char target_text[MEMBER_TEXT_SIZE];
+        format_member(target_text, target.target);
+        const std::string ohms = target_text;
         std::string label = shown_label(target.label);
         label.append(label_width - characters_in(label), ' ');
         if (!target.reachable) {
@@ -158,7 +160,9 @@ std::vector<std::string> fewest_csv_rows(const fewest_report& report) {
     for (const fewest_report_target& target : report.targets) {
         std::string row;
         append_csv_field(row, target.label);
-        row += "," + std::to_string(target.target_ohms) + ",";
+        char target_text[MEMBER_TEXT_SIZE];
+        format_member(target_text, target.target);
+        row += "," + std::string(target_text) + ",";
         if (!target.reachable) {
             rows.push_back(row + "unreachable,,,,");
             continue;

@@ -10,7 +10,7 @@
 
 struct fewest_report_target {
     std::string label; // a file's label word, or a board's references
-    long target_ohms;
+    milliohms target;
     bool reachable;
     combination_candidate shown; // when reachable
 };

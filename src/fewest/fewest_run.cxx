@@ -57,7 +57,7 @@ bool read_board(const fewest_request& request, target_list& list) {
     for (const std::string& line : bom_summary_lines(read))
         std::fprintf(stderr, "%s\n", line.c_str());
     for (const bom_target& target : read.targets)
-        list.targets.push_back({target.references, target.ohms, false, {}});
+        list.targets.push_back({target.references, target.milliohms, false, {}});
     return true;
 }
 
@@ -65,8 +65,8 @@ bool read_targets(const fewest_request& request, target_list& list) {
     if (request.bom)
         return read_board(request, list);
     if (!request.import) {
-        for (long ohms : request.target_ohms)
-            list.targets.push_back({"", ohms, false, {}});
+        for (std::int64_t milliohms : request.target_milliohms)
+            list.targets.push_back({"", milliohms, false, {}});
         return true;
     }
     const bool from_standard_input = request.import_path == "-";
@@ -112,8 +112,8 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
         return file_failure("no targets");
     }
     for (const listed_target& target : list.targets)
-        problem.targets.push_back(
-            {target.ohms, target.own_tolerance ? target.own_tolerance_percent : request.tolerance_percent});
+        problem.targets.push_back({target.milliohms, target.own_tolerance ? target.own_tolerance_percent
+                                                                          : request.tolerance_percent});
 
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const fewest_answer answer =
@@ -135,9 +135,8 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
                          answer.cost_bound,
                          {}};
     for (std::size_t t = 0; t < list.targets.size(); t++) {
-        fewest_report_target line{list.targets[t].label, list.targets[t].ohms, false, {}};
-        line.reachable =
-            pick_combination(line.target_ohms, answer.candidates[t], available, order, line.shown);
+        fewest_report_target line{list.targets[t].label, list.targets[t].milliohms, false, {}};
+        line.reachable = pick_combination(line.target, answer.candidates[t], available, order, line.shown);
         report.targets.push_back(line);
     }
     if (request.csv) {

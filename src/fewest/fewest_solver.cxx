@@ -37,7 +37,7 @@ fewest_answer find_fewest_values(const fewest_problem& problem, double seconds, 
     const std::vector<std::int32_t> values = values_of_set_and_held(problem);
     for (const fewest_target& target : problem.targets)
         answer.candidates.push_back(
-            candidates_within(target.ohms, target.tolerance_percent, values, problem.allowed));
+            candidates_within(target.target, target.tolerance_percent, values, problem.allowed));
 
     covering_model model = build_covering_model(answer.candidates, problem.held_tenths);
     // Small groups first: they end quickly and leave their time to the large ones.

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct fewest_target {
-    long ohms;
+    milliohms target;
     typed_decimal tolerance_percent;
 };
 

@@ -68,7 +68,7 @@ void button_go(Fl_Widget*) {
         central_log->add_line(error.c_str());
         return;
     }
-    r.targets.push_back({target.ohms, target.label});
+    r.targets.push_back({target.milliohms, target.label});
     log_sink sink;
     run_in_log(r, sink, nullptr, nullptr);
 }

@@ -42,9 +42,9 @@ typedef void (*network_writer)(const std::int32_t* tenths, int count, const look
                                line_sink sink, void* context);
 
 // Writes one target's report; false once a report was refused (nothing more is looked up).
-bool look_up(lookup_run& run, long target_ohms, const char* label) {
+bool look_up(lookup_run& run, std::int64_t target, const char* label) {
     const request& r = run.r;
-    const lookup_query query(static_cast<int>(target_ohms), label, r.tolerance_percent, r.voltage, r.series);
+    const lookup_query query(target, label, r.tolerance_percent, r.voltage, r.series);
     const bool csv = r.format == output_format::csv;
     if (r.resistors == resistor_count::two) {
         use_pair_table(run.set, r.series);
@@ -74,14 +74,14 @@ bool look_up(lookup_run& run, long target_ohms, const char* label) {
     return true;
 }
 
-void look_up_imported(long ohms, const char* label, void* context) {
+void look_up_imported(std::int64_t milliohms, const char* label, void* context) {
     lookup_run& run = *static_cast<lookup_run*>(context);
     if (!run.refused.empty())
         return;
     // Writing may touch errno (the C library probes whether standard output is a terminal); a
     // failed read of the import file must still find its own reason there.
     const int read_errno = errno;
-    look_up(run, ohms, label);
+    look_up(run, milliohms, label);
     errno = read_errno;
 }
 
@@ -138,7 +138,7 @@ bool run(const request& r, held_set& set, report_sink& sink, run_result* result,
     if (r.import)
         return import_targets(lookups, result, error);
     for (const request_target& target : r.targets)
-        if (!look_up(lookups, target.ohms, target.label.c_str()))
+        if (!look_up(lookups, target.milliohms, target.label.c_str()))
             return failed(result, run_failure::networks_listed, error, lookups.refused);
     return true;
 }

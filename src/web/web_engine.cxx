@@ -194,12 +194,12 @@ bool run_lookup() {
     request r;
     if (!read_lookup_settings(r))
         return false;
-    r.targets.push_back({typed.ohms, typed.label});
+    r.targets.push_back({typed.milliohms, typed.label});
     return run_both(r);
 }
 
-void take_listed_target(long ohms, const char* label, void* targets) {
-    static_cast<std::vector<request_target>*>(targets)->push_back({ohms, label});
+void take_listed_target(std::int64_t milliohms, const char* label, void* targets) {
+    static_cast<std::vector<request_target>*>(targets)->push_back({milliohms, label});
 }
 
 std::string list_summary;

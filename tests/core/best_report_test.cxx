@@ -195,7 +195,7 @@ TEST_P(BestReport, AgreesWithEveryNetworkWrittenOut) {
     const milliohms target = c.target * MILLIOHMS_PER_OHM;
     std::vector<std::string> lines;
     write_best_report(tenths.data(), static_cast<int>(tenths.size()),
-                      lookup_query(c.target, "", written_decimal(c.tolerance), written_decimal(5), true),
+                      lookup_query(target, "", written_decimal(c.tolerance), written_decimal(5), true),
                       c.limit, collect, &lines);
     ASSERT_FALSE(lines.empty());
     lines.erase(lines.begin()); // the header

@@ -246,7 +246,7 @@ TEST_P(FourResistorReport, AgreesWithEveryNetworkWrittenOut) {
         std::vector<std::string> lines;
         write_network4_report(
             tenths.data(), static_cast<int>(tenths.size()),
-            lookup_query(c.target, "", written_decimal(c.tolerance), written_decimal(5), series), c.limit,
+            lookup_query(target, "", written_decimal(c.tolerance), written_decimal(5), series), c.limit,
             collect, &lines);
         ASSERT_FALSE(lines.empty());
         lines.erase(lines.begin()); // the header

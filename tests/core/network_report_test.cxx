@@ -92,9 +92,9 @@ std::vector<std::string> brute_force_report(const std::vector<network>& all, boo
 
     std::vector<std::string> lines = {report({}, series, text, tolerance)[0]}; // the header
     const std::size_t listed = limit == 0 ? inside.size() : std::min<std::size_t>(limit, inside.size());
-    char line[LINE_BUFFER_SIZE];
+    char line[NETWORK_LINE_SIZE];
     for (std::size_t i = 0; i < listed; i++) {
-        format_network_line(line, inside[i], target, 3.3);
+        format_network_line(line, inside[i], target * MILLIOHMS_PER_OHM, 3.3);
         lines.push_back(line);
     }
     if (listed < inside.size() + idle)

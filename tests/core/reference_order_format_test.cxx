@@ -146,7 +146,7 @@ TEST(ResultLine, EveryCombinedValueShowsItsExactValueRoundedOnce) {
                     const exact_value r1 = exact_member(members[k] * MILLIOHMS_PER_TENTH);
                     const exact_value r2 = exact_member(members[j] * MILLIOHMS_PER_TENTH);
                     char text[EXACT_TEXT_MAX + 1];
-                    *put_combined_ohms(text, series ? in_series(r1, r2) : in_parallel(r1, r2), 0) = '\0';
+                    *put_combined_ohms(text, series ? in_series(r1, r2) : in_parallel(r1, r2), 1, 0) = '\0';
                     ASSERT_EQ(text, series ? reference_text(a + b, 1) : reference_text(a * b, a + b))
                         << members[k] << " and " << members[j] << " tenths";
                 }
@@ -167,7 +167,7 @@ TEST(ResultLine, IssueDigitsAreRoundedFromTheExactValue) {
     for (const auto& c : cases) {
         const exact_value r1 = exact_member(c.r1), r2 = exact_member(c.r2);
         char text[EXACT_TEXT_MAX + 1];
-        *put_combined_ohms(text, c.series ? in_series(r1, r2) : in_parallel(r1, r2), 0) = '\0';
+        *put_combined_ohms(text, c.series ? in_series(r1, r2) : in_parallel(r1, r2), 1, 0) = '\0';
         EXPECT_STREQ(text, c.shown);
     }
 }

@@ -22,16 +22,16 @@ TEST(TypedTexts, EveryCoreReaderGivesTheTableRow) {
             EXPECT_EQ(refused.rule, c.target_rule);
         } else {
             ASSERT_TRUE(read_target_text(c.text, 100, &target, &refused)) << refused.rule;
-            EXPECT_EQ(target.ohms, c.target_ohms);
+            EXPECT_EQ(target.milliohms, c.target_milliohms);
             EXPECT_EQ(target.label, c.target_label);
         }
 
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         std::string label;
-        const import_line kind = scan_import_line(c.text, ohms, label);
-        EXPECT_EQ(kind, c.import_ohms ? import_line::target : import_line::skipped);
-        if (c.import_ohms) {
-            EXPECT_EQ(ohms, c.import_ohms);
+        const import_line kind = scan_import_line(c.text, milliohms, label);
+        EXPECT_EQ(kind, c.import_milliohms ? import_line::target : import_line::skipped);
+        if (c.import_milliohms) {
+            EXPECT_EQ(milliohms, c.import_milliohms);
             EXPECT_EQ(label, c.import_label);
         }
 
@@ -152,7 +152,7 @@ TEST(DividerFields, FirstFieldRefusedIsNamedWithItsTextAndRule) {
         {{"5", "0", "1", "1k", "1M", "1"}, "Vout", "not above 0"},
         {{"5", "5.0", "1", "1k", "1M", "1"}, "Vout", "not below Vin 5"},
         {{"5", "3", "1", "47 k", "1M", "1"}, "Min", RULE_UNIT_APART},
-        {{"5", "3", "1", "4R7", "1M", "1"}, "Min", RULE_NOT_WHOLE_OHMS},
+        {{"5", "3", "1", "4R7", "1M", "1"}, "Min", "not whole ohms"},
         {{"5", "3", "1", "0", "1M", "1"}, "Min", "below 1"},
         {{"5", "3", "1", "1k", "101M", "1"}, "Max", "above 100M"},
         {{"5", "3", "1", "1k", "x", "1"}, "Max", RULE_NOT_A_RESISTANCE},

@@ -77,7 +77,7 @@ class CandidateWindow : public testing::TestWithParam<window_case> {};
 TEST_P(CandidateWindow, ListsExactlyTheCombinationsInsideTheWindow) {
     const window_case& c = GetParam();
     const std::vector<combination_candidate> found =
-        candidates_within(c.target, written_decimal(c.tolerance), c.values, c.allowed);
+        candidates_within(c.target * MILLIOHMS_PER_OHM, written_decimal(c.tolerance), c.values, c.allowed);
     const bool listed = std::find(found.begin(), found.end(), c.combination) != found.end();
     EXPECT_EQ(listed, c.listed);
 }
@@ -106,7 +106,7 @@ TEST(CandidateWindow, AgreesWithEveryPairCheckedOneByOne) {
                         static_cast<long long>(t10) * (a + b) * 2)
                     expected.push_back({combination_form::parallel, a, b});
         const std::vector<combination_candidate> found =
-            candidates_within(target, written_decimal(2), values, ANY);
+            candidates_within(target * MILLIOHMS_PER_OHM, written_decimal(2), values, ANY);
         ASSERT_EQ(found.size(), expected.size()) << target;
         for (const combination_candidate& candidate : expected)
             EXPECT_NE(std::find(found.begin(), found.end(), candidate), found.end()) << target;

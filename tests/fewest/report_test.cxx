@@ -70,7 +70,7 @@ fewest_report report_of(const report_case& c) {
     report.tolerance_percent = written_decimal(c.tolerance_percent);
     report.allowed = {true, true};
     report.proven = true;
-    report.targets.push_back({"", c.target_ohms, true, c.shown});
+    report.targets.push_back({"", c.target_ohms * MILLIOHMS_PER_OHM, true, c.shown});
     return report;
 }
 

@@ -64,7 +64,8 @@ long tolerance_of(const small_case& c, std::size_t t) {
 fewest_problem problem_of(const small_case& c) {
     fewest_problem problem{{}, {}, c.allowed, {}, c.value_cost};
     for (std::size_t t = 0; t < c.targets.size(); t++)
-        problem.targets.push_back({c.targets[t], written_decimal(static_cast<double>(tolerance_of(c, t)))});
+        problem.targets.push_back(
+            {c.targets[t] * MILLIOHMS_PER_OHM, written_decimal(static_cast<double>(tolerance_of(c, t)))});
     if (c.series_code) {
         res_create_set(c.series_code);
         problem.set_tenths = res_set_members();
@@ -207,7 +208,8 @@ TEST_P(FewestValues, EachTargetShowsTheClosestOfTheFewestResistorsWithinToleranc
     const lookup_order order(values_of_set_and_held(problem), c.allowed);
     for (std::size_t t = 0; t < c.targets.size(); t++) {
         combination_candidate shown{};
-        const bool reachable = pick_combination(c.targets[t], answer.candidates[t], available, order, shown);
+        const bool reachable =
+            pick_combination(c.targets[t] * MILLIOHMS_PER_OHM, answer.candidates[t], available, order, shown);
         EXPECT_EQ(reachable, !answer.candidates[t].empty()) << c.targets[t];
         if (!reachable)
             continue;
@@ -221,7 +223,8 @@ TEST_P(FewestValues, EachTargetShowsTheClosestOfTheFewestResistorsWithinToleranc
                                 (other.r2_tenths == 0 || contains(available, other.r2_tenths));
             if (usable &&
                 (other.form == combination_form::single) == (shown.form == combination_form::single)) {
-                EXPECT_FALSE(closer_to(c.targets[t], value_of(other), value_of(shown))) << c.targets[t];
+                EXPECT_FALSE(closer_to(c.targets[t] * MILLIOHMS_PER_OHM, value_of(other), value_of(shown)))
+                    << c.targets[t];
             }
         }
     }
@@ -237,8 +240,10 @@ TEST(ShownCombination, EquallyCloseTakesTheLookupsOrder) {
     const std::vector<std::int32_t> available = {1000, 2000, 10000, 11000};
     const lookup_order order(values, {true, true});
     combination_candidate shown{};
-    ASSERT_TRUE(pick_combination(1200, candidates_within(1200, written_decimal(1), values, {true, true}),
-                                 available, order, shown));
+    ASSERT_TRUE(pick_combination(
+        1200 * MILLIOHMS_PER_OHM,
+        candidates_within(1200 * MILLIOHMS_PER_OHM, written_decimal(1), values, {true, true}), available,
+        order, shown));
     EXPECT_EQ(shown.form, combination_form::series);
     EXPECT_EQ(shown.r1_tenths, 10000);
     EXPECT_EQ(shown.r2_tenths, 2000);
@@ -249,8 +254,10 @@ TEST(ShownCombination, EquallyCloseOnBothSidesTakesTheLowerValue) {
     const std::vector<std::int32_t> values = {990, 1010};
     const lookup_order order(values, {true, true});
     combination_candidate shown{};
-    ASSERT_TRUE(pick_combination(100, candidates_within(100, written_decimal(1), values, {true, true}),
-                                 values, order, shown));
+    ASSERT_TRUE(
+        pick_combination(100 * MILLIOHMS_PER_OHM,
+                         candidates_within(100 * MILLIOHMS_PER_OHM, written_decimal(1), values, {true, true}),
+                         values, order, shown));
     EXPECT_EQ(shown.r1_tenths, 990);
 }
 
@@ -260,7 +267,7 @@ TEST(FewestStop, EndsWithTheBestSoFarAndItsProgress) {
     res_create_set(SERIES_E24);
     fewest_problem problem{res_set_members(), {}, ANY, {}};
     for (long t = 0, value = 10; t < 300; t++, value = value * 1031 % 990000 + 10)
-        problem.targets.push_back({value, 1});
+        problem.targets.push_back({value * MILLIOHMS_PER_OHM, 1});
     fewest_progress last{-1, -1};
     const fewest_watch watch{[] { return true; }, [&](const fewest_progress& now) { last = now; }};
     const fewest_answer answer = find_fewest_values(problem, 60, watch);
@@ -270,7 +277,7 @@ TEST(FewestStop, EndsWithTheBestSoFarAndItsProgress) {
     const std::vector<std::int32_t>& available = answer.chosen_tenths;
     for (std::size_t t = 0; t < problem.targets.size(); t++)
         EXPECT_TRUE(answer.candidates[t].empty() || resistors_for(answer.candidates[t], available) > 0)
-            << problem.targets[t].ohms;
+            << problem.targets[t].target;
 }
 
 } // namespace

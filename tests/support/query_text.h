@@ -21,6 +21,3 @@ typed_decimal written_decimal(double value);
 
 // The query of a text: its leading integer and the word after it.
 lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series);
-
-// "<ohms> <label>".
-std::string target_text_of(long ohms, const char* label);
