@@ -22,11 +22,8 @@ const int FORM_WIDTH = 15;
 const int POWER_WIDTH = 6;
 const int POWER_COLUMN = POWER_WIDTH + 2; // with "mW"
 
-best_blocks best_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    return find_best(members.data(), count, query.target, query.tolerance_percent, limit);
+best_blocks best_of(const milliohms* members, int count, const lookup_query& query, int limit) {
+    return find_best(members, count, query.target, query.tolerance_percent, limit);
 }
 
 } // namespace
@@ -92,7 +89,7 @@ void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, mil
     *p = '\0';
 }
 
-void write_best_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_best_report(const milliohms* members, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context) {
     char line[BEST_LINE_SIZE];
     char target_text[MEMBER_TEXT_SIZE];
@@ -100,7 +97,7 @@ void write_best_report(const std::int32_t* tenths, int count, const lookup_query
     std::snprintf(line, sizeof line, BEST_HEADER, query.label.c_str(), target_text,
                   shown_tolerance(query.tolerance_percent, 4).c_str(), query.volts);
     sink(line, context);
-    const best_blocks best = best_of(tenths, count, query, limit);
+    const best_blocks best = best_of(members, count, query, limit);
     int member_width = MEMBER_WIDTH;
     for (const std::vector<best_network>& block : best.block)
         for (const best_network& net : block)
@@ -113,12 +110,12 @@ void write_best_report(const std::int32_t* tenths, int count, const lookup_query
         }
 }
 
-void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                    line_sink sink, void* context) {
+void write_best_csv(const milliohms* members, int count, const lookup_query& query, int limit, line_sink sink,
+                    void* context) {
     std::string fields =
         csv_query_fields(true, query.label, query.target, query.tolerance_percent, query.volts);
     fields.replace(0, fields.find(','), "best");
-    const best_blocks best = best_of(tenths, count, query, limit);
+    const best_blocks best = best_of(members, count, query, limit);
     std::string row;
     for (const std::vector<best_network>& block : best.block)
         for (const best_network& net : block) {

@@ -22,12 +22,12 @@ void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, mil
                       int member_width = MEMBER_WIDTH);
 
 // The header (BEST in place of the connection, then the lookup's fields) and each block's lines, of
-// the set's members (ascending, in tenths of an ohm); query.series plays no part.
-void write_best_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+// the set's members (ascending, in milliohms); query.series plays no part.
+void write_best_report(const milliohms* members, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context);
 
 // The same networks as CSV rows (BEST_CSV_HEADER's fields): best as the connection, empty fields for
 // the members and powers a network lacks, yes or no within the tolerance.
 extern const char BEST_CSV_HEADER[];
-void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                    line_sink sink, void* context);
+void write_best_csv(const milliohms* members, int count, const lookup_query& query, int limit, line_sink sink,
+                    void* context);

@@ -84,8 +84,8 @@ typedef void (*pair_writer)(const divider_context& divider, divider_pair pair, l
 
 void write_pair_line(const divider_context& divider, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
-    format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
-    format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
+    format_member(r1, pair.r1);
+    format_member(r2, pair.r2);
     const divider_figures f = figures_of(divider.query, pair);
     char error[ERROR_TEXT_SIZE];
     put_error(error, divider, pair, 6);
@@ -98,8 +98,8 @@ void write_pair_line(const divider_context& divider, divider_pair pair, line_sin
 
 void write_pair_row(const divider_context& divider, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
-    format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
-    format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
+    format_member(r1, pair.r1);
+    format_member(r2, pair.r2);
     const divider_query& query = divider.query;
     const divider_figures f = figures_of(query, pair);
     char error[ERROR_TEXT_SIZE];
@@ -112,9 +112,9 @@ void write_pair_row(const divider_context& divider, divider_pair pair, line_sink
     sink(line, context);
 }
 
-divider_pairs write_pairs(const divider_context& divider, const std::int32_t* tenths, int count, int limit,
+divider_pairs write_pairs(const divider_context& divider, const std::int64_t* milliohms, int count, int limit,
                           pair_writer write, line_sink sink, void* context) {
-    divider_pairs pairs = find_divider_pairs(divider.query, tenths, count, limit);
+    divider_pairs pairs = find_divider_pairs(divider.query, milliohms, count, limit);
     for (const divider_pair& pair : pairs.closest)
         write(divider, pair, sink, context);
     return pairs;
@@ -123,7 +123,8 @@ divider_pairs write_pairs(const divider_context& divider, const std::int32_t* te
 } // namespace
 
 divider_figures figures_of(const divider_query& query, divider_pair pair) {
-    const double r1 = pair.r1 / 10.0, r2 = pair.r2 / 10.0; // ohms
+    const double r1 = static_cast<double>(pair.r1) / MILLIOHMS_PER_OHM; // ohms
+    const double r2 = static_cast<double>(pair.r2) / MILLIOHMS_PER_OHM;
     const double ratio = static_cast<double>(pair.r2) / (static_cast<double>(pair.r1) + pair.r2);
     const double current = query.vin / (r1 + r2);
     const double p = query.part_tolerance_percent / 100;
@@ -138,7 +139,7 @@ divider_figures figures_of(const divider_query& query, divider_pair pair) {
     return f;
 }
 
-void write_divider_report(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+void write_divider_report(const divider_query& query, const std::int64_t* milliohms, int count, int limit,
                           line_sink sink, void* context) {
     char line[DIVIDER_LINE_SIZE];
     std::snprintf(line, sizeof line, DIVIDER_HEADER, query.vin, query.vout,
@@ -147,7 +148,7 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
                   shown_tolerance(decimal_as_typed(query.part_tolerance_percent), 4).c_str());
     sink(line, context);
     const divider_context divider = context_of(query);
-    const divider_pairs pairs = write_pairs(divider, tenths, count, limit, write_pair_line, sink, context);
+    const divider_pairs pairs = write_pairs(divider, milliohms, count, limit, write_pair_line, sink, context);
     const std::int64_t more = pairs.within - static_cast<std::int64_t>(pairs.closest.size());
     if (more > 0) {
         std::snprintf(line, sizeof line, MORE_WITHIN_TOLERANCE, static_cast<long long>(more));
@@ -156,11 +157,11 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
     if (pairs.within > 0)
         return;
     sink(NO_PAIR_WITHIN_TOLERANCE, context);
-    for (const divider_pair& pair : nearest_divider_pairs(query, tenths, count))
+    for (const divider_pair& pair : nearest_divider_pairs(query, milliohms, count))
         write_pair_line(divider, pair, sink, context);
 }
 
-void write_divider_csv_rows(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+void write_divider_csv_rows(const divider_query& query, const std::int64_t* milliohms, int count, int limit,
                             line_sink sink, void* context) {
-    write_pairs(context_of(query), tenths, count, limit, write_pair_row, sink, context);
+    write_pairs(context_of(query), milliohms, count, limit, write_pair_row, sink, context);
 }

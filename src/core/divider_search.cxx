@@ -81,9 +81,9 @@ int clearly(double left, double right) {
 }
 
 // Whether x * m lies below y * n, exactly.
-bool product_below(const number& x, double approximate_x, std::uint32_t m, const number& y,
-                   double approximate_y, std::uint32_t n) {
-    const int clear = clearly(approximate_x * m, approximate_y * n);
+bool product_below(const number& x, double approximate_x, std::uint64_t m, const number& y,
+                   double approximate_y, std::uint64_t n) {
+    const int clear = clearly(approximate_x * static_cast<double>(m), approximate_y * static_cast<double>(n));
     if (clear != 0)
         return clear < 0;
     return x * wide_uint(m) < y * wide_uint(n);
@@ -92,9 +92,9 @@ bool product_below(const number& x, double approximate_x, std::uint32_t m, const
 struct candidate {
     number distance;        // |A r2 - B s|, the distance times s / 10^E
     double approximate_key; // distance / s in double
-    std::int32_t total;
-    std::int32_t r1;
-    std::int32_t r2;
+    std::int64_t total;
+    std::int64_t r1;
+    std::int64_t r2;
 };
 
 // Ascending |out - Vout|, then total, then R1: distance / total compared crosswise.
@@ -137,37 +137,38 @@ const char* read_divider_query(double vin, double vout, double tolerance_percent
     return nullptr;
 }
 
-divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count,
+divider_pairs find_divider_pairs(const divider_query& query, const std::int64_t* milliohms, int count,
                                  int limit) {
     const exact_divider exact = make_exact(query);
-    const std::int64_t total_min = query.total_min * 10;
-    const std::int64_t total_max = query.total_max * 10;
+    const std::int64_t PER_OHM = 1000;
+    const std::int64_t total_min = query.total_min * PER_OHM;
+    const std::int64_t total_max = query.total_max * PER_OHM;
     closest_first<candidate, closer> found(limit, closer());
-    const std::int32_t* end = tenths + count;
+    const std::int64_t* end = milliohms + count;
     for (int j = 0; j < count; j++) {
-        const std::int32_t r2 = tenths[j];
+        const std::int64_t r2 = milliohms[j];
         // For this R2 the output falls as R1 grows: the R1 that qualify form one run, between the
         // bounds of the total and the two edges of the tolerance, each found by binary search.
-        const std::int32_t* first = std::lower_bound(tenths, end, total_min - r2);
-        const std::int32_t* last = std::upper_bound(first, end, total_max - r2);
+        const std::int64_t* first = std::lower_bound(milliohms, end, total_min - r2);
+        const std::int64_t* last = std::upper_bound(first, end, total_max - r2);
         if (!exact.unbounded) {
-            const std::uint32_t bottom = static_cast<std::uint32_t>(r2);
-            first = std::partition_point(first, last, [&](std::int32_t r1) {
+            const std::uint64_t bottom = static_cast<std::uint64_t>(r2);
+            first = std::partition_point(first, last, [&](std::int64_t r1) {
                 return product_below(exact.b_p_plus_q, exact.approximate_b_p_plus_q,
-                                     static_cast<std::uint32_t>(r1 + r2), exact.ap, exact.approximate_ap,
+                                     static_cast<std::uint64_t>(r1 + r2), exact.ap, exact.approximate_ap,
                                      bottom);
             });
             if (!exact.no_low_edge)
-                last = std::partition_point(first, last, [&](std::int32_t r1) {
+                last = std::partition_point(first, last, [&](std::int64_t r1) {
                     return !product_below(exact.ap, exact.approximate_ap, bottom, exact.b_p_minus_q,
-                                          exact.approximate_b_p_minus_q, static_cast<std::uint32_t>(r1 + r2));
+                                          exact.approximate_b_p_minus_q, static_cast<std::uint64_t>(r1 + r2));
                 });
         }
         const number ar2 = exact.a * wide_uint(static_cast<std::uint64_t>(r2));
-        for (const std::int32_t* r1 = first; r1 < last; r1++) {
-            const std::int32_t total = *r1 + r2;
+        for (const std::int64_t* r1 = first; r1 < last; r1++) {
+            const std::int64_t total = *r1 + r2;
             const number d = difference(ar2, exact.b * wide_uint(static_cast<std::uint64_t>(total)));
-            found.offer({d, approximate(d) / total, total, *r1, r2});
+            found.offer({d, approximate(d) / static_cast<double>(total), total, *r1, r2});
         }
     }
     divider_pairs pairs;

@@ -38,10 +38,10 @@ struct divider_query {
 const char* read_divider_query(double vin, double vout, double tolerance_percent, const char* total_min,
                                const char* total_max, double part_tolerance_percent, divider_query& query);
 
-// One pair, its members in tenths of an ohm.
+// One pair, its members in milliohms.
 struct divider_pair {
-    std::int32_t r1;
-    std::int32_t r2;
+    std::int64_t r1;
+    std::int64_t r2;
     bool exact; // the output is Vout exactly
 };
 
@@ -50,8 +50,8 @@ struct divider_pairs {
     std::int64_t within;               // all pairs that qualify
 };
 
-// The qualifying pairs of the members (tenths of an ohm, ascending, each above 0), ordered by
+// The qualifying pairs of the members (milliohms, ascending, each above 0), ordered by
 // ascending exact |out - Vout|, then total, then R1; at most limit of them (0: all). The query
 // must be one that read_divider_query accepted.
-divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count,
+divider_pairs find_divider_pairs(const divider_query& query, const std::int64_t* milliohms, int count,
                                  int limit);

@@ -14,10 +14,10 @@ struct side_best {
     bool found = false;
     divider_pair pair = {};
     wide_uint distance; // |a r2 - b s|
-    std::int32_t total = 0;
+    std::int64_t total = 0;
     double approximate = 0; // |out - Vout| in double
 
-    bool beaten_by(const wide_uint& d, std::int32_t s, std::int32_t r1) const {
+    bool beaten_by(const wide_uint& d, std::int64_t s, std::int64_t r1) const {
         if (!found)
             return true;
         const int order = compare(d * wide_uint(static_cast<std::uint64_t>(total)),
@@ -39,23 +39,24 @@ wide_uint digits_at(const typed_decimal& value, int exponent) {
 
 } // namespace
 
-std::vector<divider_pair> nearest_divider_pairs(const divider_query& query, const std::int32_t* tenths,
+std::vector<divider_pair> nearest_divider_pairs(const divider_query& query, const std::int64_t* milliohms,
                                                 int count) {
     const typed_decimal vin = decimal_as_typed(query.vin);
     const typed_decimal vout = decimal_as_typed(query.vout);
     const int common = std::min(vin.exponent, vout.exponent);
     const wide_uint a = digits_at(vin, common);
     const wide_uint b = digits_at(vout, common);
-    const std::int64_t total_min = query.total_min * 10, total_max = query.total_max * 10; // tenths
+    const std::int64_t PER_OHM = 1000;
+    const std::int64_t total_min = query.total_min * PER_OHM, total_max = query.total_max * PER_OHM;
 
     side_best below, above;
     for (int i = 0; i < count; i++)
         for (int j = 0; j < count; j++) {
-            const std::int32_t r1 = tenths[i], r2 = tenths[j];
-            const std::int32_t s = r1 + r2;
+            const std::int64_t r1 = milliohms[i], r2 = milliohms[j];
+            const std::int64_t s = r1 + r2;
             if (s < total_min || s > total_max)
                 continue;
-            const double out = query.vin * r2 / s;
+            const double out = query.vin * static_cast<double>(r2) / static_cast<double>(s);
             const double approximate = std::fabs(out - query.vout);
             const bool maybe_below = out <= query.vout * (1 + 1e-9);
             const bool maybe_above = out >= query.vout * (1 - 1e-9);

@@ -37,11 +37,8 @@ int member_width_of(const std::vector<network4>& networks) {
     return width;
 }
 
-network4_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    return find_networks4(members.data(), count, query.series, query.target, query.tolerance_percent, limit);
+network4_list networks_of(const milliohms* members, int count, const lookup_query& query, int limit) {
+    return find_networks4(members, count, query.series, query.target, query.tolerance_percent, limit);
 }
 
 } // namespace
@@ -95,7 +92,7 @@ void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net,
         p += std::snprintf(p, end - p, m ? " %6.2fmW" : "%6.2fmW", nan_without_sign(power_mw[m]));
 }
 
-void write_network4_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_report(const milliohms* members, int count, const lookup_query& query, int limit,
                            line_sink sink, void* context) {
     char header[LINE_BUFFER_SIZE];
     format_lookup_header(header, query.series, query.label.c_str(), query.target, query.tolerance_percent,
@@ -103,7 +100,7 @@ void write_network4_report(const std::int32_t* tenths, int count, const lookup_q
     sink(header, context);
 
     const milliohms target = query.target;
-    const network4_list found = networks_of(tenths, count, query, limit);
+    const network4_list found = networks_of(members, count, query, limit);
     char line[NETWORK4_LINE_SIZE];
     const int listed_width = member_width_of(found.closest);
     for (const network4& net : found.closest) {
@@ -125,11 +122,11 @@ void write_network4_report(const std::int32_t* tenths, int count, const lookup_q
     }
 }
 
-void write_network4_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                         line_sink sink, void* context) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
-    const network4_list found = networks_of(tenths, count, query, limit);
+    const network4_list found = networks_of(members, count, query, limit);
     std::string row;
     for (const network4& net : found.closest) {
         char text[NETWORK4_LINE_SIZE];

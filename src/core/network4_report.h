@@ -28,14 +28,14 @@ const int NETWORK4_LINE_SIZE = 15 + 4 * (1 + MEMBER_TEXT_SIZE) + 3 + (EXACT_TEXT
 void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net, milliohms target,
                           double voltage, int member_width = MEMBER_WIDTH);
 
-// Writes the report of one lookup over the networks of four members of a set (ascending, in tenths
-// of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and
+// Writes the report of one lookup over the networks of four members of a set (ascending, in
+// milliohms): the header, the closest `limit` networks within the tolerance (0: all of them), and
 // when more lie within it, a last line that counts them; when none does, the closest below and
 // the closest above the window after a line that says so.
-void write_network4_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_report(const milliohms* members, int count, const lookup_query& query, int limit,
                            line_sink sink, void* context);
 
 // The same networks as CSV rows (NETWORK4_CSV_HEADER's fields); no row counts those not listed.
 extern const char NETWORK4_CSV_HEADER[];
-void write_network4_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                         line_sink sink, void* context);

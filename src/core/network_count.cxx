@@ -5,13 +5,9 @@
 
 #include <vector>
 
-std::int64_t networks_within(const std::int32_t* tenths, int count, int resistors,
-                             const lookup_query& query) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
+std::int64_t networks_within(const milliohms* members, int count, int resistors, const lookup_query& query) {
     const milliohms target = query.target;
     if (resistors == 3)
-        return find_networks(members.data(), count, query.series, target, query.tolerance_percent, -1).total;
-    return find_networks4(members.data(), count, query.series, target, query.tolerance_percent, -1).total;
+        return find_networks(members, count, query.series, target, query.tolerance_percent, -1).total;
+    return find_networks4(members, count, query.series, target, query.tolerance_percent, -1).total;
 }

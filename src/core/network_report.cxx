@@ -26,11 +26,8 @@ int member_width_of(const std::vector<network>& networks) {
     return width;
 }
 
-network_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    return find_networks(members.data(), count, query.series, query.target, query.tolerance_percent, limit);
+network_list networks_of(const milliohms* members, int count, const lookup_query& query, int limit) {
+    return find_networks(members, count, query.series, query.target, query.tolerance_percent, limit);
 }
 
 } // namespace
@@ -87,14 +84,14 @@ void format_network_line(char (&line)[NETWORK_LINE_SIZE], const network& net, mi
     *p = '\0';
 }
 
-void write_network_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_report(const milliohms* members, int count, const lookup_query& query, int limit,
                           line_sink sink, void* context) {
     char header[LINE_BUFFER_SIZE];
     format_lookup_header(header, query.series, query.label.c_str(), query.target, query.tolerance_percent,
                          query.volts, NETWORK_HEADER_TRAILER);
     sink(header, context);
 
-    const network_list found = networks_of(tenths, count, query, limit);
+    const network_list found = networks_of(members, count, query, limit);
     char line[NETWORK_LINE_SIZE];
     const int listed_width = member_width_of(found.closest);
     for (const network& net : found.closest) {
@@ -116,11 +113,11 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
     }
 }
 
-void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
-    const network_list found = networks_of(tenths, count, query, limit);
+    const network_list found = networks_of(members, count, query, limit);
     std::string row;
     for (const network& net : found.closest) {
         char text[NETWORK_LINE_SIZE];

@@ -31,13 +31,13 @@ const int NETWORK_LINE_SIZE = 10 + 3 * (1 + MEMBER_TEXT_SIZE) + 3 + (EXACT_TEXT_
 void format_network_line(char (&line)[NETWORK_LINE_SIZE], const network& net, milliohms target,
                          double voltage, int member_width = MEMBER_WIDTH);
 
-// Writes the report of one lookup over the networks of three members of a set (ascending, in tenths
-// of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and
+// Writes the report of one lookup over the networks of three members of a set (ascending, in
+// milliohms): the header, the closest `limit` networks within the tolerance (0: all of them), and
 // when more lie within it, a last line that counts them.
-void write_network_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_report(const milliohms* members, int count, const lookup_query& query, int limit,
                           line_sink sink, void* context);
 
 // The same networks as CSV rows (NETWORK_CSV_HEADER's fields); no row counts those not listed.
 extern const char NETWORK_CSV_HEADER[];
-void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context);

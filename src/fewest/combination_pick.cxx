@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-lookup_order::lookup_order(const std::vector<std::int32_t>& values, allowed_connections allowed) {
+lookup_order::lookup_order(const std::vector<std::int64_t>& values, allowed_connections allowed) {
     if (values.empty() || values.size() > PARTS_MAX ||
         res_hold_parts(values.data(), static_cast<int>(values.size())) != 0 ||
         res_create_set(SERIES_PARTS) != 0)
@@ -16,7 +16,7 @@ lookup_order::lookup_order(const std::vector<std::int32_t>& values, allowed_conn
         const int count = res_create_current_combos(series);
         auto& table = series ? series_ : parallel_;
         for (int i = 0; i < count; i++)
-            table.emplace(std::make_pair(res_get_r1_tenths(i), res_get_r2_tenths(i)), i);
+            table.emplace(std::make_pair(res_get_r1(i), res_get_r2(i)), i);
         if (series)
             series_count_ = count;
     }
@@ -24,16 +24,16 @@ lookup_order::lookup_order(const std::vector<std::int32_t>& values, allowed_conn
 
 long lookup_order::rank(const combination_candidate& candidate) const {
     const auto& table = candidate.form == combination_form::parallel ? parallel_ : series_;
-    const auto found = table.find({candidate.r1_tenths, candidate.r2_tenths});
+    const auto found = table.find({candidate.r1, candidate.r2});
     if (found == table.end())
         return 0;
     return found->second + (candidate.form == combination_form::parallel ? series_count_ : 0);
 }
 
 bool pick_combination(milliohms target, const std::vector<combination_candidate>& candidates,
-                      const std::vector<std::int32_t>& available, const lookup_order& order,
+                      const std::vector<std::int64_t>& available, const lookup_order& order,
                       combination_candidate& picked) {
-    const auto usable = [&](std::int32_t member) {
+    const auto usable = [&](std::int64_t member) {
         return member == 0 || std::binary_search(available.begin(), available.end(), member);
     };
     const auto better = [&](const combination_candidate& a, const combination_candidate& b) {
@@ -55,7 +55,7 @@ bool pick_combination(milliohms target, const std::vector<combination_candidate>
     };
     bool found = false;
     for (const combination_candidate& candidate : candidates) {
-        if (!usable(candidate.r1_tenths) || !usable(candidate.r2_tenths))
+        if (!usable(candidate.r1) || !usable(candidate.r2))
             continue;
         if (!found || better(candidate, picked))
             picked = candidate;

@@ -39,9 +39,9 @@ const char* connections_name(allowed_connections allowed) {
     return allowed.series ? "series" : "parallel";
 }
 
-std::string member_text(std::int32_t tenths) {
+std::string member_text(std::int64_t milliohms) {
     char text[MEMBER_TEXT_SIZE];
-    format_member(text, tenths * MILLIOHMS_PER_TENTH);
+    format_member(text, milliohms);
     return text;
 }
 
@@ -61,22 +61,22 @@ shown_numbers numbers_of(const fewest_report_target& target, int combined_width,
     return {combined, error};
 }
 
-std::string values_line(const char* title, const std::vector<std::int32_t>& tenths) {
-    std::string line = title + std::to_string(tenths.size());
-    for (std::size_t i = 0; i < tenths.size(); i++)
-        line += (i == 0 ? "  " : " ") + member_text(tenths[i]);
+std::string values_line(const char* title, const std::vector<std::int64_t>& milliohms) {
+    std::string line = title + std::to_string(milliohms.size());
+    for (std::size_t i = 0; i < milliohms.size(); i++)
+        line += (i == 0 ? "  " : " ") + member_text(milliohms[i]);
     return line;
 }
 
 // The held values that the shown lines use: those that are not chosen.
-std::vector<std::int32_t> held_used(const fewest_report& report) {
-    std::vector<std::int32_t> used;
+std::vector<std::int64_t> held_used(const fewest_report& report) {
+    std::vector<std::int64_t> used;
     for (const fewest_report_target& target : report.targets) {
         if (!target.reachable)
             continue;
-        for (std::int32_t member : {target.shown.r1_tenths, target.shown.r2_tenths})
+        for (std::int64_t member : {target.shown.r1, target.shown.r2})
             if (member != 0 &&
-                !std::binary_search(report.chosen_tenths.begin(), report.chosen_tenths.end(), member))
+                !std::binary_search(report.chosen_milliohms.begin(), report.chosen_milliohms.end(), member))
                 used.push_back(member);
     }
     std::sort(used.begin(), used.end());
@@ -127,7 +127,7 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
                     shown_tolerance(report.tolerance_percent, TOLERANCE_WIDTH) + "%  " +
                     connections_name(report.allowed) + "  " + std::to_string(count) +
                     (count == 1 ? " target" : " targets"));
-    lines.push_back(values_line("Values: ", report.chosen_tenths));
+    lines.push_back(values_line("Values: ", report.chosen_milliohms));
     if (report.held_given)
         lines.push_back(values_line("Held: ", held_used(report)));
     lines.push_back(third_line(report));
@@ -146,8 +146,8 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
             const shown_numbers numbers = numbers_of(target, COMBINED_WIDTH, ERROR_WIDTH);
             const bool pair = target.shown.form != combination_form::single;
             std::snprintf(line, sizeof line, TARGET_LINE, ohms.c_str(), form_name(target.shown.form),
-                          member_text(target.shown.r1_tenths).c_str(),
-                          pair ? member_text(target.shown.r2_tenths).c_str() : "", numbers.combined.c_str(),
+                          member_text(target.shown.r1).c_str(),
+                          pair ? member_text(target.shown.r2).c_str() : "", numbers.combined.c_str(),
                           numbers.error.c_str());
         }
         lines.push_back(label + line);
@@ -169,9 +169,8 @@ std::vector<std::string> fewest_csv_rows(const fewest_report& report) {
         }
         const shown_numbers numbers = numbers_of(target, 0, 0);
         const bool pair = target.shown.form != combination_form::single;
-        row += std::string(form_name(target.shown.form)) + "," + member_text(target.shown.r1_tenths) + "," +
-               (pair ? member_text(target.shown.r2_tenths) : "") + "," + numbers.combined + "," +
-               numbers.error;
+        row += std::string(form_name(target.shown.form)) + "," + member_text(target.shown.r1) + "," +
+               (pair ? member_text(target.shown.r2) : "") + "," + numbers.combined + "," + numbers.error;
         rows.push_back(row);
     }
     return rows;

@@ -38,9 +38,9 @@ std::string set_name_of(const fewest_request& request) {
     return series_name(request.series_code);
 }
 
-bool read_values(const std::string& path, std::vector<std::int32_t>& tenths) {
+bool read_values(const std::string& path, std::vector<std::int64_t>& milliohms) {
     std::string error;
-    if (read_parts_file(path.c_str(), tenths, error))
+    if (read_parts_file(path.c_str(), milliohms, error))
         return true;
     file_failure(error);
     return false;
@@ -94,13 +94,13 @@ void write_lines(const std::vector<std::string>& lines) {
 int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_point started) {
     fewest_problem problem{{}, {}, request.allowed, {}, request.value_cost};
     if (request.parts) {
-        if (!read_values(request.parts_path, problem.set_tenths))
+        if (!read_values(request.parts_path, problem.set_milliohms))
             return 1;
     } else {
         res_create_set(request.series_code);
-        problem.set_tenths = res_set_members();
+        problem.set_milliohms = res_set_members();
     }
-    if (request.have && !read_values(request.have_path, problem.held_tenths))
+    if (request.have && !read_values(request.have_path, problem.held_milliohms))
         return 1;
     target_list list;
     if (!read_targets(request, list))
@@ -119,14 +119,15 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
     const fewest_answer answer =
         find_fewest_values(problem, request.seconds - spent - REPORT_RESERVE_SECONDS);
 
-    std::vector<std::int32_t> available;
-    std::set_union(answer.chosen_tenths.begin(), answer.chosen_tenths.end(), problem.held_tenths.begin(),
-                   problem.held_tenths.end(), std::back_inserter(available));
+    std::vector<std::int64_t> available;
+    std::set_union(answer.chosen_milliohms.begin(), answer.chosen_milliohms.end(),
+                   problem.held_milliohms.begin(), problem.held_milliohms.end(),
+                   std::back_inserter(available));
     const lookup_order order(values_of_set_and_held(problem), request.allowed);
     fewest_report report{set_name_of(request),
                          request.tolerance_percent,
                          request.allowed,
-                         answer.chosen_tenths,
+                         answer.chosen_milliohms,
                          request.have,
                          answer.proven,
                          request.seconds,

@@ -53,8 +53,8 @@ void select_set(int code, const std::string& parts_name) {
 
 void select_eseries(int code) { select_set(code, code == SERIES_PARTS ? set_in_force_name() : ""); }
 
-bool select_parts(const std::vector<std::int32_t>& tenths, const char* path) {
-    if (res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) != 0)
+bool select_parts(const std::vector<std::int64_t>& milliohms, const char* path) {
+    if (res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) != 0)
         return false;
     select_set(SERIES_PARTS, file_name_of(path));
     return true;

@@ -13,10 +13,10 @@
 // ignored) and rebuilds the table for the connection shown, logging both.
 void select_eseries(int code);
 
-// Holds parts read from the file at path (ascending, distinct tenths of an ohm) and selects them as
+// Holds parts read from the file at path (ascending, distinct, in milliohms) and selects them as
 // the set, named by the file's name without its folder. Returns false, with nothing changed, when
 // the engine refuses them.
-bool select_parts(const std::vector<std::int32_t>& tenths, const char* path);
+bool select_parts(const std::vector<std::int64_t>& milliohms, const char* path);
 
 // Rebuilds the table for the connection now shown, from the set in force.
 void change_mode();

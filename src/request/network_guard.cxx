@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-bool networks_listed_fit(const std::vector<std::int32_t>& members, int resistors, const lookup_query& query,
+bool networks_listed_fit(const std::vector<std::int64_t>& members, int resistors, const lookup_query& query,
                          int limit, std::string* error) {
     if (limit > 0 && limit <= NETWORKS_LISTED_MAX)
         return true;

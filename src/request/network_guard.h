@@ -14,5 +14,5 @@ const long long NETWORKS_LISTED_MAX = 1000000;
 // Whether the report of query over networks of `resistors` (3 or 4) members, listing at most
 // limit networks (0: all), fits; if not, error says how many lie within tolerance
 // ("target 1000: 53640583 networks lie within tolerance; a report lists at most 1000000").
-bool networks_listed_fit(const std::vector<std::int32_t>& members, int resistors, const lookup_query& query,
+bool networks_listed_fit(const std::vector<std::int64_t>& members, int resistors, const lookup_query& query,
                          int limit, std::string* error);

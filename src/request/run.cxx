@@ -38,7 +38,7 @@ const char* csv_header(const request& r) {
     return CSV_HEADER;
 }
 
-typedef void (*network_writer)(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+typedef void (*network_writer)(const std::int64_t* milliohms, int count, const lookup_query& query, int limit,
                                line_sink sink, void* context);
 
 // Writes one target's report; false once a report was refused (nothing more is looked up).

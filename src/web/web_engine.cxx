@@ -88,11 +88,11 @@ bool use_page_set(request& r) {
         std::string error;
         return hold_eseries(page_set, r.eseries_code, r.span, &error) || refuse(error);
     }
-    std::vector<std::int32_t> tenths;
+    std::vector<std::int64_t> milliohms;
     std::string error;
-    if (!read_parts_text("parts", parts->data(), parts->size(), tenths, error))
+    if (!read_parts_text("parts", parts->data(), parts->size(), milliohms, error))
         return refuse(error);
-    return hold_parts(page_set, tenths, "parts", &error) || refuse(error);
+    return hold_parts(page_set, milliohms, "parts", &error) || refuse(error);
 }
 
 class text_sink : public report_sink {

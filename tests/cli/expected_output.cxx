@@ -24,7 +24,7 @@ void append_line(const char* line, void* context) {
 
 struct report_context {
     const lookup_settings& settings;
-    std::vector<std::int32_t> members;
+    std::vector<std::int64_t> members;
     std::string text;
 };
 
@@ -62,15 +62,15 @@ void append_imported_report(std::int64_t milliohms, const char* label, void* con
 }
 
 // Makes the series, or the parts file's values, the set in force; returns its members.
-std::vector<std::int32_t> use_set(int series_code, const std::string& parts_file) {
+std::vector<std::int64_t> use_set(int series_code, const std::string& parts_file) {
     if (parts_file.empty()) {
         res_create_set(series_code);
     } else {
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> milliohms;
         std::string error;
-        if (!read_parts_file(parts_file.c_str(), tenths, error))
+        if (!read_parts_file(parts_file.c_str(), milliohms, error))
             return {};
-        res_hold_parts(tenths.data(), static_cast<int>(tenths.size()));
+        res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size()));
         res_create_set(SERIES_PARTS);
     }
     return res_set_members();
@@ -106,7 +106,7 @@ std::string expected_import_text(const lookup_settings& settings, const std::str
 
 std::string expected_divider(const divider_query& query, int series_code, const std::string& parts_file,
                              int limit, divider_output output) {
-    const std::vector<std::int32_t> members = use_set(series_code, parts_file);
+    const std::vector<std::int64_t> members = use_set(series_code, parts_file);
     const int count = static_cast<int>(members.size());
     std::string text;
     if (output == divider_output::csv) {

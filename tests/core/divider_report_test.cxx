@@ -39,8 +39,10 @@ std::vector<std::string> report(const typed& t, const std::vector<std::int32_t>&
     const char* refused = read(t, query);
     EXPECT_EQ(refused, nullptr) << refused;
     std::vector<std::string> lines;
+    const std::vector<std::int64_t> milliohms = in_milliohms(members);
     if (!refused)
-        write_divider_report(query, members.data(), static_cast<int>(members.size()), limit, collect, &lines);
+        write_divider_report(query, milliohms.data(), static_cast<int>(milliohms.size()), limit, collect,
+                             &lines);
     return lines;
 }
 
@@ -121,8 +123,8 @@ std::string exact_error(const typed& t, std::int32_t r1, std::int32_t r2) {
     if (twice_rest > denominator || (twice_rest == denominator && units % 2 == 1))
         units++;
     char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", negative ? "-" : "", static_cast<long long>(units / 100),
-                  static_cast<long long>(units % 100));
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", negative ? "-" : "",
+                  static_cast<long long>(units / 100), static_cast<long long>(units % 100));
     char padded[32];
     std::snprintf(padded, sizeof padded, "%6s", text);
     return padded;
@@ -336,10 +338,11 @@ TEST(DividerReport, TotalsTakeTheResistanceWordsAtTheirEdges) {
 
 TEST(DividerReport, CsvRowsAreTheReportsNumbersWithoutPadding) {
     const std::vector<std::int32_t> members = member_list("E24");
+    const std::vector<std::int64_t> milliohms = in_milliohms(members);
     divider_query query;
     ASSERT_EQ(read_divider_query(5, 3.3, 1, "1k", "1M", 1, query), nullptr);
     std::vector<std::string> rows;
-    write_divider_csv_rows(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
+    write_divider_csv_rows(query, milliohms.data(), static_cast<int>(milliohms.size()), DEFAULT_RESULT_LIMIT,
                            collect, &rows);
     EXPECT_EQ(rows.size(), report(DEFAULT, members).size() - 1);
     EXPECT_NE(std::find(rows.begin(), rows.end(),
@@ -347,7 +350,7 @@ TEST(DividerReport, CsvRowsAreTheReportsNumbersWithoutPadding) {
               rows.end());
     rows.clear();
     ASSERT_EQ(read_divider_query(5, 2.5, 50, "1", "100M", 1, query), nullptr);
-    write_divider_csv_rows(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
+    write_divider_csv_rows(query, milliohms.data(), static_cast<int>(milliohms.size()), DEFAULT_RESULT_LIMIT,
                            collect, &rows);
     EXPECT_EQ(rows.size(), 100u) << "no row counts the pairs not listed";
 
@@ -368,7 +371,7 @@ TEST(DividerReport, HugeFiguresAreCutNotWrittenPastTheLine) {
 // writes the same figures with the report's format, but for the error, which is rounded once from
 // its exact value (167 over 53 from 3.3 V gives exactly -0.625 %: -0.62).
 TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
-    const std::vector<std::int32_t> members = member_list("E192");
+    const std::vector<std::int64_t> members = in_milliohms(member_list("E192"));
     const typed cases[] = {{"5", "2.5", "50", "1", "100M", "1"},
                            {"12", "3", "100", "1", "100M", "0.5"},
                            {"3.3", "0.8", "5", "1", "100M", "0.1"},
@@ -382,14 +385,17 @@ TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
         ASSERT_GT(lines.size(), 2000u);
         for (std::size_t i = 1; i < lines.size() && lines[i][0] != '.'; i++) {
             const std::int32_t r1 = member_at(lines[i], 0), r2 = member_at(lines[i], 10);
-            const divider_pair pair = {r1, r2, gives_vout_exactly(c, r1, r2)};
+            const std::int64_t MILLIOHMS_A_TENTH = 100;
+            const divider_pair pair = {r1 * MILLIOHMS_A_TENTH, r2 * MILLIOHMS_A_TENTH,
+                                       gives_vout_exactly(c, r1, r2)};
             const divider_figures f = figures_of(query, pair);
             char expected[256];
             std::snprintf(expected, sizeof expected,
                           "%7s   %7s   %9.4f V   err=%s%%  %9.2f uA  %6.2fmW %6.2fmW   %.4f..%.4f V",
                           lines[i].substr(0, 7).c_str() + lines[i].find_first_not_of(' '),
                           lines[i].substr(10, 7).c_str() + lines[i].substr(10, 7).find_first_not_of(' '),
-                          f.out, exact_error(c, r1, r2).c_str(), f.current_ua, f.p1_mw, f.p2_mw, f.out_min, f.out_max);
+                          f.out, exact_error(c, r1, r2).c_str(), f.current_ua, f.p1_mw, f.p2_mw, f.out_min,
+                          f.out_max);
             ASSERT_EQ(lines[i], expected);
         }
     }

@@ -36,10 +36,17 @@ void collect(const char* line, void* context) {
     static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
+std::vector<milliohms> in_milliohms(const std::vector<std::int32_t>& tenths) {
+    std::vector<milliohms> members;
+    for (std::int32_t t : tenths)
+        members.push_back(t * MILLIOHMS_PER_TENTH);
+    return members;
+}
+
 std::vector<std::string> report(const std::vector<std::int32_t>& members, bool series, const char* text,
                                 double tolerance, double voltage = 3.3, int limit = DEFAULT_RESULT_LIMIT) {
     std::vector<std::string> lines;
-    write_network_report(members.data(), static_cast<int>(members.size()),
+    write_network_report(in_milliohms(members).data(), static_cast<int>(members.size()),
                          query_from_text(text, tolerance, voltage, series), limit, collect, &lines);
     return lines;
 }

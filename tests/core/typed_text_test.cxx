@@ -35,15 +35,15 @@ TEST(TypedTexts, EveryCoreReaderGivesTheTableRow) {
             EXPECT_EQ(label, c.import_label);
         }
 
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> part_values;
         std::string error;
-        const bool part = read_parts_text("kit", c.text, std::strlen(c.text), tenths, error);
+        const bool part = read_parts_text("kit", c.text, std::strlen(c.text), part_values, error);
         if (c.part_rule) {
             EXPECT_FALSE(part);
             EXPECT_NE(error.find(std::string(": ") + c.part_rule + ": "), std::string::npos) << error;
         } else {
             ASSERT_TRUE(part) << error;
-            EXPECT_EQ(tenths, std::vector<std::int32_t>{static_cast<std::int32_t>(c.part_tenths)});
+            EXPECT_EQ(part_values, std::vector<std::int64_t>{c.part_milliohms});
         }
 
         typed_decimal number = {};

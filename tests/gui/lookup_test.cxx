@@ -62,7 +62,8 @@ std::vector<std::pair<int, int>> combinations_within(long long target, const dec
         if (!no_pair &&
             distance_numerator(value, target_milliohms) * scale <=
                 magnitude * wide_uint(static_cast<std::uint64_t>(tolerance.digits)) * value.denominator)
-            within.emplace_back(res_get_r1_tenths(i), res_get_r2_tenths(i));
+            within.emplace_back((res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH),
+                                (res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH));
     }
     return within;
 }
