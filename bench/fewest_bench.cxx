@@ -41,7 +41,7 @@ void BM_Fewest(benchmark::State& state) {
     fewest_answer answer{};
     for (auto _ : state)
         answer = find_fewest_values(problem, SECONDS);
-    const double found = static_cast<double>(answer.chosen_tenths.size());
+    const double found = static_cast<double>(answer.chosen_milliohms.size());
     state.counters["proven"] = answer.proven;
     state.counters["values"] = found;
     state.counters["bound"] = answer.values_bound;

@@ -26,7 +26,7 @@ std::vector<milliohms> in_milliohms(const std::vector<std::int32_t>& tenths) {
 // The members of a preferred-value set as the program builds it.
 std::vector<milliohms> members_of(int series_code) {
     res_create_set(series_code);
-    return in_milliohms(res_set_members());
+    return res_set_members();
 }
 
 // Sixty parts as a drawer holds them: three significant digits, log-uniform from 1 ohm to 1 megohm,

@@ -16,16 +16,9 @@
 namespace {
 
 // The members of a preferred-value set as the program builds it.
-std::vector<std::int32_t> members_of(int series_code) {
+std::vector<milliohms> members_of(int series_code) {
     res_create_set(series_code);
     return res_set_members();
-}
-
-std::vector<milliohms> in_milliohms(const std::vector<std::int32_t>& tenths) {
-    std::vector<milliohms> members;
-    for (std::int32_t t : tenths)
-        members.push_back(t * MILLIOHMS_PER_TENTH);
-    return members;
 }
 
 // Targets log-uniform from 10 ohms to 1 megohm, from a fixed seed.
@@ -40,9 +33,8 @@ std::vector<int> targets() {
 
 void count_line(const char*, void* context) { ++*static_cast<int*>(context); }
 
-void lookup3(benchmark::State& state, std::vector<std::int32_t> tenths, bool series, double tolerance) {
+void lookup3(benchmark::State& state, std::vector<milliohms> members, bool series, double tolerance) {
     const typed_decimal typed = written_decimal(tolerance);
-    const std::vector<milliohms> members = in_milliohms(tenths);
     const std::vector<int> list = targets();
     std::size_t next = 0;
     int lines = 0;
@@ -61,7 +53,7 @@ void lookup3(benchmark::State& state, std::vector<std::int32_t> tenths, bool ser
 }
 
 // The whole report, lines formatted, for the start-up target.
-void report3(benchmark::State& state, std::vector<std::int32_t> members, bool series, double tolerance) {
+void report3(benchmark::State& state, std::vector<milliohms> members, bool series, double tolerance) {
     int lines = 0;
     for (auto _ : state)
         write_network_report(members.data(), static_cast<int>(members.size()),
@@ -71,8 +63,7 @@ void report3(benchmark::State& state, std::vector<std::int32_t> members, bool se
 }
 
 // A change of set: the sorted pair tables of the new set are built by its first lookup.
-void tables3(benchmark::State& state, std::vector<std::int32_t> tenths) {
-    const std::vector<milliohms> members = in_milliohms(tenths);
+void tables3(benchmark::State& state, std::vector<milliohms> members) {
     const std::vector<milliohms> other = {10000, 20000};
     const typed_decimal none = written_decimal(0);
     for (auto _ : state) {

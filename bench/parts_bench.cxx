@@ -41,7 +41,9 @@ std::string value_word(std::int32_t tenths, int i) {
 // PARTS_MAX different values log-uniform over the whole range, from a fixed seed.
 std::string largest_parts_file() {
     std::mt19937 generator(20240607);
-    std::uniform_real_distribution<double> decades(std::log10(PART_TENTHS_MIN), std::log10(PART_TENTHS_MAX));
+    // Tenths of an ohm from 1 ohm to 9.9 megohms, as the kits were written when parts were held so.
+    const double TENTHS_MIN = 10, TENTHS_MAX = 99000000;
+    std::uniform_real_distribution<double> decades(std::log10(TENTHS_MIN), std::log10(TENTHS_MAX));
     std::set<std::int32_t> values;
     while (values.size() < PARTS_MAX)
         values.insert(static_cast<std::int32_t>(std::pow(10, decades(generator))));
@@ -55,32 +57,32 @@ std::string largest_parts_file() {
     return bytes;
 }
 
-void check(benchmark::State& state, bool accepted, const std::vector<std::int32_t>& tenths,
+void check(benchmark::State& state, bool accepted, const std::vector<std::int64_t>& milliohms,
            const std::string& error) {
     if (!accepted)
         state.SkipWithError(error.c_str());
-    else if (tenths.size() != PARTS_MAX)
+    else if (milliohms.size() != PARTS_MAX)
         state.SkipWithError("not all values read");
 }
 
 void BM_ReadPartsFile(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> milliohms;
         std::string error;
-        const bool accepted = read_parts_file(parts_path.c_str(), tenths, error);
-        benchmark::DoNotOptimize(tenths.data());
-        check(state, accepted, tenths, error);
+        const bool accepted = read_parts_file(parts_path.c_str(), milliohms, error);
+        benchmark::DoNotOptimize(milliohms.data());
+        check(state, accepted, milliohms, error);
     }
 }
 
 void BM_ReadPartsText(benchmark::State& state) {
     for (auto _ : state) {
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> milliohms;
         std::string error;
         const bool accepted =
-            read_parts_text("parts.txt", parts_bytes.data(), parts_bytes.size(), tenths, error);
-        benchmark::DoNotOptimize(tenths.data());
-        check(state, accepted, tenths, error);
+            read_parts_text("parts.txt", parts_bytes.data(), parts_bytes.size(), milliohms, error);
+        benchmark::DoNotOptimize(milliohms.data());
+        check(state, accepted, milliohms, error);
     }
 }
 
@@ -89,11 +91,11 @@ void BM_ReadPartsText(benchmark::State& state) {
 void BM_ReadPartsAndRebuild(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> milliohms;
         std::string error;
-        const bool accepted = read_parts_file(parts_path.c_str(), tenths, error);
-        check(state, accepted, tenths, error);
-        res_hold_parts(tenths.data(), static_cast<int>(tenths.size()));
+        const bool accepted = read_parts_file(parts_path.c_str(), milliohms, error);
+        check(state, accepted, milliohms, error);
+        res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size()));
         res_create_set(SERIES_PARTS);
         benchmark::DoNotOptimize(res_create_current_combos(mode));
     }

@@ -110,7 +110,7 @@ std::vector<keyed_pair> unsorted_values(int code, int mode) {
     const int n = res_set_size();
     std::vector<milliohms> members(n);
     for (int i = 0; i < n; i++)
-        members[i] = res_set_tenths(i) * MILLIOHMS_PER_TENTH;
+        members[i] = res_set_milliohms(i);
     members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION * MILLIOHMS_PER_OHM;
     std::vector<keyed_pair> values;
     for (int j = 0; j < n; j++)

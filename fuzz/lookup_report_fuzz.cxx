@@ -185,12 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     high = middle;
             }
             for (int i = low; i < count && first < 0; i++)
-                if (res_get_r1_tenths(i) == r1 && res_get_r2_tenths(i) == r2)
+                if ((res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH) == r1 &&
+                    (res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH) == r2)
                     first = i;
             FUZZ_CHECK(first >= 0, "%d and %d are not in the table", r1, r2);
         }
         const int index = first + static_cast<int>(k);
-        FUZZ_CHECK(index < count && res_get_r1_tenths(index) == r1 && res_get_r2_tenths(index) == r2,
+        FUZZ_CHECK(index < count && (res_get_r1_milliohms(index) / MILLIOHMS_PER_TENTH) == r1 &&
+                       (res_get_r2_milliohms(index) / MILLIOHMS_PER_TENTH) == r2,
                    "result line %zu is not table entry %d: %s", k + 1, index, lines[k + 1].c_str());
         const double value = res_get_current(index);
         FUZZ_CHECK(within(value, target, half_width, EDGE_SLACK), "%.3f listed outside %d +/- %Lg", value,
@@ -210,9 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             high = middle;
     }
     for (int i = low; i < count && within(res_get_current(i), target, half_width, -EDGE_SLACK); i++)
-        FUZZ_CHECK((res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0) ||
-                       (first >= 0 && i >= first && i < end),
-                   "%.3f (entry %d) inside %d +/- %Lg is not listed", res_get_current(i), i, target,
-                   half_width);
+        FUZZ_CHECK(
+            (res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0) || (first >= 0 && i >= first && i < end),
+            "%.3f (entry %d) inside %d +/- %Lg is not listed", res_get_current(i), i, target, half_width);
     return 0;
 }

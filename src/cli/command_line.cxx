@@ -346,7 +346,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
             text = one_line(target_refusal(argument, refused));
             return command_line_outcome::usage_error;
         }
-        request.targets.push_back({target.ohms, target.label});
+        request.targets.push_back({target.milliohms, target.label});
     }
     request.series = lower_case(connection) == "series";
     if (!tolerance_option->count())

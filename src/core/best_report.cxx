@@ -3,6 +3,7 @@
 #include "fixed_digits.h"
 #include "network_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,20 +16,15 @@ const char BEST_CSV_HEADER[] =
 namespace {
 
 // The pair header's fields, BEST in place of the connection, the lines as wide as the pair header's.
-const char BEST_HEADER[] = "BEST %11s %8.0f      +/-  %s%%  Vapp= %4.2f Volts";
+const char BEST_HEADER[] = "BEST %11s %8s      +/-  %s%%  Vapp= %4.2f Volts";
 const char WITHIN_MARK[] = "  ok";
 const int FORM_WIDTH = 15;
-const int MEMBER_WIDTH = 7;
 const int POWER_WIDTH = 6;
 const int POWER_COLUMN = POWER_WIDTH + 2; // with "mW"
 
-best_blocks best_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+best_blocks best_of(const milliohms* members, int count, const lookup_query& query, int limit,
                     search_progress* progress) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    return find_best(members.data(), count, static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM,
-                     query.tolerance_percent, limit, progress);
+    return find_best(members, count, query.target, query.tolerance_percent, limit, progress);
 }
 
 } // namespace
@@ -68,19 +64,14 @@ void best_powers(const best_network& net, double voltage, double (&power_mw)[4])
     }
 }
 
-void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, milliohms target,
-                      double voltage) {
-    char member[MEMBER_TEXT_SIZE];
+void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, milliohms target, double voltage,
+                      int member_width) {
     char* p = put_padded(line, best_form_text(net), FORM_WIDTH, true);
-    for (int m = 0; m < 4; m++) {
-        if (m < net.members)
-            format_member(member, net.r[m]);
-        else
-            member[0] = '\0';
-        p = put_padded(put_text(p, " "), member, MEMBER_WIDTH, false);
-    }
-    p = put_combined_ohms(put_text(p, "   "), net.value, 8);
-    p = put_error_percent(put_text(p, "   err="), net.value, static_cast<int>(target / MILLIOHMS_PER_OHM), 6);
+    for (int m = 0; m < 4; m++)
+        p = m < net.members ? put_member_column(put_text(p, " "), net.r[m], member_width)
+                            : put_padded(put_text(p, " "), "", member_width, false);
+    p = put_combined_ohms(put_text(p, "   "), net.value, combined_decimals(target), 8);
+    p = put_error_percent(put_text(p, "   err="), net.value, target, 6);
     p = put_text(p, "%  ");
     double power_mw[4];
     best_powers(net, voltage, power_mw);
@@ -99,29 +90,35 @@ void format_best_line(char (&line)[BEST_LINE_SIZE], const best_network& net, mil
     *p = '\0';
 }
 
-void write_best_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_best_report(const milliohms* members, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context, search_progress* progress) {
     char line[BEST_LINE_SIZE];
-    std::snprintf(line, sizeof line, BEST_HEADER, query.label.c_str(), static_cast<double>(query.target),
+    char target_text[MEMBER_TEXT_SIZE];
+    format_member(target_text, query.target);
+    std::snprintf(line, sizeof line, BEST_HEADER, query.label.c_str(), target_text,
                   shown_tolerance(query.tolerance_percent, 4).c_str(), query.volts);
     sink(line, context);
-    const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
-    const best_blocks best = best_of(tenths, count, query, limit, progress);
+    const best_blocks best = best_of(members, count, query, limit, progress);
     if (best.stopped)
         return;
+    int member_width = MEMBER_WIDTH;
+    for (const std::vector<best_network>& block : best.block)
+        for (const best_network& net : block)
+            for (int m = 0; m < net.members; m++)
+                member_width = std::max(member_width, member_text_length(net.r[m]));
     for (const std::vector<best_network>& block : best.block)
         for (const best_network& net : block) {
-            format_best_line(line, net, target, query.volts);
+            format_best_line(line, net, query.target, query.volts, member_width);
             sink(line, context);
         }
 }
 
-void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
-                    line_sink sink, void* context, search_progress* progress) {
+void write_best_csv(const milliohms* members, int count, const lookup_query& query, int limit, line_sink sink,
+                    void* context, search_progress* progress) {
     std::string fields =
         csv_query_fields(true, query.label, query.target, query.tolerance_percent, query.volts);
     fields.replace(0, fields.find(','), "best");
-    const best_blocks best = best_of(tenths, count, query, limit, progress);
+    const best_blocks best = best_of(members, count, query, limit, progress);
     if (best.stopped)
         return;
     std::string row;
@@ -137,7 +134,7 @@ void write_best_csv(const std::int32_t* tenths, int count, const lookup_query& q
                     p = put_text(p, member);
                 }
             }
-            p = put_combined_ohms(put_text(p, ","), net.value, 0);
+            p = put_combined_ohms(put_text(p, ","), net.value, combined_decimals(query.target), 0);
             p = put_error_percent(put_text(p, ","), net.value, query.target, 0);
             double power_mw[4];
             best_powers(net, query.volts, power_mw);

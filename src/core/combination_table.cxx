@@ -1,13 +1,14 @@
 #include "combination_table.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-const int DECADES = 5;
-// The first decade runs from 10 ohms: its multiplier in tenths of an ohm for values in hundredths.
-const std::int32_t FIRST_MULTIPLIER = 1;
+// The widest span the sets cover: from 0.1 ohm to 10M.
+const int LOWEST_POWER = -1;
+const int HIGHEST_POWER = 7;
+// A value of a decade in hundredths times 10^power ohms is this many milliohms times 10^power.
+const milliohms MILLIOHMS_PER_HUNDREDTH_AT_POWER_0 = 10;
 
 const int SET_CAPACITY = combination_table::SET_CAPACITY;
 
@@ -15,7 +16,7 @@ const int SET_CAPACITY = combination_table::SET_CAPACITY;
 // its two members. The sort spends its time moving combinations and waiting for memory; the key
 // decides almost every comparison alone, and only keys that tie inexactly look at the members.
 typedef std::uint64_t combination;
-const int ENTRY_BITS = 10;
+const int ENTRY_BITS = 11;
 const std::uint64_t ENTRY_MASK = (1u << ENTRY_BITS) - 1;
 const int KEY_SHIFT = 2 * ENTRY_BITS;
 const std::uint64_t KEY_MAX = (std::uint64_t{1} << (64 - KEY_SHIFT)) - 1; // odd: ties compared exactly
@@ -27,25 +28,33 @@ int r2_entry(combination c) { return static_cast<int>(c & ENTRY_MASK); }
 
 static_assert(PARTS_MAX + 1 <= SET_CAPACITY, "the parts on hand must fit a set");
 
+// The largest power of ten, 100 at most, that divides both members: their parallel value over it
+// keeps its products small.
+std::uint64_t common_scale(std::uint64_t r1, std::uint64_t r2) {
+    if (r1 % 100 == 0 && r2 % 100 == 0)
+        return 100;
+    return r1 % 10 == 0 && r2 % 10 == 0 ? 10 : 1;
+}
+
 } // namespace
 
 // The combined value of two set entries, larger >= smaller. In a parallel table entry 0 is an
 // open position: with a member it leaves that member, with itself it stands for its own value.
 exact_value combination_table::combined_value(int larger, int smaller) const {
-    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms_[larger]);
-    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms_[smaller]);
+    const std::uint64_t r1 = static_cast<std::uint64_t>(table_members_[larger]);
+    const std::uint64_t r2 = static_cast<std::uint64_t>(table_members_[smaller]);
     if (mode_ == 1)
         return {wide_uint(r1 + r2), wide_uint(1)};
     if (smaller == 0)
         return {wide_uint(r1), wide_uint(1)};
-    // Members are whole tenths of an ohm: over tenths, the fraction of any two members fits 64 bits,
-    // so that the digits that reports derive from it stay in machine arithmetic.
-    const std::uint64_t t1 = r1 / MILLIOHMS_PER_TENTH;
-    const std::uint64_t t2 = r2 / MILLIOHMS_PER_TENTH;
-    const int TENTHS_BITS = 28; // 26 Mohm: two such members and the 100 fit 63 bits
-    if ((t1 | t2) >> TENTHS_BITS)
-        return in_parallel(exact_member(table_milliohms_[larger]), exact_member(table_milliohms_[smaller]));
-    return {wide_uint(t1 * t2 * MILLIOHMS_PER_TENTH), wide_uint(t1 + t2)};
+    // Over the members' common power of ten (a tenth of an ohm for every E-series member from 0.1
+    // ohm) the fraction of most pairs fits 64 bits, so that the digits that reports derive from it
+    // stay in machine arithmetic.
+    const std::uint64_t scale = common_scale(r1, r2);
+    const std::uint64_t s1 = r1 / scale, s2 = r2 / scale;
+    if (s1 > UINT64_MAX / 2 / s2 / scale)
+        return in_parallel(exact_member(table_members_[larger]), exact_member(table_members_[smaller]));
+    return {wide_uint(s1 * s2 * scale), wide_uint(s1 + s2)};
 }
 
 exact_value combination_table::combined_value(std::uint64_t c) const {
@@ -54,8 +63,8 @@ exact_value combination_table::combined_value(std::uint64_t c) const {
 
 // Most pairs' value fits 64-bit arithmetic: their key is computed without wide products.
 std::uint64_t combination_table::combined_key(int larger, int smaller) const {
-    const std::uint64_t r1 = static_cast<std::uint64_t>(table_milliohms_[larger]);
-    const std::uint64_t r2 = static_cast<std::uint64_t>(table_milliohms_[smaller]);
+    const std::uint64_t r1 = static_cast<std::uint64_t>(table_members_[larger]);
+    const std::uint64_t r2 = static_cast<std::uint64_t>(table_members_[smaller]);
     std::uint64_t key;
     if (mode_ == 1)
         key = order_key_of(r1 + r2, 1);
@@ -112,53 +121,53 @@ void combination_table::sift_down(int p, int heap_size, std::uint64_t held) {
     table_[hole] = held;
 }
 
-int combination_table::hold_parts(const std::int32_t* tenths, int count) {
+int combination_table::hold_parts(const milliohms* members, int count) {
     if (count < 1 || count > static_cast<int>(PARTS_MAX))
         return -1;
     for (int i = 0; i < count; i++)
-        if (tenths[i] <= 0 || (i > 0 && tenths[i] <= tenths[i - 1]))
+        if (members[i] <= 0 || members[i] >= PARALLEL_EMPTY_POSITION_MILLIOHMS ||
+            (i > 0 && members[i] <= members[i - 1]))
             return -1;
-    std::memcpy(parts_tenths_, tenths, count * sizeof tenths[0]);
-    parts_count_ = count;
+    parts_.assign(members, members + count);
     return 0;
 }
 
-int combination_table::create_set(int code) {
+int combination_table::create_set(int code, value_span span) {
     if (code == SERIES_PARTS) {
-        if (parts_count_ == 0)
+        if (parts_.empty())
             return -1;
-        set_tenths_[0] = 0;
-        std::memcpy(set_tenths_ + 1, parts_tenths_, parts_count_ * sizeof parts_tenths_[0]);
-        set_size_ = parts_count_ + 1;
+        set_.assign(1, 0);
+        set_.insert(set_.end(), parts_.begin(), parts_.end());
         return 0;
     }
     const preferred_decade base = decade_of_series(code);
-    if (base.count == 0 || 1 + DECADES * base.count > SET_CAPACITY)
+    const int decades = span.upper_power - span.lower_power;
+    if (base.count == 0 || span.lower_power < LOWEST_POWER || span.upper_power > HIGHEST_POWER ||
+        decades < 1 || 1 + decades * base.count > SET_CAPACITY)
         return -1;
-    set_tenths_[0] = 0;
-    int next = 1;
-    std::int32_t multiplier = FIRST_MULTIPLIER;
-    for (int decade = 0; decade < DECADES; decade++) {
+    set_.assign(1, 0);
+    milliohms multiplier = 1; // 10^(power + 1) milliohms a hundredth, from the 0.1 ohm decade's 1
+    for (int power = LOWEST_POWER; power < span.lower_power; power++)
+        multiplier *= 10;
+    for (int power = span.lower_power; power < span.upper_power; power++) {
         for (int i = 0; i < base.count; i++)
-            set_tenths_[next++] = hundredths(base.values[i]) * multiplier;
+            set_.push_back(hundredths(base.values[i]) * multiplier);
         multiplier *= 10;
     }
-    set_size_ = next;
     return 0;
 }
 
 int combination_table::create_combos(int mode) {
     const bool series = mode == 1;
     mode_ = series ? 1 : 0;
-    set_tenths_[0] = series ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
-    const int n = set_size_;
-    for (int i = 0; i < n; i++)
-        table_milliohms_[i] = set_tenths_[i] * MILLIOHMS_PER_TENTH;
+    set_[0] = series ? 0 : PARALLEL_EMPTY_POSITION_MILLIOHMS;
+    table_members_ = set_;
+    const int n = static_cast<int>(set_.size());
+    table_.resize(static_cast<std::size_t>(n) * (n + 1) / 2);
     int count = 0;
     for (int j = 0; j < n; j++)
         for (int k = j; k < n; k++)
             table_[count++] = make_combination(k, j);
-    table_size_ = count;
     sort();
     return count;
 }
@@ -169,7 +178,7 @@ int combination_table::mode() const { return mode_; }
 // same order: of two equal children the left one is taken, and a child equal to the entry being
 // placed stays below it.
 void combination_table::sort() {
-    const int n = table_size_;
+    const int n = static_cast<int>(table_.size());
     if (n < 2)
         return;
     for (int i = n / 2; i > 0;) {
@@ -183,13 +192,9 @@ void combination_table::sort() {
     }
 }
 
-int combination_table::size() const { return table_size_; }
-milliohms combination_table::r1_milliohms(int index) const {
-    return table_milliohms_[r1_entry(table_[index])];
-}
-milliohms combination_table::r2_milliohms(int index) const {
-    return table_milliohms_[r2_entry(table_[index])];
-}
+int combination_table::size() const { return static_cast<int>(table_.size()); }
+milliohms combination_table::r1_milliohms(int index) const { return table_members_[r1_entry(table_[index])]; }
+milliohms combination_table::r2_milliohms(int index) const { return table_members_[r2_entry(table_[index])]; }
 exact_value combination_table::value(int index) const { return combined_value(table_[index]); }
 int combination_table::r1_entry_of(int index) const { return r1_entry(table_[index]); }
 int combination_table::r2_entry_of(int index) const { return r2_entry(table_[index]); }
@@ -197,25 +202,22 @@ std::uint64_t combination_table::order_key(int index) const {
     const std::uint64_t key = key_of(table_[index]);
     return key == KEY_MAX ? UINT64_MAX : key;
 }
-int combination_table::set_size() const { return set_size_; }
-std::int32_t combination_table::set_tenths(int index) const { return set_tenths_[index]; }
+int combination_table::set_size() const { return static_cast<int>(set_.size()); }
+milliohms combination_table::set_milliohms(int index) const { return set_[index]; }
 
-std::vector<std::int32_t> combination_table::members() const {
-    return std::vector<std::int32_t>(set_tenths_ + 1, set_tenths_ + set_size_);
+std::vector<milliohms> combination_table::members() const {
+    return std::vector<milliohms>(set_.begin() + 1, set_.end());
 }
 
 namespace {
 
-// The window's one table, in static storage as the table always was: the program's functions
-// below act on it.
+// The window's one table: the program's functions below act on it.
 combination_table window_instance;
 
 } // namespace
 
-int res_hold_parts(const std::int32_t* tenths, int count) {
-    return window_instance.hold_parts(tenths, count);
-}
-int res_create_set(int code) { return window_instance.create_set(code); }
+int res_hold_parts(const milliohms* members, int count) { return window_instance.hold_parts(members, count); }
+int res_create_set(int code, value_span span) { return window_instance.create_set(code, span); }
 int res_create_current_combos(int mode) { return window_instance.create_combos(mode); }
 int res_current_mode() { return window_instance.mode(); }
 void res_sort() { window_instance.sort(); }
@@ -226,12 +228,6 @@ int res_get_r1(int index) {
 int res_get_r2(int index) {
     return static_cast<int>(window_instance.r2_milliohms(index) / MILLIOHMS_PER_OHM);
 }
-std::int32_t res_get_r1_tenths(int index) {
-    return static_cast<std::int32_t>(window_instance.r1_milliohms(index) / MILLIOHMS_PER_TENTH);
-}
-std::int32_t res_get_r2_tenths(int index) {
-    return static_cast<std::int32_t>(window_instance.r2_milliohms(index) / MILLIOHMS_PER_TENTH);
-}
 milliohms res_get_r1_milliohms(int index) { return window_instance.r1_milliohms(index); }
 milliohms res_get_r2_milliohms(int index) { return window_instance.r2_milliohms(index); }
 exact_value res_get_value(int index) { return window_instance.value(index); }
@@ -240,5 +236,5 @@ int res_get_r2_entry(int index) { return window_instance.r2_entry_of(index); }
 std::uint64_t res_get_order_key(int index) { return window_instance.order_key(index); }
 double res_get_current(int index) { return nearest_ohms(window_instance.value(index)); }
 int res_set_size() { return window_instance.set_size(); }
-std::int32_t res_set_tenths(int index) { return window_instance.set_tenths(index); }
-std::vector<std::int32_t> res_set_members() { return window_instance.members(); }
+milliohms res_set_milliohms(int index) { return window_instance.set_milliohms(index); }
+std::vector<milliohms> res_set_members() { return window_instance.members(); }

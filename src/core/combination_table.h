@@ -12,21 +12,21 @@
 
 // The empty position's member value in a parallel table: an open position.
 const int PARALLEL_EMPTY_POSITION = 9999999;
-const std::int32_t PARALLEL_EMPTY_POSITION_TENTHS = PARALLEL_EMPTY_POSITION * 10;
+const milliohms PARALLEL_EMPTY_POSITION_MILLIOHMS = milliohms{PARALLEL_EMPTY_POSITION} * MILLIOHMS_PER_OHM;
 
 // The code of the set of parts on hand, a code no E-series uses.
 const int SERIES_PARTS = 1;
-// A set and its table. It holds the largest set's table in place (about 3.7 MB): keep one in
-// static storage or on the heap.
+// A set and its table. The largest table, E192 from 0.1 ohm to 10M, takes about 9.5 MB: it is held
+// on the heap, as large as the set in force needs.
 class combination_table {
 public:
-    // E192 over five decades with the empty position, and all its pairs.
-    static const int SET_CAPACITY = 961;
+    // E192 over the widest span, eight decades, with the empty position, and all its pairs.
+    static const int SET_CAPACITY = 1537;
     static const int TABLE_CAPACITY = SET_CAPACITY * (SET_CAPACITY + 1) / 2;
 
     // As res_hold_parts, res_create_set, res_create_current_combos, res_current_mode and res_sort.
-    int hold_parts(const std::int32_t* tenths, int count);
-    int create_set(int code);
+    int hold_parts(const milliohms* members, int count);
+    int create_set(int code, value_span span = DEFAULT_SPAN);
     int create_combos(int mode);
     int mode() const;
     void sort();
@@ -41,8 +41,8 @@ public:
     int r2_entry_of(int index) const;
     std::uint64_t order_key(int index) const;
     int set_size() const;
-    std::int32_t set_tenths(int index) const;
-    std::vector<std::int32_t> members() const;
+    milliohms set_milliohms(int index) const;
+    std::vector<milliohms> members() const;
 
 private:
     exact_value combined_value(int larger, int smaller) const;
@@ -53,28 +53,22 @@ private:
     bool greater(std::uint64_t a, std::uint64_t b) const;
     void sift_down(int p, int heap_size, std::uint64_t held);
 
-    // Members are held in tenths of an ohm as the set is built (every preferred value has three
-    // significant digits at most, so from 10 ohms up each is a whole number of tenths), and in
-    // milliohms as the table computes with them.
-    std::int32_t set_tenths_[SET_CAPACITY];
-    int set_size_ = 0;
-    std::uint64_t table_[TABLE_CAPACITY];
-    int table_size_ = 0;
+    // The set in force, entry 0 the empty position.
+    std::vector<milliohms> set_ = {0};
+    std::vector<std::uint64_t> table_;
     int mode_ = 1;
     // The members of each set entry, as the table in force was built from them.
-    milliohms table_milliohms_[SET_CAPACITY];
-    std::int32_t parts_tenths_[PARTS_MAX];
-    int parts_count_ = 0;
+    std::vector<milliohms> table_members_;
+    std::vector<milliohms> parts_;
 };
 
-// Holds the values of the parts on hand (ascending, distinct, in tenths of an ohm, 1 to
-// PARTS_MAX of them) as the set that SERIES_PARTS builds. Returns 0, or -1 with nothing
-// changed.
-int res_hold_parts(const std::int32_t* tenths, int count);
+// Holds the values of the parts on hand (ascending, distinct, in milliohms, 1 to PARTS_MAX of
+// them) as the set that SERIES_PARTS builds. Returns 0, or -1 with nothing changed.
+int res_hold_parts(const milliohms* members, int count);
 
-// Builds the preferred-value set for a series code, or the parts held for SERIES_PARTS. Returns 0, or -1 for
-// a code it does not serve, with nothing changed.
-int res_create_set(int code);
+// Builds the preferred-value set for a series code over a span of decades, or the parts held for
+// SERIES_PARTS. Returns 0, or -1 for a code or a span it does not serve, with nothing changed.
+int res_create_set(int code, value_span span = DEFAULT_SPAN);
 
 // Builds and sorts the combination table of the set in force; mode 1 is series, any other
 // value parallel. Returns the number of combinations.
@@ -88,12 +82,9 @@ int res_current_mode();
 void res_sort();
 
 int res_current_set_count();
-// The members of a combination in whole ohms, the tenth dropped: exact for whole members only.
+// The members of a combination in whole ohms, any fraction dropped: exact for whole members only.
 int res_get_r1(int index);
 int res_get_r2(int index);
-// The members of a combination exactly, in tenths of an ohm.
-std::int32_t res_get_r1_tenths(int index);
-std::int32_t res_get_r2_tenths(int index);
 // The members in milliohms, and the combined value exactly; in a parallel table the empty
 // position is an open one, and a member with it is that member alone.
 milliohms res_get_r1_milliohms(int index);
@@ -107,11 +98,11 @@ std::uint64_t res_get_order_key(int index);
 // The combined value as the double nearest it.
 double res_get_current(int index);
 
-// The set in force, in tenths of an ohm: entry 0 is the empty position, as the table in force was
-// built with it (0 after res_create_set); the members follow, ascending.
+// The set in force, in milliohms: entry 0 is the empty position, as the table in force was built
+// with it (0 after res_create_set); the members follow, ascending.
 int res_set_size();
-std::int32_t res_set_tenths(int index);
+milliohms res_set_milliohms(int index);
 
-// The real members of the set in force, the empty position left out: ascending, in tenths of an
-// ohm. The three-resistor search and the divider take the set this way.
-std::vector<std::int32_t> res_set_members();
+// The real members of the set in force, the empty position left out: ascending, in milliohms. The
+// networks' searches and the divider take the set this way.
+std::vector<milliohms> res_set_members();

@@ -43,24 +43,25 @@ bool read_whole_ohms(const std::string& text, long long max_ohms, const char* ma
         if (!plain || unit != lone_unit::ohms || rest != text.size())
             return refuse(error, "not a resistance");
     }
-    std::int64_t tenths = 0;
+    const std::int64_t PER_OHM = 1000;
+    std::int64_t milliohms = 0;
     const std::string word = text.substr(begin, end - begin);
-    switch (word.find('\0') == std::string::npos ? scan_resistance(word.c_str(), tenths)
+    switch (word.find('\0') == std::string::npos ? scan_resistance(word.c_str(), milliohms)
                                                  : resistance_scan::not_a_resistance) {
     case resistance_scan::not_a_resistance:
         return refuse(error, "not a resistance");
-    case resistance_scan::finer_than_a_tenth:
+    case resistance_scan::finer_than_a_milliohm:
         return refuse(error, "not whole ohms");
     case resistance_scan::ok:
         break;
     }
-    if (tenths % 10 != 0)
+    if (milliohms % PER_OHM != 0)
         return refuse(error, "not whole ohms");
-    if (tenths < 10)
+    if (milliohms < PER_OHM)
         return refuse(error, "below 1");
-    if (tenths > max_ohms * 10)
+    if (milliohms > max_ohms * PER_OHM)
         return refuse(error, std::string("above ") + max_shown);
-    *ohms = tenths / 10;
+    *ohms = milliohms / PER_OHM;
     return true;
 }
 

@@ -108,8 +108,8 @@ typedef void (*pair_writer)(const divider_context& divider, divider_pair pair, l
 
 void write_pair_line(const divider_context& divider, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
-    format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
-    format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
+    format_member(r1, pair.r1);
+    format_member(r2, pair.r2);
     const divider_figures f = figures_of(divider.doubles, pair);
     char error[ERROR_TEXT_SIZE];
     put_error(error, divider, pair, 6);
@@ -124,8 +124,8 @@ void write_pair_line(const divider_context& divider, divider_pair pair, line_sin
 
 void write_pair_row(const divider_context& divider, divider_pair pair, line_sink sink, void* context) {
     char r1[MEMBER_TEXT_SIZE], r2[MEMBER_TEXT_SIZE];
-    format_member(r1, pair.r1 * MILLIOHMS_PER_TENTH);
-    format_member(r2, pair.r2 * MILLIOHMS_PER_TENTH);
+    format_member(r1, pair.r1);
+    format_member(r2, pair.r2);
     const divider_figures f = figures_of(divider.doubles, pair);
     char error[ERROR_TEXT_SIZE];
     put_error(error, divider, pair, 0);
@@ -140,9 +140,9 @@ void write_pair_row(const divider_context& divider, divider_pair pair, line_sink
 }
 
 divider_pairs write_pairs(const divider_query& query, const divider_context& divider,
-                          const std::int32_t* tenths, int count, int limit, pair_writer write, line_sink sink,
-                          void* context, search_progress* progress) {
-    divider_pairs pairs = find_divider_pairs(query, tenths, count, limit, progress);
+                          const std::int64_t* milliohms, int count, int limit, pair_writer write,
+                          line_sink sink, void* context, search_progress* progress) {
+    divider_pairs pairs = find_divider_pairs(query, milliohms, count, limit, progress);
     if (pairs.stopped)
         return pairs;
     for (const divider_pair& pair : pairs.closest)
@@ -158,7 +158,8 @@ divider_doubles doubles_of(const divider_query& query) {
 }
 
 divider_figures figures_of(const divider_doubles& query, divider_pair pair) {
-    const double r1 = pair.r1 / 10.0, r2 = pair.r2 / 10.0; // ohms
+    const double r1 = static_cast<double>(pair.r1) / MILLIOHMS_PER_OHM; // ohms
+    const double r2 = static_cast<double>(pair.r2) / MILLIOHMS_PER_OHM;
     const double ratio = static_cast<double>(pair.r2) / (static_cast<double>(pair.r1) + pair.r2);
     const double current = query.vin / (r1 + r2);
     const double p = query.part_tolerance_percent / 100;
@@ -173,7 +174,7 @@ divider_figures figures_of(const divider_doubles& query, divider_pair pair) {
     return f;
 }
 
-void write_divider_report(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+void write_divider_report(const divider_query& query, const std::int64_t* milliohms, int count, int limit,
                           line_sink sink, void* context, search_progress* progress) {
     char line[LINE_ROOM];
     char total_min[MEMBER_TEXT_SIZE], total_max[MEMBER_TEXT_SIZE];
@@ -187,7 +188,7 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
     send(line, put_text(p, "%  (R1 top, R2 bottom)"), sink, context);
     const divider_context divider = context_of(query);
     const divider_pairs pairs =
-        write_pairs(query, divider, tenths, count, limit, write_pair_line, sink, context, progress);
+        write_pairs(query, divider, milliohms, count, limit, write_pair_line, sink, context, progress);
     if (pairs.stopped)
         return;
     const std::int64_t more = pairs.within - static_cast<std::int64_t>(pairs.closest.size());
@@ -198,11 +199,11 @@ void write_divider_report(const divider_query& query, const std::int32_t* tenths
     if (pairs.within > 0)
         return;
     sink(NO_PAIR_WITHIN_TOLERANCE, context);
-    for (const divider_pair& pair : nearest_divider_pairs(query, tenths, count))
+    for (const divider_pair& pair : nearest_divider_pairs(query, milliohms, count))
         write_pair_line(divider, pair, sink, context);
 }
 
-void write_divider_csv_rows(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+void write_divider_csv_rows(const divider_query& query, const std::int64_t* milliohms, int count, int limit,
                             line_sink sink, void* context, search_progress* progress) {
-    write_pairs(query, context_of(query), tenths, count, limit, write_pair_row, sink, context, progress);
+    write_pairs(query, context_of(query), milliohms, count, limit, write_pair_row, sink, context, progress);
 }

@@ -26,17 +26,17 @@ divider_doubles doubles_of(const divider_query& query);
 
 divider_figures figures_of(const divider_doubles& query, divider_pair pair);
 
-// Writes the report of the pairs of the members (tenths of an ohm, ascending, each above 0): the
+// Writes the report of the pairs of the members (milliohms, ascending, each above 0): the
 // header, at most limit pairs (0: all) and, when more qualify, the line that counts them. The query
 // must be one that read_divider_fields accepted.
 // A watcher, if given, hears how far the search has come; once it asks to stop, nothing more of the
 // report is written.
-void write_divider_report(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+void write_divider_report(const divider_query& query, const std::int64_t* milliohms, int count, int limit,
                           line_sink sink, void* context, search_progress* progress = nullptr);
 
 // The same pairs as rows of comma-separated values, the numbers as the report shows them without
 // their padding; no row counts the pairs not listed.
 const char DIVIDER_CSV_HEADER[] =
     "vin,vout,tolerance,part_tolerance,r1,r2,out,error_percent,current_ua,p1_mw,p2_mw,out_min,out_max";
-void write_divider_csv_rows(const divider_query& query, const std::int32_t* tenths, int count, int limit,
+void write_divider_csv_rows(const divider_query& query, const std::int64_t* milliohms, int count, int limit,
                             line_sink sink, void* context, search_progress* progress = nullptr);

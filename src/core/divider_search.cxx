@@ -112,10 +112,11 @@ int clearly(double left, double right) {
 
 // Whether a pair's output lies beyond the tolerance on the side of Vout that above gives, with
 // a r2 already multiplied out for its R2.
-bool beyond_edge(const exact_divider& exact, bool above, const number& ar2, std::uint32_t r2,
-                 std::uint32_t total) {
-    const int clear = above ? clearly(exact.approximate_b_p_plus_q * total, exact.approximate_ap * r2)
-                            : clearly(exact.approximate_ap * r2, exact.approximate_b_p_minus_q * total);
+bool beyond_edge(const exact_divider& exact, bool above, const number& ar2, std::uint64_t r2,
+                 std::uint64_t total) {
+    const double s = static_cast<double>(total), bottom = static_cast<double>(r2);
+    const int clear = above ? clearly(exact.approximate_b_p_plus_q * s, exact.approximate_ap * bottom)
+                            : clearly(exact.approximate_ap * bottom, exact.approximate_b_p_minus_q * s);
     if (clear != 0)
         return clear < 0;
     const number bs = exact.b * wide_uint(total);
@@ -127,9 +128,9 @@ bool beyond_edge(const exact_divider& exact, bool above, const number& ar2, std:
 struct candidate {
     number distance;        // |a r2 - b s|, the distance times s on the scale of a and b
     double approximate_key; // distance / s in double, or UNKNOWN
-    std::int32_t total;
-    std::int32_t r1;
-    std::int32_t r2;
+    std::int64_t total;
+    std::int64_t r1;
+    std::int64_t r2;
     int side; // -1, 0 or 1 as the output is below, on or above Vout
 };
 
@@ -168,53 +169,53 @@ divider_scale scale_of(const divider_query& query) {
             times_power_of_ten(wide_uint(query.vout.digits), query.vout.exponent - common)};
 }
 
-divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count, int limit,
-                                 search_progress* progress) {
+divider_pairs find_divider_pairs(const divider_query& query, const std::int64_t* milliohms, int count,
+                                 int limit, search_progress* progress) {
     const exact_divider exact = make_exact(query);
     progress_checks checks(progress, BOTTOMS_PER_CHECK);
-    // The members are tenths of an ohm: the totals' edges rounded inwards to them.
-    const std::int64_t total_min = (query.total_min + MILLIOHMS_PER_TENTH - 1) / MILLIOHMS_PER_TENTH;
-    const std::int64_t total_max = query.total_max / MILLIOHMS_PER_TENTH;
+    const std::int64_t total_min = query.total_min;
+    const std::int64_t total_max = query.total_max;
     closest_first<candidate, closer> found(limit, closer());
-    const std::int32_t* end = tenths + count;
+    const std::int64_t* end = milliohms + count;
     for (int j = 0; j < count; j++) {
         if (checks.due() && !checks.carry_on(static_cast<double>(j) / count))
             break;
-        const std::int32_t r2 = tenths[j];
-        const std::uint32_t bottom = static_cast<std::uint32_t>(r2);
+        const std::int64_t r2 = milliohms[j];
+        const std::uint64_t bottom = static_cast<std::uint64_t>(r2);
         const number ar2 = exact.a * wide_uint(bottom);
         // For this R2 the output falls as R1 grows: the R1 that qualify form one run, between the
         // bounds of the total and the two edges of the tolerance, each found by binary search.
-        const std::int32_t* first = std::lower_bound(tenths, end, total_min - r2);
-        const std::int32_t* last = std::upper_bound(first, end, total_max - r2);
-        first = std::partition_point(first, last, [&](std::int32_t r1) {
-            return beyond_edge(exact, true, ar2, bottom, static_cast<std::uint32_t>(r1 + r2));
+        const std::int64_t* first = std::lower_bound(milliohms, end, total_min - r2);
+        const std::int64_t* last = std::upper_bound(first, end, total_max - r2);
+        first = std::partition_point(first, last, [&](std::int64_t r1) {
+            return beyond_edge(exact, true, ar2, bottom, static_cast<std::uint64_t>(r1 + r2));
         });
         if (!exact.no_low_edge)
-            last = std::partition_point(first, last, [&](std::int32_t r1) {
-                return !beyond_edge(exact, false, ar2, bottom, static_cast<std::uint32_t>(r1 + r2));
+            last = std::partition_point(first, last, [&](std::int64_t r1) {
+                return !beyond_edge(exact, false, ar2, bottom, static_cast<std::uint64_t>(r1 + r2));
             });
         if (exact.small) {
             // Most queries: a and b within 64 bits, the products within 128, without wide numbers.
             const unsigned __int128 up = static_cast<unsigned __int128>(low_64(exact.a)) * bottom;
-            for (const std::int32_t* r1 = first; r1 < last; r1++) {
-                const std::int32_t total = *r1 + r2;
+            for (const std::int64_t* r1 = first; r1 < last; r1++) {
+                const std::int64_t total = *r1 + r2;
                 const unsigned __int128 down =
-                    static_cast<unsigned __int128>(low_64(exact.b)) * static_cast<std::uint32_t>(total);
+                    static_cast<unsigned __int128>(low_64(exact.b)) * static_cast<std::uint64_t>(total);
                 const unsigned __int128 d = up > down ? up - down : down - up;
-                found.offer({wide_of(d), static_cast<double>(d) / total, total, *r1, r2,
+                found.offer({wide_of(d), static_cast<double>(d) / static_cast<double>(total), total, *r1, r2,
                              up < down   ? -1
                              : up > down ? 1
                                          : 0});
             }
             continue;
         }
-        for (const std::int32_t* r1 = first; r1 < last; r1++) {
-            const std::int32_t total = *r1 + r2;
+        for (const std::int64_t* r1 = first; r1 < last; r1++) {
+            const std::int64_t total = *r1 + r2;
             const number bs = exact.b * wide_uint(static_cast<std::uint64_t>(total));
             const number d = difference(ar2, bs);
-            found.offer({d, exact.approximate_distances ? approximate(d) / total : UNKNOWN, total, *r1, r2,
-                         compare(ar2, bs)});
+            found.offer({d,
+                         exact.approximate_distances ? approximate(d) / static_cast<double>(total) : UNKNOWN,
+                         total, *r1, r2, compare(ar2, bs)});
         }
     }
     divider_pairs pairs;

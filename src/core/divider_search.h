@@ -42,10 +42,10 @@ struct divider_scale {
 };
 divider_scale scale_of(const divider_query& query);
 
-// One pair, its members in tenths of an ohm.
+// One pair, its members in milliohms.
 struct divider_pair {
-    std::int32_t r1;
-    std::int32_t r2;
+    std::int64_t r1;
+    std::int64_t r2;
     bool exact; // the output is Vout exactly
 };
 
@@ -55,9 +55,9 @@ struct divider_pairs {
     bool stopped = false;              // the watcher asked to stop: the pairs are not all found
 };
 
-// The qualifying pairs of the members (tenths of an ohm, ascending, each above 0), ordered by
+// The qualifying pairs of the members (milliohms, ascending, each above 0), ordered by
 // ascending exact |out - Vout|, then total, then R1; at most limit of them (0: all). The query
 // must be one that read_divider_fields accepted. A watcher, if given, hears how far the search has
 // come and may stop it.
-divider_pairs find_divider_pairs(const divider_query& query, const std::int32_t* tenths, int count, int limit,
-                                 search_progress* progress = nullptr);
+divider_pairs find_divider_pairs(const divider_query& query, const std::int64_t* milliohms, int count,
+                                 int limit, search_progress* progress = nullptr);

@@ -43,7 +43,7 @@ wide_uint distance_numerator(const exact_value& value, milliohms target);
 // with the lowest bit clear mean equal values; with it set, only an exact comparison tells. It is
 // floor(value * 2^ORDER_KEY_FRACTION_BITS) * 2 plus 1 when that floor was not exact, and
 // UINT64_MAX from 2^(62 - ORDER_KEY_FRACTION_BITS) milliohms up.
-const int ORDER_KEY_FRACTION_BITS = 8;
+const int ORDER_KEY_FRACTION_BITS = 6;
 std::uint64_t order_key(const exact_value& value);
 // The key of numerator / denominator in milliohms, for window edges and such; the second without
 // any wide arithmetic, for a denominator below 2^48.

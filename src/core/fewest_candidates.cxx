@@ -7,14 +7,14 @@
 
 namespace {
 
-// Rough bounds in tenths, wider than the window, to find where to test exactly.
+// Rough bounds in milliohms, wider than the window, to find where to test exactly.
 struct rough_range {
     double low;
     double high;
 };
 
-rough_range rough_range_of(long target_ohms, double tolerance_percent) {
-    const double target = target_ohms * 10.0;
+rough_range rough_range_of(milliohms target_milliohms, double tolerance_percent) {
+    const double target = static_cast<double>(target_milliohms);
     const double half_width = target * tolerance_percent / 100;
     return {target - half_width * 1.001 - 1, target + half_width * 1.001 + 1};
 }
@@ -22,38 +22,39 @@ rough_range rough_range_of(long target_ohms, double tolerance_percent) {
 } // namespace
 
 exact_value value_of(const combination_candidate& candidate) {
-    const exact_value a = exact_member(candidate.r1_tenths * MILLIOHMS_PER_TENTH);
+    const exact_value a = exact_member(candidate.r1);
     switch (candidate.form) {
     case combination_form::series:
-        return in_series(a, exact_member(candidate.r2_tenths * MILLIOHMS_PER_TENTH));
+        return in_series(a, exact_member(candidate.r2));
     case combination_form::parallel:
-        return in_parallel(a, exact_member(candidate.r2_tenths * MILLIOHMS_PER_TENTH));
+        return in_parallel(a, exact_member(candidate.r2));
     case combination_form::single:
         break;
     }
     return a;
 }
 
-bool closer_to(long target_ohms, const exact_value& a, const exact_value& b) {
-    return compare_distance(a, b, target_ohms * MILLIOHMS_PER_OHM) < 0;
+bool closer_to(milliohms target, const exact_value& a, const exact_value& b) {
+    return compare_distance(a, b, target) < 0;
 }
 
-std::vector<combination_candidate> candidates_within(long target_ohms, const typed_decimal& tolerance_percent,
-                                                     const std::vector<std::int32_t>& values,
+std::vector<combination_candidate> candidates_within(milliohms target, const typed_decimal& tolerance_percent,
+                                                     const std::vector<milliohms>& values,
                                                      allowed_connections allowed) {
     std::vector<combination_candidate> found;
-    if (target_ohms <= 0 || admits_nothing(tolerance_percent))
+    if (target <= 0 || admits_nothing(tolerance_percent))
         return found;
     // The engine's own window, so that a candidate is exactly what a lookup would list.
-    const exact_window window = make_exact_window(target_ohms * MILLIOHMS_PER_OHM, tolerance_percent);
-    const rough_range range = rough_range_of(target_ohms, decimal_double(tolerance_percent));
+    const exact_window window = make_exact_window(target, tolerance_percent);
+    const rough_range range = rough_range_of(target, decimal_double(tolerance_percent));
     const auto keep_if_within = [&](combination_candidate candidate) {
         if (within_window(value_of(candidate), window))
             found.push_back(candidate);
     };
     const auto first_from = [&](double low) {
-        return std::lower_bound(values.begin(), values.end(), low,
-                                [](std::int32_t value, double bound) { return value < bound; });
+        return std::lower_bound(values.begin(), values.end(), low, [](milliohms value, double bound) {
+            return static_cast<double>(value) < bound;
+        });
     };
 
     for (auto a = first_from(range.low); a != values.end() && *a <= range.high; ++a)
@@ -69,7 +70,8 @@ std::vector<combination_candidate> candidates_within(long target_ohms, const typ
         // r2 <= r1: r2 lies between the value and twice it; r1 = r2 * c / (r2 - c).
         for (auto a = first_from(range.low); a != values.end(); ++a) {
             for (auto b = first_from(range.low); b != values.end() && *b <= *a && *b <= 2 * range.high; ++b) {
-                const double value = static_cast<double>(*a) * *b / (static_cast<double>(*a) + *b);
+                const double value = static_cast<double>(*a) * static_cast<double>(*b) /
+                                     (static_cast<double>(*a) + static_cast<double>(*b));
                 if (value > range.high)
                     break;
                 if (value >= range.low)

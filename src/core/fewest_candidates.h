@@ -10,11 +10,11 @@
 
 enum class combination_form { single, series, parallel };
 
-// One resistor, or two joined. Members in tenths of an ohm, r1 >= r2; r2 is 0 for a single.
+// One resistor, or two joined. Members in milliohms, r1 >= r2; r2 is 0 for a single.
 struct combination_candidate {
     combination_form form;
-    std::int32_t r1_tenths;
-    std::int32_t r2_tenths;
+    milliohms r1;
+    milliohms r2;
 };
 
 // Which pairs may be used; a single resistor always may.
@@ -23,16 +23,16 @@ struct allowed_connections {
     bool parallel;
 };
 
-// Every single member and every pair of values (ascending, distinct, in tenths of an ohm, each
-// below 2^31 / 2) whose value c lies in the window |c - target| <= target * tolerance / 100, edges
+// Every single member and every pair of values (ascending, distinct, in milliohms, each below
+// MEMBER_MILLIOHMS_MAX) whose value c lies in the window |c - target| <= target * tolerance / 100, edges
 // included, with the tolerance taken as the decimal typed. Singles first, then series pairs, then
 // parallel pairs, each by ascending r1 then r2.
-std::vector<combination_candidate> candidates_within(long target_ohms, const typed_decimal& tolerance_percent,
-                                                     const std::vector<std::int32_t>& values,
+std::vector<combination_candidate> candidates_within(milliohms target, const typed_decimal& tolerance_percent,
+                                                     const std::vector<milliohms>& values,
                                                      allowed_connections allowed);
 
 // The exact value of a candidate.
 exact_value value_of(const combination_candidate& candidate);
 
 // Whether |a - target| < |b - target|, exactly.
-bool closer_to(long target_ohms, const exact_value& a, const exact_value& b);
+bool closer_to(milliohms target, const exact_value& a, const exact_value& b);

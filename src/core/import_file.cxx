@@ -36,37 +36,40 @@ private:
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// A word that keeps the number rule ("1e3", "+1200", "1200,0") naming whole ohms, as a target.
-target_check number_as_target(const std::string& word, long& ohms) {
+// A word that keeps the number rule ("1e3", "+1200", "1200,0") naming whole milliohms, as a target.
+target_check number_as_target(const std::string& word, std::int64_t& milliohms) {
     typed_decimal number;
     if (!read_number(word, &number, nullptr))
         return target_check::not_a_resistance;
     if (number.negative && number.digits != 0)
         return target_check::out_of_range;
-    // Whole ohms within range have at most 8 digits: a larger power of ten is out of range, a
-    // negative one leaves a fraction unless the digits end in zeros, which the reader dropped.
-    if (number.exponent < 0)
-        return target_check::not_whole_ohms;
+    // Whole milliohms within range have at most 12 digits: a larger power of ten is out of range, a
+    // negative one below a milliohm leaves a fraction unless the digits end in zeros, which the reader
+    // dropped.
+    const int MILLIOHM_PLACES = 3;
+    const int exponent = number.exponent + MILLIOHM_PLACES;
+    if (exponent < 0)
+        return target_check::finer_than_a_milliohm;
     std::uint64_t value = number.digits;
-    for (int i = 0; i < number.exponent; i++) {
-        if (value > static_cast<std::uint64_t>(TARGET_OHMS_MAX))
+    for (int i = 0; i < exponent; i++) {
+        if (value > static_cast<std::uint64_t>(TARGET_MILLIOHMS_MAX))
             return target_check::out_of_range;
         value *= 10;
     }
-    if (value < static_cast<std::uint64_t>(TARGET_OHMS_MIN) ||
-        value > static_cast<std::uint64_t>(TARGET_OHMS_MAX))
+    if (value < static_cast<std::uint64_t>(TARGET_MILLIOHMS_MIN) ||
+        value > static_cast<std::uint64_t>(TARGET_MILLIOHMS_MAX))
         return target_check::out_of_range;
-    ohms = static_cast<long>(value);
+    milliohms = static_cast<std::int64_t>(value);
     return target_check::ok;
 }
 
 } // namespace
 
-import_line scan_import_line(const std::string& line, long& ohms, std::string& label) {
+import_line scan_import_line(const std::string& line, std::int64_t& milliohms, std::string& label) {
     typed_target target;
     text_refusal refused;
     if (read_target_text(line.c_str(), IMPORT_LABEL_MAX, &target, &refused)) {
-        ohms = target.ohms;
+        milliohms = target.milliohms;
         label = target.label;
         return import_line::target;
     }
@@ -82,13 +85,18 @@ import_line scan_import_line(const std::string& line, long& ohms, std::string& l
     std::size_t end = begin;
     while (end < line.size() && !is_space(line[end]))
         end++;
-    long number_ohms = 0;
-    if (number_as_target(line.substr(begin, end - begin), number_ohms) != target_check::ok)
+    std::int64_t number_milliohms = 0;
+    if (number_as_target(line.substr(begin, end - begin), number_milliohms) != target_check::ok)
         return import_line::skipped;
-    const std::string rest = std::to_string(number_ohms) + line.substr(end);
+    // The number written again as a resistance word, "1e3" as "1000.000", so that what follows it is
+    // read as after any target.
+    std::string digits = std::to_string(number_milliohms);
+    digits.insert(0, digits.size() < 4 ? 4 - digits.size() : 0, '0');
+    digits.insert(digits.size() - 3, ".");
+    const std::string rest = digits + line.substr(end);
     if (!read_target_text(rest.c_str(), IMPORT_LABEL_MAX, &target, nullptr))
         return import_line::skipped;
-    ohms = target.ohms;
+    milliohms = target.milliohms;
     label = target.label;
     return import_line::target;
 }
@@ -99,9 +107,9 @@ int read_import_file(std::FILE* file, target_sink sink, void* context, import_su
     progress_checks checks(progress, LINES_PER_CHECK);
     file_share share(file);
     const int reason = read_lines(file, [&](const std::string& line, std::size_t number) {
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         std::string label;
-        const import_line kind = scan_import_line(line, ohms, label);
+        const import_line kind = scan_import_line(line, milliohms, label);
         share.take(line);
         // A target's report is worth a question of its own.
         if ((kind == import_line::target || checks.due()) && !checks.carry_on(share.now()))
@@ -109,7 +117,7 @@ int read_import_file(std::FILE* file, target_sink sink, void* context, import_su
         switch (kind) {
         case import_line::target:
             summary.targets++;
-            sink(ohms, label.c_str(), context);
+            sink(milliohms, label.c_str(), context);
             break;
         case import_line::skipped:
             summary.skipped++;

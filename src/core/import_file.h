@@ -4,6 +4,7 @@
 #include "search_progress.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,13 +15,13 @@ const std::size_t SKIPPED_LINES_SHOWN = 10;
 enum class import_line {
     target,  // a target and its label
     blank,   // nothing but blanks: neither a target nor a skipped line
-    skipped, // no target, or one that is not whole ohms from 1 to 10999999
+    skipped, // no target, or one that is not whole milliohms from 0.001 to 100M ohms
 };
 
 // Reads one import line (without its line end) as Target Value reads its text, except that the
-// first word may also be wholly a number ("1e3", "+1200") naming whole ohms; the next word (after a
-// lone unit of ohms) is its label, cut at IMPORT_LABEL_MAX bytes.
-import_line scan_import_line(const std::string& line, long& ohms, std::string& label);
+// first word may also be wholly a number ("1e3", "+1200") naming whole milliohms; the next word
+// (after a lone unit of ohms) is its label, cut at IMPORT_LABEL_MAX bytes.
+import_line scan_import_line(const std::string& line, std::int64_t& milliohms, std::string& label);
 
 // What an import read: the targets looked up and the lines skipped, the first few by number.
 struct import_summary {
@@ -29,8 +30,8 @@ struct import_summary {
     std::vector<std::size_t> first_skipped; // at most SKIPPED_LINES_SHOWN line numbers
 };
 
-// Receives each target read, in file order.
-typedef void (*target_sink)(long ohms, const char* label, void* context);
+// Receives each target read, in milliohms, in file order.
+typedef void (*target_sink)(std::int64_t milliohms, const char* label, void* context);
 
 // Reads an import file line by line, each line whole, and counts what it read into summary.
 // Returns 0, or the errno value of a failed read (the targets read before it have been handed on).

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-lookup_query::lookup_query(int target, std::string label, const typed_decimal& tolerance_percent,
+lookup_query::lookup_query(milliohms target, std::string label, const typed_decimal& tolerance_percent,
                            const typed_decimal& voltage, bool series)
     : target(target), label(std::move(label)), tolerance_percent(tolerance_percent), voltage(voltage),
       volts(decimal_double(voltage)), series(series) {}

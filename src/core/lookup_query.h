@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exact_decimal.h"
+#include "exact_value.h"
 
 #include <cstddef>
 #include <string>
@@ -10,10 +11,10 @@
 const std::size_t LABEL_MAX = 100;
 
 struct lookup_query {
-    lookup_query(int target, std::string label, const typed_decimal& tolerance_percent,
+    lookup_query(milliohms target, std::string label, const typed_decimal& tolerance_percent,
                  const typed_decimal& voltage, bool series);
 
-    int target;                      // whole ohms
+    milliohms target;                // as typed, to the milliohm
     std::string label;               // the word after the number, at most LABEL_MAX characters
     typed_decimal tolerance_percent; // as typed, so that a result on an edge is decided as meant
     typed_decimal voltage;           // as typed, for the header and the CSV

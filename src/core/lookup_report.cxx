@@ -6,6 +6,7 @@
 #include "nothing_within.h"
 #include "pair_search.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,24 +16,24 @@ const char CSV_HEADER[] =
 namespace {
 
 // The trailing %s takes what a report adds after the voltage (nothing, for pairs).
-const char SERIES_HEADER[] = "SERIES %s %8.0f    +/-  %s%%  Vapp= %4.2f Volts%s";
-const char PARALLEL_HEADER[] = "PARALLEL %s %8.0f  +/-  %s%%  Vapp= %4.2f Volts%s";
+const char SERIES_HEADER[] = "SERIES %s %8s    +/-  %s%%  Vapp= %4.2f Volts%s";
+const char PARALLEL_HEADER[] = "PARALLEL %s %8s  +/-  %s%%  Vapp= %4.2f Volts%s";
 
 const int TOLERANCE_MIN_DECIMALS = 2;
 const int TOLERANCE_MAX_DECIMALS = 6;
 const int TOLERANCE_WIDTH = 4;
 const std::size_t LABEL_COLUMNS = 11;
 
-// The label right-aligned in LABEL_COLUMNS characters: a UTF-8 character of several bytes takes
-// one column, as on the screen, so that the figures after it stay in their columns.
+} // namespace
+
+// A UTF-8 character of several bytes takes one column, as on the screen, so that the figures
+// after it stay in their columns.
 std::string padded_label(const char* label) {
     std::size_t characters = 0;
     for (const char* p = label; *p; p++)
         characters += (static_cast<unsigned char>(*p) & 0xC0) != 0x80; // not a UTF-8 10xxxxxx byte
     return std::string(characters < LABEL_COLUMNS ? LABEL_COLUMNS - characters : 0, ' ') + label;
 }
-
-} // namespace
 
 std::string shown_tolerance(const typed_decimal& tolerance_percent, int width) {
     char text[TYPED_TEXT_MAX + TOLERANCE_WIDTH + 1];
@@ -51,11 +52,12 @@ std::vector<pair_result>* found_pairs(const lookup_query& query, search_progress
 
 } // namespace
 
-void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
+void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, milliohms target,
                           const typed_decimal& tolerance_percent, double voltage, const char* trailer) {
+    char target_text[MEMBER_TEXT_SIZE];
+    format_member(target_text, target);
     std::snprintf(line, sizeof line, series ? SERIES_HEADER : PARALLEL_HEADER, padded_label(label).c_str(),
-                  static_cast<double>(target), shown_tolerance(tolerance_percent, TOLERANCE_WIDTH).c_str(),
-                  voltage, trailer);
+                  target_text, shown_tolerance(tolerance_percent, TOLERANCE_WIDTH).c_str(), voltage, trailer);
 }
 
 void write_lookup_report(const lookup_query& query, line_sink sink, void* context,
@@ -72,8 +74,11 @@ void write_lookup_report(const lookup_query& query, line_sink sink, void* contex
         sink(NO_COMBINATION_WITHIN_TOLERANCE, context);
         find_nearest_pairs(query, pairs);
     }
+    int member_width = MEMBER_WIDTH;
+    for (const pair_result& pair : pairs)
+        member_width = std::max({member_width, member_text_length(pair.r1), member_text_length(pair.r2)});
     for (const pair_result& pair : pairs) {
-        format_pair_line(line, pair, query.target);
+        format_pair_line(line, pair, query.target, member_width);
         sink(line, context);
     }
 }
@@ -92,13 +97,13 @@ void append_csv_field(std::string& row, const std::string& text) {
     row.push_back('"');
 }
 
-std::string csv_query_fields(bool series, const std::string& label, int target,
+std::string csv_query_fields(bool series, const std::string& label, milliohms target,
                              const typed_decimal& tolerance_percent, double voltage) {
     std::string row = series ? "series," : "parallel,";
     append_csv_field(row, label);
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, ",%d,", target);
-    row.append(numbers).append(shown_tolerance(tolerance_percent, 0));
+    char target_text[MEMBER_TEXT_SIZE];
+    format_member(target_text, target);
+    row.append(",").append(target_text).append(",").append(shown_tolerance(tolerance_percent, 0));
     std::string voltage_text(POWER_TEXT_MAX + 1, '\0');
     voltage_text.resize(
         static_cast<std::size_t>(std::snprintf(&voltage_text[0], voltage_text.size(), "%.2f", voltage)));
@@ -122,7 +127,7 @@ void write_lookup_csv(const lookup_query& query, line_sink sink, void* context, 
             format_member(member, pair.r2);
             p = put_text(p, member);
         }
-        p = put_combined_ohms(put_text(p, ","), pair.value, 0);
+        p = put_combined_ohms(put_text(p, ","), pair.value, combined_decimals(query.target), 0);
         p = put_error_percent(put_text(p, ","), pair.value, query.target, 0);
         p = put_power(put_text(p, ","), pair.power1_mw, 0);
         p = put_text(p, ",");

@@ -11,8 +11,11 @@ typedef void (*line_sink)(const char* line, void* context);
 
 // The first line of a report: the connection, the label, the target, the tolerance as typed (two
 // to six decimals) and the applied voltage, followed by trailer.
-void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, int target,
+void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, milliohms target,
                           const typed_decimal& tolerance_percent, double voltage, const char* trailer);
+
+// The label right-aligned in the header's 11 columns, a UTF-8 character of several bytes as one.
+std::string padded_label(const char* label);
 
 // A tolerance as headers and CSV fields show it: as typed, two to six decimals, rounded beyond.
 std::string shown_tolerance(const typed_decimal& tolerance_percent, int width);
@@ -31,7 +34,7 @@ void write_lookup_csv(const lookup_query& query, line_sink sink, void* context,
 
 // The fields every CSV row of a lookup starts with: connection, label, target, tolerance and
 // voltage, each followed by a comma.
-std::string csv_query_fields(bool series, const std::string& label, int target,
+std::string csv_query_fields(bool series, const std::string& label, milliohms target,
                              const typed_decimal& tolerance_percent, double voltage);
 
 // Appends text as one field, quoted as RFC 4180 says where it holds a comma, a quote or a line end.

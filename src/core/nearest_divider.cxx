@@ -14,7 +14,7 @@ struct side_best {
     divider_pair pair = {};
     std::int64_t total = 0;
 
-    bool beaten_by(bool below, std::int32_t r1, std::int32_t r2, std::int64_t s) const {
+    bool beaten_by(bool below, std::int64_t r1, std::int64_t r2, std::int64_t s) const {
         if (!found)
             return true;
         const unsigned __int128 mine =
@@ -29,20 +29,19 @@ struct side_best {
 
 } // namespace
 
-std::vector<divider_pair> nearest_divider_pairs(const divider_query& query, const std::int32_t* tenths,
+std::vector<divider_pair> nearest_divider_pairs(const divider_query& query, const std::int64_t* milliohms,
                                                 int count) {
     const divider_scale scale = scale_of(query);
     // The side of most pairs is clear from Vout / Vin in double; the close ones are multiplied out.
     const double ratio = approximate(scale.b) / approximate(scale.a);
     const double CLEAR_MARGIN = 1e-12;
-    // The members are tenths of an ohm: the totals' edges rounded inwards to them.
-    const std::int64_t total_min = (query.total_min + MILLIOHMS_PER_TENTH - 1) / MILLIOHMS_PER_TENTH;
-    const std::int64_t total_max = query.total_max / MILLIOHMS_PER_TENTH;
+    const std::int64_t total_min = query.total_min;
+    const std::int64_t total_max = query.total_max;
     side_best below, above;
     for (int i = 0; i < count; i++)
         for (int j = 0; j < count; j++) {
-            const std::int32_t r1 = tenths[i], r2 = tenths[j];
-            const std::int64_t s = std::int64_t{r1} + r2;
+            const std::int64_t r1 = milliohms[i], r2 = milliohms[j];
+            const std::int64_t s = r1 + r2;
             if (s < total_min || s > total_max)
                 continue;
             const double out = static_cast<double>(r2) / static_cast<double>(s);

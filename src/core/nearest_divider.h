@@ -9,5 +9,5 @@
 #include <cstdint>
 #include <vector>
 
-std::vector<divider_pair> nearest_divider_pairs(const divider_query& query, const std::int32_t* tenths,
+std::vector<divider_pair> nearest_divider_pairs(const divider_query& query, const std::int64_t* milliohms,
                                                 int count);

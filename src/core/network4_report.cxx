@@ -3,6 +3,7 @@
 #include "closest_first.h"
 #include "nothing_within.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -27,14 +28,19 @@ void share(bool series, double a, double b, double across, double& across_a, dou
 
 double nan_without_sign(double value) { return std::isnan(value) ? std::fabs(value) : value; }
 
-network4_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+// The member columns of a report: as wide as its widest member needs.
+int member_width_of(const std::vector<network4>& networks) {
+    int width = MEMBER_WIDTH;
+    for (const network4& net : networks)
+        for (milliohms r : net.r)
+            width = std::max(width, member_text_length(r));
+    return width;
+}
+
+network4_list networks_of(const milliohms* members, int count, const lookup_query& query, int limit,
                           search_progress* progress) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    return find_networks4(members.data(), count, query.series,
-                          static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM, query.tolerance_percent,
-                          limit, progress);
+    return find_networks4(members, count, query.series, query.target, query.tolerance_percent, limit,
+                          progress);
 }
 
 } // namespace
@@ -63,15 +69,14 @@ void network4_powers(const network4& net, double voltage, double (&power_mw)[4])
 }
 
 void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net, milliohms target,
-                          double voltage) {
-    char members[4][MEMBER_TEXT_SIZE];
-    for (int m = 0; m < 4; m++)
-        format_member(members[m], net.r[m]);
-    char* p = line;
+                          double voltage, int member_width) {
+    const int FORM_WIDTH = 15;
+    char* p = put_padded(line, network4_form_text(net.form), FORM_WIDTH, true);
     char* const end = line + sizeof line;
-    p += std::snprintf(p, end - p, "%-15s %7s %7s %7s %7s   ", network4_form_text(net.form), members[0],
-                       members[1], members[2], members[3]);
-    p = put_exact(p, net.value.numerator, net.value.denominator * wide_uint(MILLIOHMS_PER_OHM), 1, false, 8);
+    for (milliohms r : net.r)
+        p = put_member_column(put_text(p, " "), r, member_width);
+    p = put_exact(put_text(p, "   "), net.value.numerator,
+                  net.value.denominator * wide_uint(MILLIOHMS_PER_OHM), combined_decimals(target), false, 8);
     p = put_text(p, "   err=");
     if (target == 0) {
         p += std::snprintf(p, end - p, "%6s", "nan");
@@ -89,20 +94,21 @@ void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net,
         p += std::snprintf(p, end - p, m ? " %6.2fmW" : "%6.2fmW", nan_without_sign(power_mw[m]));
 }
 
-void write_network4_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_report(const milliohms* members, int count, const lookup_query& query, int limit,
                            line_sink sink, void* context, search_progress* progress) {
     char header[LINE_BUFFER_SIZE];
     format_lookup_header(header, query.series, query.label.c_str(), query.target, query.tolerance_percent,
                          query.volts, NETWORK4_HEADER_TRAILER);
     sink(header, context);
 
-    const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
-    const network4_list found = networks_of(tenths, count, query, limit, progress);
+    const milliohms target = query.target;
+    const network4_list found = networks_of(members, count, query, limit, progress);
     if (found.stopped)
         return;
     char line[NETWORK4_LINE_SIZE];
+    const int listed_width = member_width_of(found.closest);
     for (const network4& net : found.closest) {
-        format_network4_line(line, net, target, query.volts);
+        format_network4_line(line, net, target, query.volts, listed_width);
         sink(line, context);
     }
     const std::int64_t more = found.total - static_cast<std::int64_t>(found.closest.size());
@@ -113,17 +119,18 @@ void write_network4_report(const std::int32_t* tenths, int count, const lookup_q
     if (found.total > 0)
         return;
     sink(NO_NETWORK_WITHIN_TOLERANCE, context);
+    const int outside_width = member_width_of(found.nearest_outside);
     for (const network4& net : found.nearest_outside) {
-        format_network4_line(line, net, target, query.volts);
+        format_network4_line(line, net, target, query.volts, outside_width);
         sink(line, context);
     }
 }
 
-void write_network4_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                         line_sink sink, void* context, search_progress* progress) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
-    const network4_list found = networks_of(tenths, count, query, limit, progress);
+    const network4_list found = networks_of(members, count, query, limit, progress);
     if (found.stopped)
         return;
     std::string row;
@@ -135,7 +142,7 @@ void write_network4_csv(const std::int32_t* tenths, int count, const lookup_quer
             format_member(member, r);
             p = put_text(put_text(p, ","), member);
         }
-        p = put_combined_ohms(put_text(p, ","), net.value, 0);
+        p = put_combined_ohms(put_text(p, ","), net.value, combined_decimals(query.target), 0);
         p = put_error_percent(put_text(p, ","), net.value, query.target, 0);
         double power_mw[4];
         network4_powers(net, query.volts, power_mw);

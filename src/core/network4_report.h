@@ -22,21 +22,22 @@ const int NETWORK4_LINE_SIZE = 15 + 4 * (1 + MEMBER_TEXT_SIZE) + 3 + (EXACT_TEXT
                                (EXACT_TEXT_MAX + 6) + 3 + 4 * (1 + POWER_TEXT_MAX + 2) + 1;
 
 // "%-15s %7s %7s %7s %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW %6.2fmW %6.2fmW": the form, the
-// members as reports show members, the exact combined value and error each rounded once (halves to
-// even), and the four powers; nan without a sign for an error against a target of 0.
+// members as reports show members (in columns of member_width), the exact combined value (with
+// combined_decimals(target)) and error each rounded once (halves to even), and the four powers; nan
+// without a sign for an error against a target of 0.
 void format_network4_line(char (&line)[NETWORK4_LINE_SIZE], const network4& net, milliohms target,
-                          double voltage);
+                          double voltage, int member_width = MEMBER_WIDTH);
 
-// Writes the report of one lookup over the networks of four members of a set (ascending, in tenths
-// of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and
+// Writes the report of one lookup over the networks of four members of a set (ascending, in
+// milliohms): the header, the closest `limit` networks within the tolerance (0: all of them), and
 // when more lie within it, a last line that counts them; when none does, the closest below and
 // the closest above the window after a line that says so.
 // A watcher, if given, hears how far the search has come; once it asks to stop, nothing more of the
 // report is written.
-void write_network4_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_report(const milliohms* members, int count, const lookup_query& query, int limit,
                            line_sink sink, void* context, search_progress* progress = nullptr);
 
 // The same networks as CSV rows (NETWORK4_CSV_HEADER's fields); no row counts those not listed.
 extern const char NETWORK4_CSV_HEADER[];
-void write_network4_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network4_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                         line_sink sink, void* context, search_progress* progress = nullptr);

@@ -5,18 +5,15 @@
 
 #include <vector>
 
-std::int64_t networks_within(const std::int32_t* tenths, int count, int resistors, const lookup_query& query,
+std::int64_t networks_within(const milliohms* members, int count, int resistors, const lookup_query& query,
                              search_progress* progress) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    const milliohms target = static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM;
+    const milliohms target = query.target;
     if (resistors == 3) {
         const network_list found =
-            find_networks(members.data(), count, query.series, target, query.tolerance_percent, -1, progress);
+            find_networks(members, count, query.series, target, query.tolerance_percent, -1, progress);
         return found.stopped ? -1 : found.total;
     }
     const network4_list found =
-        find_networks4(members.data(), count, query.series, target, query.tolerance_percent, -1, progress);
+        find_networks4(members, count, query.series, target, query.tolerance_percent, -1, progress);
     return found.stopped ? -1 : found.total;
 }

@@ -2,12 +2,13 @@
 // listing them: what a front end asks before a report that would list more than memory should hold.
 #pragma once
 
+#include "exact_value.h"
 #include "lookup_query.h"
 #include "search_progress.h"
 
 #include <cstdint>
 
-// The members ascending, in tenths of an ohm; resistors is 3 or 4. -1 when the watcher, if given,
-// asked to stop.
-std::int64_t networks_within(const std::int32_t* tenths, int count, int resistors, const lookup_query& query,
+// The members ascending, in milliohms; resistors is 3 or 4. -1 when the watcher, if given, asked to
+// stop.
+std::int64_t networks_within(const milliohms* members, int count, int resistors, const lookup_query& query,
                              search_progress* progress = nullptr);

@@ -4,6 +4,7 @@
 #include "fixed_digits.h"
 #include "nothing_within.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -15,18 +16,20 @@ const char NETWORK_CSV_HEADER[] =
 namespace {
 
 const int FORM_WIDTH = 10;
-const int MEMBER_WIDTH = 7;
 
-const int TEXT_SIZE = FORM_WIDTH + 3 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 3 * POWER_TEXT_MAX + 64;
+// The member columns of a report: as wide as its widest member needs.
+int member_width_of(const std::vector<network>& networks) {
+    int width = MEMBER_WIDTH;
+    for (const network& net : networks)
+        width = std::max(
+            {width, member_text_length(net.r1), member_text_length(net.r2), member_text_length(net.r3)});
+    return width;
+}
 
-network_list networks_of(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+network_list networks_of(const milliohms* members, int count, const lookup_query& query, int limit,
                          search_progress* progress) {
-    std::vector<milliohms> members;
-    for (int m = 0; m < count; m++)
-        members.push_back(tenths[m] * MILLIOHMS_PER_TENTH);
-    return find_networks(members.data(), count, query.series,
-                         static_cast<milliohms>(query.target) * MILLIOHMS_PER_OHM, query.tolerance_percent,
-                         limit, progress);
+    return find_networks(members, count, query.series, query.target, query.tolerance_percent, limit,
+                         progress);
 }
 
 } // namespace
@@ -69,36 +72,34 @@ network_powers powers_of(const network& net, double voltage) {
     return {{p1 * 1000, p2 * 1000, p3 * 1000}};
 }
 
-void format_network_line(char (&line)[LINE_BUFFER_SIZE], const network& net, int target, double voltage) {
-    char text[TEXT_SIZE];
-    char member[MEMBER_TEXT_SIZE];
-    char* p = put_padded(text, network_form_text(net.form), FORM_WIDTH, true);
-    for (milliohms r : {net.r1, net.r2, net.r3}) {
-        format_member(member, r);
-        p = put_padded(put_text(p, " "), member, MEMBER_WIDTH, false);
-    }
-    p = put_combined_ohms(put_text(p, "   "), net.value, 8);
+void format_network_line(char (&line)[NETWORK_LINE_SIZE], const network& net, milliohms target,
+                         double voltage, int member_width) {
+    char* p = put_padded(line, network_form_text(net.form), FORM_WIDTH, true);
+    for (milliohms r : {net.r1, net.r2, net.r3})
+        p = put_member_column(put_text(p, " "), r, member_width);
+    p = put_combined_ohms(put_text(p, "   "), net.value, combined_decimals(target), 8);
     p = put_error_percent(put_text(p, "   err="), net.value, target, 6);
     const network_powers powers = powers_of(net, voltage);
     p = put_text(p, "% ");
     for (double mw : powers.mw)
         p = put_text(put_power(put_text(p, " "), mw, 6), "mW");
     *p = '\0';
-    copy_line(line, text);
 }
 
-void write_network_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_report(const milliohms* members, int count, const lookup_query& query, int limit,
                           line_sink sink, void* context, search_progress* progress) {
-    char line[LINE_BUFFER_SIZE];
-    format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
+    char header[LINE_BUFFER_SIZE];
+    format_lookup_header(header, query.series, query.label.c_str(), query.target, query.tolerance_percent,
                          query.volts, NETWORK_HEADER_TRAILER);
-    sink(line, context);
+    sink(header, context);
 
-    const network_list found = networks_of(tenths, count, query, limit, progress);
+    const network_list found = networks_of(members, count, query, limit, progress);
     if (found.stopped)
         return;
+    char line[NETWORK_LINE_SIZE];
+    const int listed_width = member_width_of(found.closest);
     for (const network& net : found.closest) {
-        format_network_line(line, net, query.target, query.volts);
+        format_network_line(line, net, query.target, query.volts, listed_width);
         sink(line, context);
     }
     const std::int64_t more = found.total - static_cast<std::int64_t>(found.closest.size());
@@ -109,29 +110,30 @@ void write_network_report(const std::int32_t* tenths, int count, const lookup_qu
     if (found.total > 0)
         return;
     sink(NO_NETWORK_WITHIN_TOLERANCE, context);
+    const int outside_width = member_width_of(found.nearest_outside);
     for (const network& net : found.nearest_outside) {
-        format_network_line(line, net, query.target, query.volts);
+        format_network_line(line, net, query.target, query.volts, outside_width);
         sink(line, context);
     }
 }
 
-void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context, search_progress* progress) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
-    const network_list found = networks_of(tenths, count, query, limit, progress);
+    const network_list found = networks_of(members, count, query, limit, progress);
     if (found.stopped)
         return;
     std::string row;
     for (const network& net : found.closest) {
-        char text[TEXT_SIZE];
+        char text[NETWORK_LINE_SIZE];
         char member[MEMBER_TEXT_SIZE];
         char* p = put_text(text, network_form_text(net.form));
         for (milliohms r : {net.r1, net.r2, net.r3}) {
             format_member(member, r);
             p = put_text(put_text(p, ","), member);
         }
-        p = put_combined_ohms(put_text(p, ","), net.value, 0);
+        p = put_combined_ohms(put_text(p, ","), net.value, combined_decimals(query.target), 0);
         p = put_error_percent(put_text(p, ","), net.value, query.target, 0);
         for (double mw : powers_of(net, query.volts).mw)
             p = put_power(put_text(p, ","), mw, 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "closest_first.h"
+#include "fixed_digits.h"
 #include "lookup_report.h"
 #include "network_search.h"
 #include "result_line.h"
@@ -19,19 +20,26 @@ struct network_powers {
 };
 network_powers powers_of(const network& net, double voltage);
 
-// "%-10s %7s %7s %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW %6.2fmW": the form, the members as
-// reports show members, the combined value, the error and the three powers.
-void format_network_line(char (&line)[LINE_BUFFER_SIZE], const network& net, int target, double voltage);
+// Room for the longest line: the form, three members, the combined value and error as long as exact
+// values get, and three powers as long as doubles get. Lines are never cut.
+const int NETWORK_LINE_SIZE = 10 + 3 * (1 + MEMBER_TEXT_SIZE) + 3 + (EXACT_TEXT_MAX + 8) + 7 +
+                              (EXACT_TEXT_MAX + 6) + 2 + 3 * (1 + POWER_TEXT_MAX + 2) + 1;
 
-// Writes the report of one lookup over the networks of three members of a set (ascending, in tenths
-// of an ohm): the header, the closest `limit` networks within the tolerance (0: all of them), and
+// "%-10s %7s %7s %7s   %8.1f   err=%6.2f%%  %6.2fmW %6.2fmW %6.2fmW": the form, the members as
+// reports show members (in columns of member_width), the combined value (with
+// combined_decimals(target)), the error and the three powers.
+void format_network_line(char (&line)[NETWORK_LINE_SIZE], const network& net, milliohms target,
+                         double voltage, int member_width = MEMBER_WIDTH);
+
+// Writes the report of one lookup over the networks of three members of a set (ascending, in
+// milliohms): the header, the closest `limit` networks within the tolerance (0: all of them), and
 // when more lie within it, a last line that counts them.
 // A watcher, if given, hears how far the search has come; once it asks to stop, nothing more of the
 // report is written.
-void write_network_report(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_report(const milliohms* members, int count, const lookup_query& query, int limit,
                           line_sink sink, void* context, search_progress* progress = nullptr);
 
 // The same networks as CSV rows (NETWORK_CSV_HEADER's fields); no row counts those not listed.
 extern const char NETWORK_CSV_HEADER[];
-void write_network_csv(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+void write_network_csv(const milliohms* members, int count, const lookup_query& query, int limit,
                        line_sink sink, void* context, search_progress* progress = nullptr);

@@ -69,7 +69,7 @@ pair_result pair_at(int index, const lookup_query& query) {
 
 bool find_pairs(const lookup_query& query, std::vector<pair_result>& pairs, search_progress* progress) {
     pairs.clear();
-    const exact_window window = make_exact_window(query.target * MILLIOHMS_PER_OHM, query.tolerance_percent);
+    const exact_window window = make_exact_window(query.target, query.tolerance_percent);
     const int count = res_current_set_count();
     progress_checks checks(progress, PAIRS_PER_CHECK);
     for (int i = first_not_below(window); i < count && !above_at(i, window); i++) {
@@ -83,7 +83,7 @@ bool find_pairs(const lookup_query& query, std::vector<pair_result>& pairs, sear
 
 void find_nearest_pairs(const lookup_query& query, std::vector<pair_result>& pairs) {
     pairs.clear();
-    const exact_window window = make_exact_window(query.target * MILLIOHMS_PER_OHM, query.tolerance_percent);
+    const exact_window window = make_exact_window(query.target, query.tolerance_percent);
     const int count = res_current_set_count();
     const int window_begin = first_not_below(window);
 

@@ -72,7 +72,7 @@ public:
     }
 
     // Gives the verdict on the whole file.
-    bool finish(std::vector<std::int32_t>& tenths, std::string& error) {
+    bool finish(std::vector<std::int64_t>& milliohms, std::string& error) {
         if (error_.empty() && too_many_)
             error_ = name_ + ": more than " + std::to_string(PARTS_MAX) + " values";
         if (error_.empty() && values_.empty())
@@ -81,25 +81,25 @@ public:
             error = error_;
             return false;
         }
-        tenths.swap(values_);
+        milliohms.swap(values_);
         return true;
     }
 
 private:
     void take_word(const std::string& word, std::size_t number) {
-        std::int64_t tenths = 0;
+        std::int64_t milliohms = 0;
         // A NUL inside the word (a UTF-16 file, say) would end the scanned text early.
         const resistance_scan scan = word.find('\0') == std::string::npos
-                                         ? scan_resistance(word.c_str(), tenths)
+                                         ? scan_resistance(word.c_str(), milliohms)
                                          : resistance_scan::not_a_resistance;
         if (scan == resistance_scan::not_a_resistance)
             refuse_line(number, "not a resistance", shown_word(word));
-        else if (scan == resistance_scan::finer_than_a_tenth)
-            refuse_line(number, "finer than a tenth of an ohm", shown_word(word));
-        else if (tenths < PART_TENTHS_MIN || tenths > PART_TENTHS_MAX)
+        else if (scan == resistance_scan::finer_than_a_milliohm)
+            refuse_line(number, "finer than a milliohm", shown_word(word));
+        else if (milliohms < PART_MILLIOHMS_MIN || milliohms > PART_MILLIOHMS_MAX)
             refuse_line(number, "out of range", shown_word(word));
         else
-            add(static_cast<std::int32_t>(tenths));
+            add(milliohms);
     }
 
     void refuse_line(std::size_t number, const char* reason, const std::string& shown) {
@@ -107,18 +107,18 @@ private:
     }
 
     // Keeps the first PARTS_MAX different values; one more only has to be known to exist.
-    void add(std::int32_t tenths) {
-        const auto at = std::lower_bound(values_.begin(), values_.end(), tenths);
-        if (at != values_.end() && *at == tenths)
+    void add(std::int64_t milliohms) {
+        const auto at = std::lower_bound(values_.begin(), values_.end(), milliohms);
+        if (at != values_.end() && *at == milliohms)
             return;
         if (values_.size() == PARTS_MAX)
             too_many_ = true;
         else
-            values_.insert(at, tenths);
+            values_.insert(at, milliohms);
     }
 
     const std::string name_;
-    std::vector<std::int32_t> values_; // ascending
+    std::vector<std::int64_t> values_; // ascending
     bool too_many_ = false;
     std::string error_;
 };
@@ -129,7 +129,7 @@ line_taker taker_of(parts_reader& reader) {
 
 } // namespace
 
-bool read_parts_file(const char* path, std::vector<std::int32_t>& tenths, std::string& error) {
+bool read_parts_file(const char* path, std::vector<std::int64_t>& milliohms, std::string& error) {
     std::FILE* file = std::fopen(path, "rb");
     if (!file) {
         error = std::string(path) + ": " + std::strerror(errno);
@@ -140,14 +140,14 @@ bool read_parts_file(const char* path, std::vector<std::int32_t>& tenths, std::s
     if (failure)
         reader.reading_failed(failure);
     std::fclose(file);
-    return reader.finish(tenths, error);
+    return reader.finish(milliohms, error);
 }
 
-bool read_parts_text(const char* name, const char* data, std::size_t size, std::vector<std::int32_t>& tenths,
-                     std::string& error) {
+bool read_parts_text(const char* name, const char* data, std::size_t size,
+                     std::vector<std::int64_t>& milliohms, std::string& error) {
     parts_reader reader(name);
     line_reader lines(taker_of(reader));
     if (lines.feed(data, size))
         lines.finish();
-    return reader.finish(tenths, error);
+    return reader.finish(milliohms, error);
 }

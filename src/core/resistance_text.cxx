@@ -31,12 +31,10 @@ const char* take_digits(const char* p, std::string& digits) {
 
 } // namespace
 
-resistance_scan scan_resistance(const char* word, std::int64_t& tenths) {
+resistance_scan scan_resistance(const char* word, std::int64_t& milliohms) {
     std::string whole, fraction;
     int exponent = 0;
     const char* p = take_digits(word, whole);
-    if (whole.empty())
-        return resistance_scan::not_a_resistance;
     if (*p == '.' || *p == ',') {
         p = take_digits(p + 1, fraction);
         if (fraction.empty())
@@ -47,24 +45,29 @@ resistance_scan scan_resistance(const char* word, std::int64_t& tenths) {
         if ((exponent = multiplier_exponent(*p++)) < 0)
             return resistance_scan::not_a_resistance;
         p = take_digits(p, fraction); // 4k7: the multiplier stands for the decimal point
+        if (whole.empty() && fraction.empty())
+            return resistance_scan::not_a_resistance;
+    } else if (whole.empty()) {
+        return resistance_scan::not_a_resistance;
     }
     if (*p)
         return resistance_scan::not_a_resistance;
 
-    // Exactly: the value is whole.fraction * 10^exponent; in tenths the point moves one further.
+    // Exactly: the value is whole.fraction * 10^exponent; in milliohms the point moves three further.
     while (!fraction.empty() && fraction.back() == '0')
         fraction.pop_back();
-    const std::size_t places = static_cast<std::size_t>(exponent) + 1;
+    const int MILLIOHM_PLACES = 3;
+    const std::size_t places = static_cast<std::size_t>(exponent + MILLIOHM_PLACES);
     if (fraction.size() > places)
-        return resistance_scan::finer_than_a_tenth;
+        return resistance_scan::finer_than_a_milliohm;
     std::string digits = whole + fraction + std::string(places - fraction.size(), '0');
     digits.erase(0, digits.find_first_not_of('0'));
-    const std::size_t SATURATED_DIGITS = 16; // RESISTANCE_TENTHS_SATURATED has 16
+    const std::size_t SATURATED_DIGITS = 18; // RESISTANCE_MILLIOHMS_SATURATED has 18
     if (digits.size() >= SATURATED_DIGITS) {
-        tenths = RESISTANCE_TENTHS_SATURATED;
+        milliohms = RESISTANCE_MILLIOHMS_SATURATED;
         return resistance_scan::ok;
     }
-    tenths = digits.empty() ? 0 : std::stoll(digits);
+    milliohms = digits.empty() ? 0 : std::stoll(digits);
     return resistance_scan::ok;
 }
 
@@ -72,13 +75,14 @@ bool is_plain_number(const char* begin, const char* end) {
     const char* p = begin;
     while (p != end && is_digit(*p))
         p++;
-    if (p == begin)
-        return false;
-    if (p != end && (*p == '.' || *p == ','))
-        p++;
-    while (p != end && is_digit(*p))
-        p++;
-    return p == end;
+    bool any_digit = p != begin;
+    if (p != end && (*p == '.' || *p == ',')) {
+        const char* fraction = ++p;
+        while (p != end && is_digit(*p))
+            p++;
+        any_digit = any_digit || p != fraction;
+    }
+    return any_digit && p == end;
 }
 
 lone_unit lone_unit_of(const char* begin, const char* end) {

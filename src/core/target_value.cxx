@@ -28,21 +28,19 @@ bool refuse(text_refusal* error, const char* rule, const std::string& words) {
 
 } // namespace
 
-target_check check_target_word(const char* word, long& ohms) {
-    std::int64_t tenths = 0;
-    switch (scan_resistance(word, tenths)) {
+target_check check_target_word(const char* word, std::int64_t& milliohms) {
+    std::int64_t value = 0;
+    switch (scan_resistance(word, value)) {
     case resistance_scan::not_a_resistance:
         return target_check::not_a_resistance;
-    case resistance_scan::finer_than_a_tenth:
-        return target_check::not_whole_ohms;
+    case resistance_scan::finer_than_a_milliohm:
+        return target_check::finer_than_a_milliohm;
     case resistance_scan::ok:
         break;
     }
-    if (tenths % 10 != 0)
-        return target_check::not_whole_ohms;
-    if (tenths < TARGET_OHMS_MIN * 10 || tenths > TARGET_OHMS_MAX * 10)
+    if (value < TARGET_MILLIOHMS_MIN || value > TARGET_MILLIOHMS_MAX)
         return target_check::out_of_range;
-    ohms = static_cast<long>(tenths / 10);
+    milliohms = value;
     return target_check::ok;
 }
 
@@ -50,10 +48,10 @@ const char* target_rule(target_check check) {
     switch (check) {
     case target_check::not_a_resistance:
         return "not a resistance";
-    case target_check::not_whole_ohms:
-        return "not whole ohms";
+    case target_check::finer_than_a_milliohm:
+        return "finer than a milliohm";
     case target_check::out_of_range:
-        return "outside 1 to 10999999 ohms";
+        return "outside 0.001 to 100000000 ohms";
     case target_check::ok:
         break;
     }
@@ -98,10 +96,10 @@ bool read_target_text(const char* text, std::size_t label_max, typed_target* tar
             break;
         }
     }
-    long ohms = 0;
-    const target_check check = check_target_word(word.c_str(), ohms);
+    std::int64_t milliohms = 0;
+    const target_check check = check_target_word(word.c_str(), milliohms);
     if (check != target_check::ok)
         return refuse(error, target_rule(check), word);
-    *target = {ohms, cut_between_characters(std::string(label_begin, label_stop), label_max)};
+    *target = {milliohms, cut_between_characters(std::string(label_begin, label_stop), label_max)};
     return true;
 }

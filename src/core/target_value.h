@@ -1,26 +1,27 @@
-// A target as a person types it: a resistance word naming a whole number of ohms, read the same by
-// the window's Target Value, the command line and imports, so that they can never differ.
+// A target as a person types it: a resistance word naming a whole number of milliohms, read the same
+// by the window's Target Value, the command line and imports, so that they can never differ.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
-// The one place that says which targets can be looked up.
-const long TARGET_OHMS_MIN = 1;
-const long TARGET_OHMS_MAX = 10999999;
+// The one place that says which targets can be looked up: 0.001 ohm to 100 Mohm.
+const std::int64_t TARGET_MILLIOHMS_MIN = 1;
+const std::int64_t TARGET_MILLIOHMS_MAX = INT64_C(100000000000);
 
 enum class target_check {
     ok,
-    not_a_resistance, // outside the resistance grammar: a sign, an exponent, text glued to it
-    not_whole_ohms,   // 4R7, 1.5
-    out_of_range,     // 0, 11M
+    not_a_resistance,      // outside the resistance grammar: a sign, an exponent, text glued to it
+    finer_than_a_milliohm, // 0.0005
+    out_of_range,          // 0, 200M
 };
 
-// Checks one word; on ok, ohms holds its value.
-target_check check_target_word(const char* word, long& ohms);
+// Checks one word; on ok, milliohms holds its value.
+target_check check_target_word(const char* word, std::int64_t& milliohms);
 
-// The rule a check other than ok says was broken: "not a resistance", "not whole ohms",
-// "outside 1 to 10999999 ohms".
+// The rule a check other than ok says was broken: "not a resistance", "finer than a milliohm",
+// "outside 0.001 to 100000000 ohms".
 const char* target_rule(target_check check);
 
 // The longest prefix of text of at most max_bytes bytes that ends between two UTF-8 characters.
@@ -31,7 +32,7 @@ std::string printable_cut(const std::string& text, std::size_t max_bytes);
 
 // A target text read as a lookup.
 struct typed_target {
-    long ohms;
+    std::int64_t milliohms;
     std::string label;
 };
 

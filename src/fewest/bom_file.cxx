@@ -51,9 +51,9 @@ public:
             return;
         const std::string value = trimmed(value_text);
         const std::string word = value.substr(0, value.find_first_of(" \t"));
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         const target_check check =
-            word.empty() ? target_check::not_a_resistance : check_target_word(word.c_str(), ohms);
+            word.empty() ? target_check::not_a_resistance : check_target_word(word.c_str(), milliohms);
         if (check != target_check::ok) {
             std::string joined;
             for (const std::string& reference : resistors)
@@ -63,12 +63,12 @@ public:
             return;
         }
         read.resistors += static_cast<int>(resistors.size());
-        std::vector<std::string>& group = by_ohms_[ohms];
+        std::vector<std::string>& group = by_value_[milliohms];
         group.insert(group.end(), resistors.begin(), resistors.end());
     }
 
     void into(bom_read& read) {
-        for (auto& entry : by_ohms_) {
+        for (auto& entry : by_value_) {
             std::sort(entry.second.begin(), entry.second.end(), reference_before);
             std::string references;
             for (const std::string& reference : entry.second)
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    std::map<long, std::vector<std::string>> by_ohms_;
+    std::map<std::int64_t, std::vector<std::string>> by_value_;
     std::set<std::string> seen_; // a symbol of several units is one resistor
 };
 

@@ -2,12 +2,13 @@
 // CSV: references of the same value form one target, named by its references.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 struct bom_target {
     std::string references; // "R1,R4,R9", in the order of their numbers
-    long ohms;
+    std::int64_t milliohms;
 };
 
 struct bom_read {

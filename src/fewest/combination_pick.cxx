@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-lookup_order::lookup_order(const std::vector<std::int32_t>& values, allowed_connections allowed) {
+lookup_order::lookup_order(const std::vector<std::int64_t>& values, allowed_connections allowed) {
     if (values.empty() || values.size() > PARTS_MAX ||
         res_hold_parts(values.data(), static_cast<int>(values.size())) != 0 ||
         res_create_set(SERIES_PARTS) != 0)
@@ -16,7 +16,7 @@ lookup_order::lookup_order(const std::vector<std::int32_t>& values, allowed_conn
         const int count = res_create_current_combos(series);
         auto& table = series ? series_ : parallel_;
         for (int i = 0; i < count; i++)
-            table.emplace(std::make_pair(res_get_r1_tenths(i), res_get_r2_tenths(i)), i);
+            table.emplace(std::make_pair(res_get_r1(i), res_get_r2(i)), i);
         if (series)
             series_count_ = count;
     }
@@ -24,16 +24,16 @@ lookup_order::lookup_order(const std::vector<std::int32_t>& values, allowed_conn
 
 long lookup_order::rank(const combination_candidate& candidate) const {
     const auto& table = candidate.form == combination_form::parallel ? parallel_ : series_;
-    const auto found = table.find({candidate.r1_tenths, candidate.r2_tenths});
+    const auto found = table.find({candidate.r1, candidate.r2});
     if (found == table.end())
         return 0;
     return found->second + (candidate.form == combination_form::parallel ? series_count_ : 0);
 }
 
-bool pick_combination(long target_ohms, const std::vector<combination_candidate>& candidates,
-                      const std::vector<std::int32_t>& available, const lookup_order& order,
+bool pick_combination(milliohms target, const std::vector<combination_candidate>& candidates,
+                      const std::vector<std::int64_t>& available, const lookup_order& order,
                       combination_candidate& picked) {
-    const auto usable = [&](std::int32_t member) {
+    const auto usable = [&](std::int64_t member) {
         return member == 0 || std::binary_search(available.begin(), available.end(), member);
     };
     const auto better = [&](const combination_candidate& a, const combination_candidate& b) {
@@ -43,19 +43,19 @@ bool pick_combination(long target_ohms, const std::vector<combination_candidate>
             return a_single;
         const exact_value a_value = value_of(a);
         const exact_value b_value = value_of(b);
-        if (closer_to(target_ohms, a_value, b_value) || closer_to(target_ohms, b_value, a_value))
-            return closer_to(target_ohms, a_value, b_value);
+        if (closer_to(target, a_value, b_value) || closer_to(target, b_value, a_value))
+            return closer_to(target, a_value, b_value);
         // Equally close: below the target comes first in a table sorted by value.
-        const exact_value target = exact_member(target_ohms * MILLIOHMS_PER_OHM);
-        const bool a_below = compare(a_value, target) < 0;
-        const bool b_below = compare(b_value, target) < 0;
+        const exact_value target_value = exact_member(target);
+        const bool a_below = compare(a_value, target_value) < 0;
+        const bool b_below = compare(b_value, target_value) < 0;
         if (a_below != b_below)
             return a_below;
         return order.rank(a) < order.rank(b);
     };
     bool found = false;
     for (const combination_candidate& candidate : candidates) {
-        if (!usable(candidate.r1_tenths) || !usable(candidate.r2_tenths))
+        if (!usable(candidate.r1) || !usable(candidate.r2))
             continue;
         if (!found || better(candidate, picked))
             picked = candidate;

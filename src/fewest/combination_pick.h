@@ -12,19 +12,19 @@
 // before the parallel table's.
 class lookup_order {
 public:
-    // Builds the tables of values (ascending, distinct, tenths) with the combination engine. A set
+    // Builds the tables of values (ascending, distinct, milliohms) with the combination engine. A set
     // larger than the engine holds is ordered by value alone.
-    lookup_order(const std::vector<std::int32_t>& values, allowed_connections allowed);
+    lookup_order(const std::vector<std::int64_t>& values, allowed_connections allowed);
     long rank(const combination_candidate& candidate) const;
 
 private:
-    std::map<std::pair<std::int32_t, std::int32_t>, long> series_;
-    std::map<std::pair<std::int32_t, std::int32_t>, long> parallel_;
+    std::map<std::pair<std::int64_t, std::int64_t>, long> series_;
+    std::map<std::pair<std::int64_t, std::int64_t>, long> parallel_;
     long series_count_ = 0;
 };
 
 // A single before a pair, then the smallest |error|, then the lookup's order; among candidates whose
 // members are all in available (ascending). Returns false when none is.
-bool pick_combination(long target_ohms, const std::vector<combination_candidate>& candidates,
-                      const std::vector<std::int32_t>& available, const lookup_order& order,
+bool pick_combination(milliohms target, const std::vector<combination_candidate>& candidates,
+                      const std::vector<std::int64_t>& available, const lookup_order& order,
                       combination_candidate& picked);

@@ -180,7 +180,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
             text = one_line(target_refusal(argument, refused));
             return fewest_outcome::usage_error;
         }
-        request.target_ohms.push_back(target.ohms);
+        request.target_milliohms.push_back(target.milliohms);
     }
     request.tolerance_percent =
         request.parts ? PARTS_DEFAULT_TOLERANCE_PERCENT : default_tolerance_percent(request.series_code);

@@ -6,6 +6,7 @@
 #include "fewest_solver.h"
 #include "preferred_values.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct fewest_request {
     std::string have_path;
     int seconds = FEWEST_DEFAULT_SECONDS;
     bool csv = false;
-    std::vector<long> target_ohms; // from the command line
+    std::vector<std::int64_t> target_milliohms; // from the command line
     bool import = false;
     std::string import_path; // "-": standard input
     bool bom = false;

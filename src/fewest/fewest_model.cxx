@@ -38,24 +38,24 @@ std::vector<target_option> undominated(std::vector<target_option> options) {
 } // namespace
 
 covering_model build_covering_model(const std::vector<std::vector<combination_candidate>>& candidates,
-                                    const std::vector<std::int32_t>& held_tenths) {
+                                    const std::vector<std::int64_t>& held_milliohms) {
     covering_model model;
-    const auto held = [&](std::int32_t tenths) {
-        return std::binary_search(held_tenths.begin(), held_tenths.end(), tenths);
+    const auto held = [&](std::int64_t milliohms) {
+        return std::binary_search(held_milliohms.begin(), held_milliohms.end(), milliohms);
     };
     // Value numbers ascend with the values, so that the solver can walk them in order.
     for (const auto& options : candidates)
         for (const combination_candidate& candidate : options)
-            for (std::int32_t member : {candidate.r1_tenths, candidate.r2_tenths})
+            for (std::int64_t member : {candidate.r1, candidate.r2})
                 if (member != 0 && !held(member))
-                    model.value_tenths.push_back(member);
-    std::sort(model.value_tenths.begin(), model.value_tenths.end());
-    model.value_tenths.erase(std::unique(model.value_tenths.begin(), model.value_tenths.end()),
-                             model.value_tenths.end());
-    const auto value_number = [&](std::int32_t tenths) {
+                    model.value_milliohms.push_back(member);
+    std::sort(model.value_milliohms.begin(), model.value_milliohms.end());
+    model.value_milliohms.erase(std::unique(model.value_milliohms.begin(), model.value_milliohms.end()),
+                                model.value_milliohms.end());
+    const auto value_number = [&](std::int64_t milliohms) {
         return static_cast<int>(
-            std::lower_bound(model.value_tenths.begin(), model.value_tenths.end(), tenths) -
-            model.value_tenths.begin());
+            std::lower_bound(model.value_milliohms.begin(), model.value_milliohms.end(), milliohms) -
+            model.value_milliohms.begin());
     };
 
     std::vector<model_target> targets;
@@ -63,7 +63,7 @@ covering_model build_covering_model(const std::vector<std::vector<combination_ca
         std::vector<target_option> options;
         for (const combination_candidate& candidate : candidates[t]) {
             target_option option{{}, candidate.form == combination_form::single ? 1 : 2};
-            for (std::int32_t member : {candidate.r1_tenths, candidate.r2_tenths})
+            for (std::int64_t member : {candidate.r1, candidate.r2})
                 if (member != 0 && !held(member))
                     option.needs.push_back(value_number(member));
             std::sort(option.needs.begin(), option.needs.end());
@@ -77,7 +77,7 @@ covering_model build_covering_model(const std::vector<std::vector<combination_ca
         targets.push_back({static_cast<int>(t), options});
     }
 
-    std::vector<int> parent(model.value_tenths.size());
+    std::vector<int> parent(model.value_milliohms.size());
     std::iota(parent.begin(), parent.end(), 0);
     for (const model_target& target : targets) {
         int first = -1;
@@ -97,7 +97,7 @@ covering_model build_covering_model(const std::vector<std::vector<combination_ca
                 any_value = option.needs[0];
         by_root[find_root(parent, any_value)].targets.push_back(target);
     }
-    for (std::size_t v = 0; v < model.value_tenths.size(); v++) {
+    for (std::size_t v = 0; v < model.value_milliohms.size(); v++) {
         const auto group = by_root.find(find_root(parent, static_cast<int>(v)));
         if (group != by_root.end())
             group->second.values.push_back(static_cast<int>(v));

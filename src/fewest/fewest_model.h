@@ -27,16 +27,16 @@ struct target_group {
     std::vector<model_target> targets;
 };
 
-// The values to choose from (not held, in tenths, ascending: value numbers follow their order), and
+// The values to choose from (not held, in milliohms, ascending: value numbers follow their order), and
 // the groups. Targets that a held value alone meets, or that nothing meets, are in no group.
 struct covering_model {
-    std::vector<std::int32_t> value_tenths;
+    std::vector<std::int64_t> value_milliohms;
     std::vector<target_group> groups;
 };
 
 // candidates[t] are target t's singles and pairs of the set and held values together.
 covering_model build_covering_model(const std::vector<std::vector<combination_candidate>>& candidates,
-                                    const std::vector<std::int32_t>& held_tenths);
+                                    const std::vector<std::int64_t>& held_milliohms);
 
 // Whether target is met by the chosen values (chosen[v] for value number v) and the held ones,
 // and with how few resistors; 0 when not met.

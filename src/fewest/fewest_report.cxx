@@ -39,9 +39,9 @@ const char* connections_name(allowed_connections allowed) {
     return allowed.series ? "series" : "parallel";
 }
 
-std::string member_text(std::int32_t tenths) {
+std::string member_text(std::int64_t milliohms) {
     char text[MEMBER_TEXT_SIZE];
-    format_member(text, tenths * MILLIOHMS_PER_TENTH);
+    format_member(text, milliohms);
     return text;
 }
 
@@ -56,27 +56,27 @@ shown_numbers numbers_of(const fewest_report_target& target, int combined_width,
     const exact_value value = value_of(target.shown);
     char combined[EXACT_TEXT_MAX + COMBINED_WIDTH + 1];
     char error[EXACT_TEXT_MAX + ERROR_WIDTH + 1];
-    *put_combined_ohms(combined, value, combined_width) = '\0';
-    *put_error_percent(error, value, static_cast<int>(target.target_ohms), error_width) = '\0';
+    *put_combined_ohms(combined, value, combined_decimals(target.target), combined_width) = '\0';
+    *put_error_percent(error, value, target.target, error_width) = '\0';
     return {combined, error};
 }
 
-std::string values_line(const char* title, const std::vector<std::int32_t>& tenths) {
-    std::string line = title + std::to_string(tenths.size());
-    for (std::size_t i = 0; i < tenths.size(); i++)
-        line += (i == 0 ? "  " : " ") + member_text(tenths[i]);
+std::string values_line(const char* title, const std::vector<std::int64_t>& milliohms) {
+    std::string line = title + std::to_string(milliohms.size());
+    for (std::size_t i = 0; i < milliohms.size(); i++)
+        line += (i == 0 ? "  " : " ") + member_text(milliohms[i]);
     return line;
 }
 
 // The held values that the shown lines use: those that are not chosen.
-std::vector<std::int32_t> held_used(const fewest_report& report) {
-    std::vector<std::int32_t> used;
+std::vector<std::int64_t> held_used(const fewest_report& report) {
+    std::vector<std::int64_t> used;
     for (const fewest_report_target& target : report.targets) {
         if (!target.reachable)
             continue;
-        for (std::int32_t member : {target.shown.r1_tenths, target.shown.r2_tenths})
+        for (std::int64_t member : {target.shown.r1, target.shown.r2})
             if (member != 0 &&
-                !std::binary_search(report.chosen_tenths.begin(), report.chosen_tenths.end(), member))
+                !std::binary_search(report.chosen_milliohms.begin(), report.chosen_milliohms.end(), member))
                 used.push_back(member);
     }
     std::sort(used.begin(), used.end());
@@ -127,7 +127,7 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
                     shown_tolerance(report.tolerance_percent, TOLERANCE_WIDTH) + "%  " +
                     connections_name(report.allowed) + "  " + std::to_string(count) +
                     (count == 1 ? " target" : " targets"));
-    lines.push_back(values_line("Values: ", report.chosen_tenths));
+    lines.push_back(values_line("Values: ", report.chosen_milliohms));
     if (report.held_given)
         lines.push_back(values_line("Held: ", held_used(report)));
     lines.push_back(third_line(report));
@@ -135,7 +135,9 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
     for (const fewest_report_target& target : report.targets)
         label_width = std::max(label_width, characters_in(shown_label(target.label)));
     for (const fewest_report_target& target : report.targets) {
-        const std::string ohms = std::to_string(target.target_ohms);
+        char target_text[MEMBER_TEXT_SIZE];
+        format_member(target_text, target.target);
+        const std::string ohms = target_text;
         std::string label = shown_label(target.label);
         label.append(label_width - characters_in(label), ' ');
         if (!target.reachable) {
@@ -144,8 +146,8 @@ std::vector<std::string> fewest_report_lines(const fewest_report& report) {
             const shown_numbers numbers = numbers_of(target, COMBINED_WIDTH, ERROR_WIDTH);
             const bool pair = target.shown.form != combination_form::single;
             std::snprintf(line, sizeof line, TARGET_LINE, ohms.c_str(), form_name(target.shown.form),
-                          member_text(target.shown.r1_tenths).c_str(),
-                          pair ? member_text(target.shown.r2_tenths).c_str() : "", numbers.combined.c_str(),
+                          member_text(target.shown.r1).c_str(),
+                          pair ? member_text(target.shown.r2).c_str() : "", numbers.combined.c_str(),
                           numbers.error.c_str());
         }
         lines.push_back(label + line);
@@ -158,16 +160,17 @@ std::vector<std::string> fewest_csv_rows(const fewest_report& report) {
     for (const fewest_report_target& target : report.targets) {
         std::string row;
         append_csv_field(row, target.label);
-        row += "," + std::to_string(target.target_ohms) + ",";
+        char target_text[MEMBER_TEXT_SIZE];
+        format_member(target_text, target.target);
+        row += "," + std::string(target_text) + ",";
         if (!target.reachable) {
             rows.push_back(row + "unreachable,,,,");
             continue;
         }
         const shown_numbers numbers = numbers_of(target, 0, 0);
         const bool pair = target.shown.form != combination_form::single;
-        row += std::string(form_name(target.shown.form)) + "," + member_text(target.shown.r1_tenths) + "," +
-               (pair ? member_text(target.shown.r2_tenths) : "") + "," + numbers.combined + "," +
-               numbers.error;
+        row += std::string(form_name(target.shown.form)) + "," + member_text(target.shown.r1) + "," +
+               (pair ? member_text(target.shown.r2) : "") + "," + numbers.combined + "," + numbers.error;
         rows.push_back(row);
     }
     return rows;

@@ -10,7 +10,7 @@
 
 struct fewest_report_target {
     std::string label; // a file's label word, or a board's references
-    long target_ohms;
+    milliohms target;
     bool reachable;
     combination_candidate shown; // when reachable
 };
@@ -19,8 +19,8 @@ struct fewest_report {
     std::string set_name; // "E24", "E24+E96", a parts file's name
     typed_decimal tolerance_percent;
     allowed_connections allowed;
-    std::vector<std::int32_t> chosen_tenths; // ascending
-    bool held_given;                         // whether held values were given at all
+    std::vector<std::int64_t> chosen_milliohms; // ascending
+    bool held_given;                            // whether held values were given at all
     bool proven;
     int seconds;      // the time limit
     int values_bound; // at least this many values are needed

@@ -38,9 +38,9 @@ std::string set_name_of(const fewest_request& request) {
     return request.span == DEFAULT_SPAN ? name : name + " " + span_text(request.span);
 }
 
-bool read_values(const std::string& path, std::vector<std::int32_t>& tenths) {
+bool read_values(const std::string& path, std::vector<std::int64_t>& milliohms) {
     std::string error;
-    if (read_parts_file(path.c_str(), tenths, error))
+    if (read_parts_file(path.c_str(), milliohms, error))
         return true;
     file_failure(error);
     return false;
@@ -57,7 +57,7 @@ bool read_board(const fewest_request& request, target_list& list) {
     for (const std::string& line : bom_summary_lines(read))
         std::fprintf(stderr, "%s\n", line.c_str());
     for (const bom_target& target : read.targets)
-        list.targets.push_back({target.references, target.ohms, false, {}});
+        list.targets.push_back({target.references, target.milliohms, false, {}});
     return true;
 }
 
@@ -65,8 +65,8 @@ bool read_targets(const fewest_request& request, target_list& list) {
     if (request.bom)
         return read_board(request, list);
     if (!request.import) {
-        for (long ohms : request.target_ohms)
-            list.targets.push_back({"", ohms, false, {}});
+        for (std::int64_t milliohms : request.target_milliohms)
+            list.targets.push_back({"", milliohms, false, {}});
         return true;
     }
     const bool from_standard_input = request.import_path == "-";
@@ -123,16 +123,16 @@ private:
 int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_point started) {
     fewest_problem problem{{}, {}, request.allowed, {}, request.value_cost};
     if (request.parts) {
-        if (!read_values(request.parts_path, problem.set_tenths))
+        if (!read_values(request.parts_path, problem.set_milliohms))
             return 1;
     } else {
         held_set set;
         std::string error;
         if (!hold_eseries(set, request.series_code, request.span, &error))
             return file_failure(error);
-        problem.set_tenths = set.members;
+        problem.set_milliohms = set.members;
     }
-    if (request.have && !read_values(request.have_path, problem.held_tenths))
+    if (request.have && !read_values(request.have_path, problem.held_milliohms))
         return 1;
     target_list list;
     if (!read_targets(request, list))

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <iterator>
 
-std::vector<std::int32_t> values_of_set_and_held(const fewest_problem& problem) {
-    std::vector<std::int32_t> values;
-    std::set_union(problem.set_tenths.begin(), problem.set_tenths.end(), problem.held_tenths.begin(),
-                   problem.held_tenths.end(), std::back_inserter(values));
+std::vector<std::int64_t> values_of_set_and_held(const fewest_problem& problem) {
+    std::vector<std::int64_t> values;
+    std::set_union(problem.set_milliohms.begin(), problem.set_milliohms.end(), problem.held_milliohms.begin(),
+                   problem.held_milliohms.end(), std::back_inserter(values));
     return values;
 }
 
@@ -34,12 +34,12 @@ fewest_answer find_fewest_values(const fewest_problem& problem, double seconds, 
     const clock::time_point deadline =
         clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
     fewest_answer answer{{}, {}, true, 0, 0, 0};
-    const std::vector<std::int32_t> values = values_of_set_and_held(problem);
+    const std::vector<std::int64_t> values = values_of_set_and_held(problem);
     for (const fewest_target& target : problem.targets)
         answer.candidates.push_back(
-            candidates_within(target.ohms, target.tolerance_percent, values, problem.allowed));
+            candidates_within(target.target, target.tolerance_percent, values, problem.allowed));
 
-    covering_model model = build_covering_model(answer.candidates, problem.held_tenths);
+    covering_model model = build_covering_model(answer.candidates, problem.held_milliohms);
     // Small groups first: they end quickly and leave their time to the large ones.
     std::stable_sort(
         model.groups.begin(), model.groups.end(),
@@ -57,7 +57,7 @@ fewest_answer find_fewest_values(const fewest_problem& problem, double seconds, 
         if (!in_group[t])
             resistors += resistors_outside(answer.candidates[t]);
 
-    std::vector<char> chosen(model.value_tenths.size(), 0);
+    std::vector<char> chosen(model.value_milliohms.size(), 0);
     std::vector<group_answer> solved;
     for (const target_group& group : model.groups)
         choose_greedily(group, chosen);
@@ -97,10 +97,10 @@ fewest_answer find_fewest_values(const fewest_problem& problem, double seconds, 
     }
     for (std::size_t v = 0; v < chosen.size(); v++)
         if (chosen[v])
-            answer.chosen_tenths.push_back(model.value_tenths[v]);
+            answer.chosen_milliohms.push_back(model.value_milliohms[v]);
     answer.values_bound = static_cast<int>(values_bound);
     if (problem.value_cost > 0) {
-        answer.cost = problem.value_cost * static_cast<long>(answer.chosen_tenths.size()) + resistors;
+        answer.cost = problem.value_cost * static_cast<long>(answer.chosen_milliohms.size()) + resistors;
         answer.cost_bound = resistors;
         for (std::size_t g = 0; g < solved.size(); g++)
             answer.cost_bound += solved[g].cost_bound - solved[g].pairs;

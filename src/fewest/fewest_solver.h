@@ -12,13 +12,13 @@ const int FEWEST_DEFAULT_SECONDS = 10;
 const int FEWEST_SECONDS_MAX = 86400;
 
 struct fewest_target {
-    long ohms;
+    milliohms target;
     typed_decimal tolerance_percent;
 };
 
 struct fewest_problem {
-    std::vector<std::int32_t> set_tenths;  // ascending, distinct
-    std::vector<std::int32_t> held_tenths; // ascending, distinct: cost nothing
+    std::vector<std::int64_t> set_milliohms;  // ascending, distinct
+    std::vector<std::int64_t> held_milliohms; // ascending, distinct: cost nothing
     allowed_connections allowed;
     std::vector<fewest_target> targets;
     // 0: fewest values, then fewest resistors. N from 1 on: the least N * values + resistors.
@@ -39,15 +39,15 @@ struct fewest_watch {
 struct fewest_answer {
     // Each target's singles and pairs of the set and held values together; empty: unreachable.
     std::vector<std::vector<combination_candidate>> candidates;
-    std::vector<std::int32_t> chosen_tenths; // ascending, none of them held
-    bool proven;                             // the least cost
-    int values_bound;                        // at least this many values are needed
-    long cost;                               // value_cost * values + resistors, with a value cost
-    long cost_bound;                         // no answer costs less
+    std::vector<std::int64_t> chosen_milliohms; // ascending, none of them held
+    bool proven;                                // the least cost
+    int values_bound;                           // at least this many values are needed
+    long cost;                                  // value_cost * values + resistors, with a value cost
+    long cost_bound;                            // no answer costs less
 };
 
 // The set's and held values together, ascending, each once.
-std::vector<std::int32_t> values_of_set_and_held(const fewest_problem& problem);
+std::vector<std::int64_t> values_of_set_and_held(const fewest_problem& problem);
 
 // Spends at most about seconds in the solver, and always ends with a valid answer.
 fewest_answer find_fewest_values(const fewest_problem& problem, double seconds,

@@ -52,9 +52,9 @@ int read_target_list(std::FILE* file, target_list& list) {
     import_summary& summary = list.summary;
     summary = import_summary();
     return read_lines(file, [&](const std::string& line, std::size_t number) {
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         std::string label;
-        switch (scan_import_line(line, ohms, label)) {
+        switch (scan_import_line(line, milliohms, label)) {
         case import_line::target: {
             typed_decimal own = {};
             const std::vector<std::string> words = words_of(line);
@@ -66,7 +66,7 @@ int read_target_list(std::FILE* file, target_list& list) {
                 break;
             }
             summary.targets++;
-            list.targets.push_back({label, ohms, own_tolerance, own});
+            list.targets.push_back({label, milliohms, own_tolerance, own});
             break;
         }
         case import_line::skipped:

@@ -11,7 +11,7 @@
 
 struct listed_target {
     std::string label;
-    long ohms;
+    std::int64_t milliohms;
     bool own_tolerance;                  // whether the line gave a tolerance of its own
     typed_decimal own_tolerance_percent; // when it did
 };

@@ -74,6 +74,6 @@ void button_go(Fl_Widget*) {
         central_log->add_line(error.c_str());
         return;
     }
-    r.targets.push_back({target.ohms, target.label});
+    r.targets.push_back({target.milliohms, target.label});
     run_in_log(r, say_if_stopped);
 }

@@ -12,14 +12,14 @@
 #include <vector>
 
 bool select_parts_file(const char* path) {
-    std::vector<std::int32_t> tenths;
+    std::vector<std::int64_t> milliohms;
     std::string error;
-    const bool read = path && read_parts_file(path, tenths, error);
+    const bool read = path && read_parts_file(path, milliohms, error);
     if (path && !read) {
         central_log->add_line("File error.");
         central_log->add_line(error.c_str());
     }
-    if (!read || !select_parts(tenths, path)) {
+    if (!read || !select_parts(milliohms, path)) {
         show_set_in_force();
         return false;
     }

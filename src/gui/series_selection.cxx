@@ -72,8 +72,8 @@ void select_eseries(int code) {
 
 bool select_eseries_over(int code, value_span span) { return select_set(code, "", span); }
 
-bool select_parts(const std::vector<std::int32_t>& tenths, const char* path) {
-    if (res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) != 0)
+bool select_parts(const std::vector<std::int64_t>& milliohms, const char* path) {
+    if (res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) != 0)
         return false;
     select_set(SERIES_PARTS, file_name_of(path), span_in_force());
     return true;

@@ -17,10 +17,10 @@ void select_eseries(int code);
 // refusal logged and the set in force kept, when it does not build that series over that span.
 bool select_eseries_over(int code, value_span span);
 
-// Holds parts read from the file at path (ascending, distinct tenths of an ohm) and selects them as
+// Holds parts read from the file at path (ascending, distinct, in milliohms) and selects them as
 // the set, named by the file's name without its folder. Returns false, with nothing changed, when
 // the engine refuses them.
-bool select_parts(const std::vector<std::int32_t>& tenths, const char* path);
+bool select_parts(const std::vector<std::int64_t>& milliohms, const char* path);
 
 // Rebuilds the table for the connection now shown, from the set in force.
 void change_mode();

@@ -1,12 +1,13 @@
 #include "network_guard.h"
 
 #include "network_count.h"
+#include "result_line.h"
 
 #include <algorithm>
 
 bool networks_counted_first(int limit) { return !(limit > 0 && limit <= NETWORKS_LISTED_MAX); }
 
-bool networks_listed_fit(const std::vector<std::int32_t>& members, int resistors, const lookup_query& query,
+bool networks_listed_fit(const std::vector<std::int64_t>& members, int resistors, const lookup_query& query,
                          int limit, std::string* error, search_progress* progress) {
     if (!networks_counted_first(limit))
         return true;
@@ -17,8 +18,10 @@ bool networks_listed_fit(const std::vector<std::int32_t>& members, int resistors
     const std::int64_t listed = limit == 0 ? within : std::min<std::int64_t>(within, limit);
     if (listed <= NETWORKS_LISTED_MAX)
         return true;
+    char target_text[MEMBER_TEXT_SIZE];
+    format_member(target_text, query.target);
     if (error)
-        *error = "target " + std::to_string(query.target) + ": " + std::to_string(within) +
+        *error = "target " + std::string(target_text) + ": " + std::to_string(within) +
                  " networks lie within tolerance; a report lists at most " +
                  std::to_string(NETWORKS_LISTED_MAX);
     return false;

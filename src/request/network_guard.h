@@ -19,5 +19,5 @@ bool networks_counted_first(int limit);
 // limit networks (0: all), fits; if not, error says how many lie within tolerance
 // ("target 1000: 53640583 networks lie within tolerance; a report lists at most 1000000"). A watcher,
 // if given, hears how far the count has come; a count it stopped is taken to fit.
-bool networks_listed_fit(const std::vector<std::int32_t>& members, int resistors, const lookup_query& query,
+bool networks_listed_fit(const std::vector<std::int64_t>& members, int resistors, const lookup_query& query,
                          int limit, std::string* error, search_progress* progress = nullptr);

@@ -55,9 +55,9 @@ std::string target_refusal(const std::string& text, const text_refusal& refused)
         return "target '" + text + "' is empty";
     if (refused.rule == target_rule(target_check::not_a_resistance))
         return "target '" + word + "' is not a resistance (write it as 4700, 4k7, 4.7k or 2M2)";
-    if (refused.rule == target_rule(target_check::not_whole_ohms))
-        return "target '" + word + "' is not a whole number of ohms";
+    if (refused.rule == target_rule(target_check::finer_than_a_milliohm))
+        return "target '" + word + "' is finer than a milliohm";
     if (refused.rule == target_rule(target_check::out_of_range))
-        return "target '" + word + "' is outside 1 to 10999999 ohms";
+        return "target '" + word + "' is outside 0.001 to 100000000 ohms";
     return "target '" + word + "' " + as_broken(refused.rule);
 }

@@ -8,6 +8,7 @@
 #include "exact_decimal.h"
 #include "preferred_values.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,9 @@ enum class output_format { text, csv };
 // simplest networks of one to four.
 enum class resistor_count { best = BEST_RESISTOR_COUNT, two = 2, three = 3, four = 4 };
 
-// A target in whole ohms, with the label typed after it ("" for none).
+// A target to the milliohm, with the label typed after it ("" for none).
 struct request_target {
-    long ohms;
+    std::int64_t milliohms;
     std::string label;
 };
 

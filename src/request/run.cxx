@@ -8,6 +8,7 @@
 #include "network_guard.h"
 #include "network_report.h"
 #include "progress_checks.h"
+#include "result_line.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -132,7 +133,7 @@ const char* csv_header(const request& r) {
     return CSV_HEADER;
 }
 
-typedef void (*network_writer)(const std::int32_t* tenths, int count, const lookup_query& query, int limit,
+typedef void (*network_writer)(const std::int64_t* milliohms, int count, const lookup_query& query, int limit,
                                line_sink sink, void* context, search_progress* progress);
 
 // The count before a report that might list too many takes the first half of the lookup's progress.
@@ -140,11 +141,11 @@ const double GUARD_SHARE = 0.5;
 
 // Writes one target's report; false once a report was refused or the watch asked to stop (nothing
 // more is looked up).
-bool look_up(lookup_run& run, long target_ohms, const char* label) {
+bool look_up(lookup_run& run, std::int64_t target, const char* label) {
     const request& r = run.r;
     if (run.watched && !run.watched->ask(0))
         return false;
-    const lookup_query query(static_cast<int>(target_ohms), label, r.tolerance_percent, r.voltage, r.series);
+    const lookup_query query(target, label, r.tolerance_percent, r.voltage, r.series);
     const bool csv = r.format == output_format::csv;
     if (r.resistors == resistor_count::two) {
         use_pair_table(run.set, r.series);
@@ -180,22 +181,22 @@ bool look_up(lookup_run& run, long target_ohms, const char* label) {
 }
 
 // One target's report, counted once it is whole.
-bool look_up_counted(lookup_run& run, long target_ohms, const char* label) {
-    if (!look_up(run, target_ohms, label))
+bool look_up_counted(lookup_run& run, std::int64_t target, const char* label) {
+    if (!look_up(run, target, label))
         return false;
     if (run.watched)
         run.watched->now.targets_done++;
     return true;
 }
 
-void look_up_imported(long ohms, const char* label, void* context) {
+void look_up_imported(std::int64_t milliohms, const char* label, void* context) {
     lookup_run& run = *static_cast<lookup_run*>(context);
     if (!run.refused.empty())
         return;
     // Writing may touch errno (the C library probes whether standard output is a terminal); a
     // failed read of the import file must still find its own reason there.
     const int read_errno = errno;
-    look_up_counted(run, ohms, label);
+    look_up_counted(run, milliohms, label);
     errno = read_errno;
 }
 
@@ -265,6 +266,13 @@ bool import_targets(lookup_run& run, run_result* result, std::string* error) {
     return true;
 }
 
+// The target as a report's header writes it.
+std::string target_as_written(milliohms target) {
+    char text[MEMBER_TEXT_SIZE];
+    format_member(text, target);
+    return text;
+}
+
 } // namespace
 
 bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error,
@@ -303,10 +311,10 @@ bool run(const request& r, held_set& set, report_sink& sink, run_result* result,
     if (r.import)
         return import_targets(lookups, result, error);
     for (const request_target& target : r.targets)
-        if (!look_up_counted(lookups, target.ohms, target.label.c_str())) {
+        if (!look_up_counted(lookups, target.milliohms, target.label.c_str())) {
             if (stopped(lookups))
                 return failed(result, run_failure::stopped, error,
-                              "Stopped: no report for " + std::to_string(target.ohms) + ".");
+                              "Stopped: no report for " + target_as_written(target.milliohms) + ".");
             return failed(result, run_failure::networks_listed, error, lookups.refused);
         }
     return true;

@@ -6,8 +6,8 @@
 
 namespace {
 
-bool built(held_set& set, const std::string& source, int code, std::string* error) {
-    if (res_create_set(code) != 0) {
+bool built(held_set& set, const std::string& source, int code, value_span span, std::string* error) {
+    if (res_create_set(code, span) != 0) {
         if (error)
             *error = source + ": not a set this program builds";
         return false;
@@ -22,40 +22,35 @@ bool built(held_set& set, const std::string& source, int code, std::string* erro
 
 bool hold_eseries(held_set& set, int code, value_span span, std::string* error) {
     const std::string name = series_name(code);
-    if (span != DEFAULT_SPAN) {
-        if (error)
-            *error = name + ": only the decades from 10 ohms to 1M are built";
-        return false;
-    }
     // The same series over other decades is another set.
     const std::string source = span == DEFAULT_SPAN ? name : name + " " + span_text(span);
-    return (!name.empty() && set.source == source) || built(set, source, code, error);
+    return (!name.empty() && set.source == source) || built(set, source, code, span, error);
 }
 
-bool hold_parts(held_set& set, const std::vector<std::int32_t>& tenths, const std::string& source,
+bool hold_parts(held_set& set, const std::vector<std::int64_t>& milliohms, const std::string& source,
                 std::string* error) {
     const std::string key = "parts\n" + source;
-    if (set.source == key && set.members == tenths)
+    if (set.source == key && set.members == milliohms)
         return true;
-    if (res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) != 0) {
+    if (res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) != 0) {
         if (error)
             *error = source + ": not a set of parts this program holds";
         return false;
     }
-    return built(set, key, SERIES_PARTS, error);
+    return built(set, key, SERIES_PARTS, DEFAULT_SPAN, error);
 }
 
 bool hold_request_set(const request& r, held_set& set, std::string* error) {
     if (!r.parts)
         return hold_eseries(set, r.eseries_code, r.span, error);
-    std::vector<std::int32_t> tenths;
+    std::vector<std::int64_t> milliohms;
     std::string refused;
-    if (!read_parts_file(r.parts_path.c_str(), tenths, refused)) {
+    if (!read_parts_file(r.parts_path.c_str(), milliohms, refused)) {
         if (error)
             *error = refused;
         return false;
     }
-    return hold_parts(set, tenths, r.parts_path, error);
+    return hold_parts(set, milliohms, r.parts_path, error);
 }
 
 held_set set_in_force() { return {"in force", res_set_members(), res_current_mode()}; }

@@ -11,8 +11,8 @@
 struct held_set {
     // What the set was built from ("" for none yet).
     std::string source;
-    // The members ascending, in tenths of an ohm.
-    std::vector<std::int32_t> members;
+    // The members ascending, in milliohms.
+    std::vector<std::int64_t> members;
     // The connection of the pair table built for this set: 1 series, 0 parallel, -1 none.
     int table_connection = -1;
 };
@@ -20,9 +20,9 @@ struct held_set {
 // Makes an E-series over a span of decades the held set.
 bool hold_eseries(held_set& set, int code, value_span span, std::string* error);
 
-// Makes parts on hand (ascending, distinct, in tenths of an ohm) the held set; source names what
-// they were read from.
-bool hold_parts(held_set& set, const std::vector<std::int32_t>& tenths, const std::string& source,
+// Makes parts on hand (ascending, distinct, in milliohms) the held set; source names what they were
+// read from.
+bool hold_parts(held_set& set, const std::vector<std::int64_t>& milliohms, const std::string& source,
                 std::string* error);
 
 // Makes the request's set the held set: its E-series, or the values of its parts file, refused

@@ -60,11 +60,11 @@ bool use_page_set(request& r) {
         std::string error;
         return hold_eseries(page_set, r.eseries_code, r.span, &error) || refuse(error);
     }
-    std::vector<std::int32_t> tenths;
+    std::vector<std::int64_t> milliohms;
     std::string error;
-    if (!read_parts_text("parts", parts->data(), parts->size(), tenths, error))
+    if (!read_parts_text("parts", parts->data(), parts->size(), milliohms, error))
         return refuse(error);
-    return hold_parts(page_set, tenths, "parts", &error) || refuse(error);
+    return hold_parts(page_set, milliohms, "parts", &error) || refuse(error);
 }
 
 class text_sink : public report_sink {
@@ -188,12 +188,12 @@ bool run_lookup() {
     request r;
     if (!read_lookup_settings(r))
         return false;
-    r.targets.push_back({typed.ohms, typed.label});
+    r.targets.push_back({typed.milliohms, typed.label});
     return run_both(r);
 }
 
-void take_listed_target(long ohms, const char* label, void* targets) {
-    static_cast<std::vector<request_target>*>(targets)->push_back({ohms, label});
+void take_listed_target(std::int64_t milliohms, const char* label, void* targets) {
+    static_cast<std::vector<request_target>*>(targets)->push_back({milliohms, label});
 }
 
 std::string list_summary;

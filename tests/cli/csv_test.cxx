@@ -157,9 +157,9 @@ TEST(CsvRows, FieldsShowTheToleranceAsTypedAndEveryDigitExactly) {
 }
 
 TEST(CsvRows, NetworkRowsKeepTheirMembersDecimals) {
-    const std::vector<std::int32_t> tenths = {102, 174, 1000};
+    const std::vector<std::int64_t> members = {10200, 17400, 100000};
     std::vector<std::string> rows;
-    write_network_csv(tenths.data(), 3, query_from_text("128 R17", 1, 3.3, true), DEFAULT_RESULT_LIMIT,
+    write_network_csv(members.data(), 3, query_from_text("128 R17", 1, 3.3, true), DEFAULT_RESULT_LIMIT,
                       collect, &rows);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], "series,R17,128,1.00,3.30,R1+R2+R3,100,17.4,10.2,127.6,-0.31,66.88,11.64,6.82");

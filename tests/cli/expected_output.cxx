@@ -24,13 +24,12 @@ void append_line(const char* line, void* context) {
 
 struct report_context {
     const lookup_settings& settings;
-    std::vector<std::int32_t> members;
+    std::vector<std::int64_t> members;
     std::string text;
 };
 
-void append_report(const char* target_text, report_context& report) {
+void append_report(const lookup_query& query, report_context& report) {
     const lookup_settings& s = report.settings;
-    const lookup_query query = query_from_text(target_text, s.tolerance, s.voltage, s.series);
     if (s.resistors == 3)
         write_network_report(report.members.data(), static_cast<int>(report.members.size()), query, s.limit,
                              append_line, &report.text);
@@ -41,20 +40,37 @@ void append_report(const char* target_text, report_context& report) {
         write_lookup_report(query, append_line, &report.text);
 }
 
-void append_imported_report(long ohms, const char* label, void* context) {
-    append_report(target_text_of(ohms, label).c_str(), *static_cast<report_context*>(context));
+// A target text as the program reads it where it is a target; any other text as the table's
+// cases give it, its leading integer and the word after it.
+void append_report(const char* target_text, report_context& report) {
+    const lookup_settings& s = report.settings;
+    typed_target target;
+    if (read_target_text(target_text, LABEL_MAX, &target, nullptr))
+        append_report(lookup_query(target.milliohms, target.label, written_decimal(s.tolerance),
+                                   written_decimal(s.voltage), s.series),
+                      report);
+    else
+        append_report(query_from_text(target_text, s.tolerance, s.voltage, s.series), report);
+}
+
+void append_imported_report(std::int64_t milliohms, const char* label, void* context) {
+    report_context& report = *static_cast<report_context*>(context);
+    const lookup_settings& s = report.settings;
+    append_report(
+        lookup_query(milliohms, label, written_decimal(s.tolerance), written_decimal(s.voltage), s.series),
+        report);
 }
 
 // Makes the series, or the parts file's values, the set in force; returns its members.
-std::vector<std::int32_t> use_set(int series_code, const std::string& parts_file) {
+std::vector<std::int64_t> use_set(int series_code, const std::string& parts_file) {
     if (parts_file.empty()) {
         res_create_set(series_code);
     } else {
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> milliohms;
         std::string error;
-        if (!read_parts_file(parts_file.c_str(), tenths, error))
+        if (!read_parts_file(parts_file.c_str(), milliohms, error))
             return {};
-        res_hold_parts(tenths.data(), static_cast<int>(tenths.size()));
+        res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size()));
         res_create_set(SERIES_PARTS);
     }
     return res_set_members();
@@ -90,7 +106,7 @@ std::string expected_import_text(const lookup_settings& settings, const std::str
 
 std::string expected_divider(const divider_query& query, int series_code, const std::string& parts_file,
                              int limit, divider_output output) {
-    const std::vector<std::int32_t> members = use_set(series_code, parts_file);
+    const std::vector<std::int64_t> members = use_set(series_code, parts_file);
     const int count = static_cast<int>(members.size());
     std::string text;
     if (output == divider_output::csv) {

@@ -81,11 +81,13 @@ TEST(CliImport, ReportsOnStandardOutputAndWhatWasSkippedOnStandardError) {
         const char* err;
     } cases[] = {
         {"import_every_kind.txt",
-         {"4700 R19", "2200 R21", "1000 R1", "1200 ", "470 R5", "1000000 "},
-         "Import: 6 targets, 8 lines skipped: 4, 5, 6, 9, 10, 11, 12, 13\n"},
+         {"4700 R19", "2200 R21", "0.5 half", "0.2 1000", "1000 R1", "1200 ", "4.7 ", "20000000 ", "1200.17 ",
+          "470 R5", "1000000 "},
+         "Import: 11 targets, 3 lines skipped: 6, 9, 10\n"},
         {"import_number_forms.txt",
-         {"4700 ", "1000 ", "10999999 ", "100 ABCDEFGHIJ", "220 R3", "500 x"},
-         "Import: 6 targets, 11 lines skipped: 3, 5, 6, 7, 8, 10, 13, 14, 15, 16, ...\n"},
+         {"4700 ", "1000 ", "0.5 ", "10999999 ", "11000000 ", "10999999.9 ", "100 ABCDEFGHIJ", "0.17 1200",
+          "220 R3", "500 x", "1200.7 R9"},
+         "Import: 11 targets, 6 lines skipped: 7, 8, 14, 15, 16, 17\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

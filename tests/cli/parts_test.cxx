@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         refused_case{"NotAResistance", FIXTURES + "/parts_not_a_resistance.txt",
                      FIXTURES + "/parts_not_a_resistance.txt:12: not a resistance: 4k7x"},
-        refused_case{"FinerThanATenth", FIXTURES + "/parts_finer_than_a_tenth.txt",
-                     FIXTURES + "/parts_finer_than_a_tenth.txt:4: finer than a tenth of an ohm: 1.05"},
+        refused_case{"FinerThanAMilliohm", FIXTURES + "/parts_finer_than_a_milliohm.txt",
+                     FIXTURES + "/parts_finer_than_a_milliohm.txt:4: finer than a milliohm: 1.0005"},
         refused_case{"OutOfRange", FIXTURES + "/parts_out_of_range.txt",
                      FIXTURES + "/parts_out_of_range.txt:3: out of range: 20M"},
         refused_case{"NoValues", FIXTURES + "/parts_no_values.txt",

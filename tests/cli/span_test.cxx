@@ -120,7 +120,7 @@ std::string members_file(int code, value_span span) {
 // Needs the core to build a series over any span, members below 10 ohms in milliohms: enable it
 // once that has landed. A series over a span is the set of its members, so every report over it is
 // the report over a parts file of those values (the fewest report's header names the set).
-TEST(CliSpan, DISABLED_ASeriesOverASpanReportsAsAPartsFileOfItsMembers) {
+TEST(CliSpan, ASeriesOverASpanReportsAsAPartsFileOfItsMembers) {
     const struct {
         const char* series;
         int code;

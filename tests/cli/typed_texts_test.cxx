@@ -16,14 +16,14 @@ namespace {
 // What the command line says after the target for each rule of the core.
 const std::map<std::string, std::string> TARGET_WORDING = {
     {RULE_NOT_A_RESISTANCE, "is not a resistance"},
-    {RULE_NOT_WHOLE_OHMS, "is not a whole number of ohms"},
-    {RULE_OUT_OF_RANGE, "is outside 1 to 10999999 ohms"},
+    {RULE_FINER_THAN_A_MILLIOHM, "is finer than a milliohm"},
+    {RULE_OUT_OF_RANGE, "is outside 0.001 to 100000000 ohms"},
     {RULE_UNIT_APART, "has its unit apart from its value"},
 };
 
-std::string header(const char* label, long target, double tolerance) {
+std::string header(const char* label, milliohms target, double tolerance) {
     char line[LINE_BUFFER_SIZE];
-    format_lookup_header(line, true, label, static_cast<int>(target), written_decimal(tolerance), 3.3, "");
+    format_lookup_header(line, true, label, target, written_decimal(tolerance), 3.3, "");
     return line;
 }
 
@@ -51,7 +51,7 @@ TEST(CliTypedTexts, TargetArgumentsReadAsTheTableSays) {
                                                            : ""));
         } else {
             EXPECT_EQ(result.status, 0) << result.err;
-            EXPECT_EQ(lines_of(result.out).at(0), header(c.target_label, c.target_ohms, 1));
+            EXPECT_EQ(lines_of(result.out).at(0), header(c.target_label, c.target_milliohms, 1));
         }
     }
 }
@@ -66,7 +66,7 @@ TEST(CliTypedTexts, ToleranceOptionReadsAsTheTableSays) {
                       "rescombo-cli: -t " + std::string(c.text) + " is " + c.number_rule);
         } else {
             EXPECT_EQ(result.status, 0) << result.err;
-            EXPECT_EQ(lines_of(result.out).at(0), header("", 1200, c.number));
+            EXPECT_EQ(lines_of(result.out).at(0), header("", 1200 * MILLIOHMS_PER_OHM, c.number));
         }
     }
 }

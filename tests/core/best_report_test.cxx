@@ -21,13 +21,6 @@ void collect(const char* line, void* context) {
     static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
-std::vector<milliohms> in_milliohms(const std::vector<std::int32_t>& tenths) {
-    std::vector<milliohms> members;
-    for (std::int32_t t : tenths)
-        members.push_back(t * MILLIOHMS_PER_TENTH);
-    return members;
-}
-
 // Every form of each block, as reports write them, in the order that breaks ties, with the member
 // order that names each network once (indexes ascend with value).
 struct block_form {
@@ -169,10 +162,10 @@ struct best_case {
 
 std::vector<std::int32_t> set_of(const std::string& name) {
     if (name == "parts") {
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> milliohms;
         std::string error;
-        EXPECT_TRUE(read_parts_file(FIXTURES_DIR "/parts_twenty.txt", tenths, error)) << error;
-        return tenths;
+        EXPECT_TRUE(read_parts_file(FIXTURES_DIR "/parts_twenty.txt", milliohms, error)) << error;
+        return in_tenths(milliohms);
     }
     if (name == "E6")
         return five_decades({100, 150, 220, 330, 470, 680});
@@ -194,8 +187,8 @@ TEST_P(BestReport, AgreesWithEveryNetworkWrittenOut) {
     const std::vector<milliohms> members = in_milliohms(tenths);
     const milliohms target = c.target * MILLIOHMS_PER_OHM;
     std::vector<std::string> lines;
-    write_best_report(tenths.data(), static_cast<int>(tenths.size()),
-                      lookup_query(c.target, "", written_decimal(c.tolerance), written_decimal(5), true),
+    write_best_report(members.data(), static_cast<int>(members.size()),
+                      lookup_query(target, "", written_decimal(c.tolerance), written_decimal(5), true),
                       c.limit, collect, &lines);
     ASSERT_FALSE(lines.empty());
     lines.erase(lines.begin()); // the header
@@ -222,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(SetsTargetsAndTolerances, BestReport,
                              best_case{"E12", 9000000, 1, 3}, best_case{"parts", 100, 0, 6}));
 
 TEST(BestReport, HeaderLinesAndCsvRows) {
-    const std::vector<std::int32_t> e24 = member_list("E24");
+    const std::vector<std::int64_t> e24 = in_milliohms(member_list("E24"));
     std::vector<std::string> lines, rows;
     const lookup_query query = query_from_text("1234 R7", 0.1, 3.3, false);
     write_best_report(e24.data(), static_cast<int>(e24.size()), query, 1, collect, &lines);

@@ -44,8 +44,10 @@ std::vector<std::string> report(const typed& t, const std::vector<std::int32_t>&
     const std::string refused = read(t, query);
     EXPECT_EQ(refused, "");
     std::vector<std::string> lines;
+    const std::vector<std::int64_t> milliohms = in_milliohms(members);
     if (refused.empty())
-        write_divider_report(query, members.data(), static_cast<int>(members.size()), limit, collect, &lines);
+        write_divider_report(query, milliohms.data(), static_cast<int>(milliohms.size()), limit, collect,
+                             &lines);
     return lines;
 }
 
@@ -435,10 +437,11 @@ TEST(DividerReport, TotalsTakeTheResistanceWordsAtTheirEdges) {
 
 TEST(DividerReport, CsvRowsAreTheReportsNumbersWithoutPadding) {
     const std::vector<std::int32_t> members = member_list("E24");
+    const std::vector<std::int64_t> milliohms = in_milliohms(members);
     divider_query query;
     ASSERT_EQ(read(DEFAULT, query), "");
     std::vector<std::string> rows;
-    write_divider_csv_rows(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
+    write_divider_csv_rows(query, milliohms.data(), static_cast<int>(milliohms.size()), DEFAULT_RESULT_LIMIT,
                            collect, &rows);
     EXPECT_EQ(rows.size(), report(DEFAULT, members).size() - 1);
     EXPECT_NE(std::find(rows.begin(), rows.end(),
@@ -446,7 +449,7 @@ TEST(DividerReport, CsvRowsAreTheReportsNumbersWithoutPadding) {
               rows.end());
     rows.clear();
     ASSERT_EQ(read({"5", "2.5", "50", "1", "100M", "1"}, query), "");
-    write_divider_csv_rows(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
+    write_divider_csv_rows(query, milliohms.data(), static_cast<int>(milliohms.size()), DEFAULT_RESULT_LIMIT,
                            collect, &rows);
     EXPECT_EQ(rows.size(), 100u) << "no row counts the pairs not listed";
 
@@ -467,7 +470,7 @@ TEST(DividerReport, HugeFiguresAreCutNotWrittenPastTheLine) {
 // writes the same figures with the report's format, but for the error, which is rounded once from
 // its exact value (167 over 53 from 3.3 V gives exactly -0.625 %: -0.62).
 TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
-    const std::vector<std::int32_t> members = member_list("E192");
+    const std::vector<std::int64_t> members = in_milliohms(member_list("E192"));
     const typed cases[] = {{"5", "2.5", "50", "1", "100M", "1"},
                            {"12", "3", "100", "1", "100M", "0.5"},
                            {"3.3", "0.8", "5", "1", "100M", "0.1"},
@@ -481,7 +484,9 @@ TEST(DividerReport, PairLinesReadAsTheCLibraryWritesThem) {
         ASSERT_GT(lines.size(), 2000u);
         for (std::size_t i = 1; i < lines.size() && lines[i][0] != '.'; i++) {
             const std::int32_t r1 = member_at(lines[i], 0), r2 = member_at(lines[i], 10);
-            const divider_pair pair = {r1, r2, gives_vout_exactly(c, r1, r2)};
+            const std::int64_t MILLIOHMS_A_TENTH = 100;
+            const divider_pair pair = {r1 * MILLIOHMS_A_TENTH, r2 * MILLIOHMS_A_TENTH,
+                                       gives_vout_exactly(c, r1, r2)};
             const divider_figures f = figures_of(doubles_of(query), pair);
             char expected[256];
             std::snprintf(expected, sizeof expected,

@@ -1,6 +1,7 @@
 #include "import_file.h"
 #include "lookup_report.h"
 #include "query_text.h"
+#include "result_line.h"
 #include "target_text.h"
 
 #include <gtest/gtest.h>
@@ -56,48 +57,57 @@ TEST(ImportLineScan, FirstWordIsAResistanceWordOrANumberWithNoLetterGlued) {
     const struct {
         const char* line;
         import_line kind;
-        long ohms;
+        std::int64_t milliohms;
         const char* label;
     } cases[] = {
-        {"1200 R17", import_line::target, 1200, "R17"},
-        {"4700 R18 pull-up", import_line::target, 4700, "R18"},
-        {"330", import_line::target, 330, ""},
-        {"330\r", import_line::target, 330, ""},
-        {"  4k7\tR19", import_line::target, 4700, "R19"},
-        {"2.2k R21", import_line::target, 2200, "R21"},
-        {"1M", import_line::target, 1000000, ""},
-        {"470R a", import_line::target, 470, "a"},
-        {"2M2", import_line::target, 2200000, ""},
-        {"1200.0", import_line::target, 1200, ""},
-        {"1e3 x", import_line::target, 1000, "x"},
-        {"1.5E+3", import_line::target, 1500, ""},
-        {"+1200 y", import_line::target, 1200, "y"},
-        {"5.", import_line::target, 5, ""},
-        {"10999999", import_line::target, 10999999, ""},
-        {"100 ABCDEFGHIJKLMN", import_line::target, 100, "ABCDEFGHIJ"},
+        {"1200 R17", import_line::target, 1200000, "R17"},
+        {"4700 R18 pull-up", import_line::target, 4700000, "R18"},
+        {"330", import_line::target, 330000, ""},
+        {"330\r", import_line::target, 330000, ""},
+        {"  4k7\tR19", import_line::target, 4700000, "R19"},
+        {"2.2k R21", import_line::target, 2200000, "R21"},
+        {"1M", import_line::target, 1000000000, ""},
+        {"470R a", import_line::target, 470000, "a"},
+        {"2M2", import_line::target, 2200000000, ""},
+        {"1200.0", import_line::target, 1200000, ""},
+        {"1e3 x", import_line::target, 1000000, "x"},
+        {"1.5E+3", import_line::target, 1500000, ""},
+        {"+1200 y", import_line::target, 1200000, "y"},
+        {"5.", import_line::target, 5000, ""},
+        {"10999999", import_line::target, 10999999000, ""},
+        {"100 ABCDEFGHIJKLMN", import_line::target, 100000, "ABCDEFGHIJ"},
         {"", import_line::blank, 0, ""},
         {" \t\r", import_line::blank, 0, ""},
-        {"R20 1000", import_line::skipped, 0, ""},
+        {"R20 1000", import_line::target, 200, "1000"},
+        {"X20 1000", import_line::skipped, 0, ""},
         {"# comment", import_line::skipped, 0, ""},
         {"4k7x", import_line::skipped, 0, ""},
         {"12ab", import_line::skipped, 0, ""},
-        {"4.7", import_line::skipped, 0, ""},
-        {"4R7", import_line::skipped, 0, ""},
-        {"0.5 half", import_line::skipped, 0, ""},
-        {"1200.7", import_line::skipped, 0, ""},
-        {"1200R17", import_line::skipped, 0, ""},
+        {"4.7", import_line::target, 4700, ""},
+        {"4R7", import_line::target, 4700, ""},
+        {"0.5 half", import_line::target, 500, "half"},
+        {"1200.7", import_line::target, 1200700, ""},
+        {"1200R17", import_line::target, 1200170, ""},
         {"-3", import_line::skipped, 0, ""},
         {"0", import_line::skipped, 0, ""},
-        {"20M", import_line::skipped, 0, ""},
-        {"11000000", import_line::skipped, 0, ""},
-        {"1.234e2", import_line::skipped, 0, ""},
-        {"1.23e2", import_line::target, 123, ""},
-        {".5e1", import_line::target, 5, ""},
+        {"20M", import_line::target, 20000000000, ""},
+        {"100M", import_line::target, 100000000000, ""},
+        {"200M", import_line::skipped, 0, ""},
+        {"0.0005", import_line::skipped, 0, ""},
+        {"5e-4", import_line::skipped, 0, ""},
+        {"1e-3 tiny", import_line::target, 1, "tiny"},
+        {"2m2", import_line::skipped, 0, ""},
+        {"11000000", import_line::target, 11000000000, ""},
+        {"1.234e2", import_line::target, 123400, ""},
+        {"1.2345e2", import_line::target, 123450, ""},
+        {"1.234567e2", import_line::skipped, 0, ""},
+        {"1.23e2", import_line::target, 123000, ""},
+        {".5e1", import_line::target, 5000, ""},
         {"0x10", import_line::skipped, 0, ""},
         {"1200,R5", import_line::skipped, 0, ""},
         {"1e3x", import_line::skipped, 0, ""},
         {"1e3 k", import_line::skipped, 0, ""},
-        {"1e3 ohm R5", import_line::target, 1000, "R5"},
+        {"1e3 ohm R5", import_line::target, 1000000, "R5"},
         {"inf", import_line::skipped, 0, ""},
         {"1e99999", import_line::skipped, 0, ""},
         {"1e-99999", import_line::skipped, 0, ""},
@@ -106,11 +116,11 @@ TEST(ImportLineScan, FirstWordIsAResistanceWordOrANumberWithNoLetterGlued) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         std::string label;
-        ASSERT_EQ(scan_import_line(c.line, ohms, label), c.kind);
+        ASSERT_EQ(scan_import_line(c.line, milliohms, label), c.kind);
         if (c.kind == import_line::target) {
-            EXPECT_EQ(ohms, c.ohms);
+            EXPECT_EQ(milliohms, c.milliohms);
             EXPECT_EQ(label, c.label);
         }
     }
@@ -127,17 +137,19 @@ TEST(ImportLineScan, LabelIsCutAtTenBytesBetweenCharacters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         std::string label;
-        ASSERT_EQ(scan_import_line(c.line, ohms, label), import_line::target);
+        ASSERT_EQ(scan_import_line(c.line, milliohms, label), import_line::target);
         EXPECT_EQ(label, c.label);
     }
 }
 
 namespace {
 
-void collect(long ohms, const char* label, void* context) {
-    static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(ohms) + " " + label);
+void collect(std::int64_t milliohms, const char* label, void* context) {
+    char target[MEMBER_TEXT_SIZE];
+    format_member(target, milliohms);
+    static_cast<std::vector<std::string>*>(context)->push_back(std::string(target) + " " + label);
 }
 
 struct import_result {
@@ -188,7 +200,8 @@ TEST(ImportFile, EachLineGivesAtMostOneTargetAndTheSummaryNamesTheLinesSkipped) 
          "4k7 R1\n330\n",
          {"4700 R1", "330 "},
          "Import: 2 targets"},
-        {"one line skipped", "R20 1000\n1200\n", {"1200 "}, "Import: 1 target, 1 line skipped: 1"},
+        {"one line skipped", "X20 1000\n1200\n", {"1200 "}, "Import: 1 target, 1 line skipped: 1"},
+        {"fractions of an ohm", "0R47 Q1\n4.7\n", {"0.47 Q1", "4.7 "}, "Import: 2 targets"},
         {"line numbers count blank lines",
          "1200\n\n4k7x\n\n# note\n",
          {"1200 "},

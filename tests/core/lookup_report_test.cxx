@@ -71,7 +71,7 @@ TEST(LookupReport, MultiByteLabelKeepsTheHeadersColumns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         char line[LINE_BUFFER_SIZE];
-        format_lookup_header(line, true, c.label, 1200, written_decimal(1), 3.3, "");
+        format_lookup_header(line, true, c.label, 1200 * MILLIOHMS_PER_OHM, written_decimal(1), 3.3, "");
         EXPECT_EQ(std::string(line), c.header);
     }
 }

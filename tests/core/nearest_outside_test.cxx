@@ -83,8 +83,8 @@ TEST_P(NearestPairs, AreEveryCombinationOfTheClosestValueOnEachSide) {
         for (int i = 0; side >= 0 && i < res_current_set_count(); i++)
             if (!(res_get_r1_entry(i) == 0 && res_get_r2_entry(i) == 0) &&
                 compare(res_get_value(i), res_get_value(side)) == 0)
-                expected.push_back(member_text(res_get_r1_tenths(i)) + " " +
-                                   member_text(res_get_r2_tenths(i)));
+                expected.push_back(member_text((res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH)) + " " +
+                                   member_text((res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH)));
     EXPECT_EQ(words_after_nothing_within(lines, "No combination within tolerance; the closest:", 2),
               expected);
 }
@@ -146,7 +146,7 @@ TEST(NearestNetworksOfThree, AreTheFirstOfEachSideInTheReportsOrder) {
                 if (!side->empty())
                     expected.push_back(side->front().words);
             std::vector<std::string> lines;
-            write_network_report(tenths.data(), n,
+            write_network_report(in_milliohms(tenths).data(), n,
                                  query_from_text(std::to_string(target).c_str(), tolerance, 3.3, series),
                                  DEFAULT_RESULT_LIMIT, collect, &lines);
             EXPECT_EQ(words_after_nothing_within(lines, "No network within tolerance; the closest:", 4),
@@ -194,7 +194,7 @@ TEST(NearestDividerPairs, AreTheFirstOfEachSideInTheDividersOrder) {
             if (side->found)
                 expected.push_back(member_text(side->r1) + " " + member_text(side->r2));
         std::vector<std::string> lines;
-        write_divider_report(query, tenths.data(), n, DEFAULT_RESULT_LIMIT, collect, &lines);
+        write_divider_report(query, in_milliohms(tenths).data(), n, DEFAULT_RESULT_LIMIT, collect, &lines);
         EXPECT_EQ(words_after_nothing_within(lines, "No pair within tolerance; the closest:", 2), expected);
     }
 }

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
             "R1|R2|R3|R4     9100000 9100000 9100000 9100000   2275000.0   err=-24.17%  109.89mW 109.89mW "
             "109.89mW 109.89mW"},
         line_case{network_of(SERIES_OF_FOUR, 9100 * K, 9100 * K, 9100 * K, 9100 * K), 1, 1e9,
-                  "R1+R2+R3+R4     9100000 9100000 9100000 9100000   36400000.0   err=3639999900.00%  "
+                  "R1+R2+R3+R4     9100000 9100000 9100000 9100000   36400000.000   err=3639999900.00%  "
                   "6868131868131.87mW 6868131868131.87mW 6868131868131.87mW 6868131868131.87mW"}));
 
 TEST(FourResistorReportLines, AreNeverCutWhateverTheVoltage) {

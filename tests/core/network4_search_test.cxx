@@ -213,11 +213,11 @@ std::vector<std::string> expected_lines(brute_force_report found, milliohms targ
 }
 
 std::vector<std::int32_t> parts_twenty() {
-    std::vector<std::int32_t> tenths;
+    std::vector<std::int64_t> milliohms;
     std::string error;
-    EXPECT_TRUE(read_parts_file(FIXTURES_DIR "/parts_twenty.txt", tenths, error)) << error;
-    EXPECT_EQ(tenths.size(), 20u);
-    return tenths;
+    EXPECT_TRUE(read_parts_file(FIXTURES_DIR "/parts_twenty.txt", milliohms, error)) << error;
+    EXPECT_EQ(milliohms.size(), 20u);
+    return in_tenths(milliohms);
 }
 
 struct agreement_case {
@@ -245,8 +245,8 @@ TEST_P(FourResistorReport, AgreesWithEveryNetworkWrittenOut) {
         SCOPED_TRACE(series ? "series" : "parallel");
         std::vector<std::string> lines;
         write_network4_report(
-            tenths.data(), static_cast<int>(tenths.size()),
-            lookup_query(c.target, "", written_decimal(c.tolerance), written_decimal(5), series), c.limit,
+            members.data(), static_cast<int>(members.size()),
+            lookup_query(target, "", written_decimal(c.tolerance), written_decimal(5), series), c.limit,
             collect, &lines);
         ASSERT_FALSE(lines.empty());
         lines.erase(lines.begin()); // the header

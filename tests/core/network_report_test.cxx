@@ -36,10 +36,17 @@ void collect(const char* line, void* context) {
     static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
+std::vector<milliohms> in_milliohms(const std::vector<std::int32_t>& tenths) {
+    std::vector<milliohms> members;
+    for (std::int32_t t : tenths)
+        members.push_back(t * MILLIOHMS_PER_TENTH);
+    return members;
+}
+
 std::vector<std::string> report(const std::vector<std::int32_t>& members, bool series, const char* text,
                                 double tolerance, double voltage = 3.3, int limit = DEFAULT_RESULT_LIMIT) {
     std::vector<std::string> lines;
-    write_network_report(members.data(), static_cast<int>(members.size()),
+    write_network_report(in_milliohms(members).data(), static_cast<int>(members.size()),
                          query_from_text(text, tolerance, voltage, series), limit, collect, &lines);
     return lines;
 }
@@ -92,9 +99,9 @@ std::vector<std::string> brute_force_report(const std::vector<network>& all, boo
 
     std::vector<std::string> lines = {report({}, series, text, tolerance)[0]}; // the header
     const std::size_t listed = limit == 0 ? inside.size() : std::min<std::size_t>(limit, inside.size());
-    char line[LINE_BUFFER_SIZE];
+    char line[NETWORK_LINE_SIZE];
     for (std::size_t i = 0; i < listed; i++) {
-        format_network_line(line, inside[i], target, 3.3);
+        format_network_line(line, inside[i], target * MILLIOHMS_PER_OHM, 3.3);
         lines.push_back(line);
     }
     if (listed < inside.size() + idle)

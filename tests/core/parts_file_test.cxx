@@ -15,38 +15,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-typedef std::vector<std::int32_t> tenths_list;
+typedef std::vector<std::int64_t> milliohms_list;
 
 // What a caller holds before a read: a refused file must leave it as it is.
-const tenths_list SET_IN_FORCE = {100, 220, 470};
+const milliohms_list SET_IN_FORCE = {10000, 22000, 47000};
 
 struct reading {
     bool accepted;
-    tenths_list tenths;
+    milliohms_list milliohms;
     std::string error;
 };
 
 reading read_file(const std::string& path) {
     reading result{false, SET_IN_FORCE, ""};
-    result.accepted = read_parts_file(path.c_str(), result.tenths, result.error);
+    result.accepted = read_parts_file(path.c_str(), result.milliohms, result.error);
     return result;
 }
 
 reading read_text(const std::string& bytes) {
     reading result{false, SET_IN_FORCE, ""};
-    result.accepted = read_parts_text("kit.txt", bytes.data(), bytes.size(), result.tenths, result.error);
+    result.accepted = read_parts_text("kit.txt", bytes.data(), bytes.size(), result.milliohms, result.error);
     return result;
 }
 
-void expect_accepted(const reading& result, const tenths_list& tenths) {
+void expect_accepted(const reading& result, const milliohms_list& milliohms) {
     EXPECT_TRUE(result.accepted) << result.error;
-    EXPECT_EQ(result.tenths, tenths);
+    EXPECT_EQ(result.milliohms, milliohms);
 }
 
 void expect_refused(const reading& result, const std::string& error) {
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.error, error);
-    EXPECT_EQ(result.tenths, SET_IN_FORCE);
+    EXPECT_EQ(result.milliohms, SET_IN_FORCE);
 }
 
 // Files written by a test go into a folder of their own, removed with the test.
@@ -82,11 +82,11 @@ std::string ohms_lines(int count) {
     return bytes;
 }
 
-tenths_list ohms_tenths(int count) {
-    tenths_list tenths;
+milliohms_list ohms_milliohms(int count) {
+    milliohms_list milliohms;
     for (int ohms = 1; ohms <= count; ohms++)
-        tenths.push_back(ohms * 10);
-    return tenths;
+        milliohms.push_back(ohms * 1000);
+    return milliohms;
 }
 
 } // namespace
@@ -94,20 +94,20 @@ tenths_list ohms_tenths(int count) {
 TEST(PartsFile, FixturesReadToTheirValuesOrTheirFirstFault) {
     const struct {
         const char* file;
-        tenths_list tenths; // when accepted
-        const char* fault;  // when refused: the message after the file's name
+        milliohms_list milliohms; // when accepted
+        const char* fault;        // when refused: the message after the file's name
     } cases[] = {
         {"parts_value_forms.txt",
-         {15, 47, 102, 4700, 10000, 47000, 47500, 470000, 10000000, 22000000},
+         {1500, 4700, 10200, 470000, 1000000, 4700000, 4750000, 47000000, 1000000000, 2200000000},
          nullptr},
-        {"parts_comments.txt", {1000, 2200, 3300, 47000}, nullptr},
-        {"parts_byte_order_mark_crlf.txt", {10000, 22000, 33000}, nullptr},
-        {"parts_duplicates.txt", {10000, 47000}, nullptr},
+        {"parts_comments.txt", {100000, 220000, 330000, 4700000}, nullptr},
+        {"parts_byte_order_mark_crlf.txt", {1000000, 2200000, 3300000}, nullptr},
+        {"parts_duplicates.txt", {1000000, 4700000}, nullptr},
         {"parts_not_a_resistance.txt", {}, ":12: not a resistance: 4k7x"},
-        {"parts_finer_than_a_tenth.txt", {}, ":4: finer than a tenth of an ohm: 1.05"},
+        {"parts_finer_than_a_milliohm.txt", {}, ":4: finer than a milliohm: 1.0005"},
         {"parts_out_of_range.txt", {}, ":3: out of range: 20M"},
         {"parts_no_values.txt", {}, ": no values"},
-        {"parts_first_fault.txt", {}, ":2: out of range: 0R5"},
+        {"parts_first_fault.txt", {}, ":2: out of range: 20M"},
         {"parts_unit_apart.txt", {}, ":3: unit apart from its value: 4.7 k"},
     };
     for (const auto& c : cases) {
@@ -116,7 +116,7 @@ TEST(PartsFile, FixturesReadToTheirValuesOrTheirFirstFault) {
         if (c.fault)
             expect_refused(read_file(path), path + c.fault);
         else
-            expect_accepted(read_file(path), c.tenths);
+            expect_accepted(read_file(path), c.milliohms);
     }
 }
 
@@ -124,12 +124,12 @@ TEST(PartsFile, LinesAndWordsAtTheEdgesOfTheFormat) {
     const struct {
         const char* what;
         std::string bytes;
-        tenths_list tenths; // when accepted
-        std::string error;  // when refused; empty when accepted
+        milliohms_list milliohms; // when accepted
+        std::string error;        // when refused; empty when accepted
     } cases[] = {
-        {"1 ohm and 9.9 megohms are the range's ends", "1\n9M9\n", {10, 99000000}, ""},
-        {"a tenth of an ohm above 1 ohm", "1R1\n1.0\n", {10, 11}, ""},
-        {"no line end after the last line", "100\n220", {1000, 2200}, ""},
+        {"a milliohm and 9,999,000 ohms are the range's ends", "R001\n9M999\n", {1, 9999000000}, ""},
+        {"tenths, hundredths and milliohms", "1R1\n0R47\nR010\n4R75\n1.0\n", {10, 470, 1000, 1100, 4750}, ""},
+        {"no line end after the last line", "100\n220", {100000, 220000}, ""},
         {"a lone CR ends no line", "100\r220\n", {}, "kit.txt:1: not a resistance: 100?220"},
         {"a byte-order mark only at the start",
          "100\n\xEF\xBB\xBF"
@@ -139,14 +139,14 @@ TEST(PartsFile, LinesAndWordsAtTheEdgesOfTheFormat) {
          "220"},
         {"a byte-order mark alone", "\xEF\xBB\xBF", {}, "kit.txt: no values"},
         {"an empty file", "", {}, "kit.txt: no values"},
-        {"below 1 ohm", "0R9\n", {}, "kit.txt:1: out of range: 0R9"},
+        {"below a milliohm", "0R0009\n", {}, "kit.txt:1: finer than a milliohm: 0R0009"},
         {"zero", "0\n", {}, "kit.txt:1: out of range: 0"},
-        {"a tenth above 9.9 megohms", "9900000.1\n", {}, "kit.txt:1: out of range: 9900000.1"},
+        {"a milliohm above 9,999,000 ohms", "9999000.001\n", {}, "kit.txt:1: out of range: 9999000.001"},
         {"far beyond any integer",
          "123456789012345678901234567890\n",
          {},
          "kit.txt:1: out of range: 123456789012345678901234567890"},
-        {"a hundredth", "4.75\n", {}, "kit.txt:1: finer than a tenth of an ohm: 4.75"},
+        {"a tenth of a milliohm", "4.7505\n", {}, "kit.txt:1: finer than a milliohm: 4.7505"},
         {"milli is no multiplier", "100m\n", {}, "kit.txt:1: not a resistance: 100m"},
         {"a sign", "+100\n", {}, "kit.txt:1: not a resistance: +100"},
         {"an exponent", "1e3\n", {}, "kit.txt:1: not a resistance: 1e3"},
@@ -156,11 +156,11 @@ TEST(PartsFile, LinesAndWordsAtTheEdgesOfTheFormat) {
         {"capital K apart", "47\tK\n", {}, "kit.txt:1: unit apart from its value: 47 K"},
         {"a lone unit of ohms changes nothing",
          "470 ohm\n47 ohms\n10 R\n22 r\n33 \xCE\xA9\n",
-         {100, 220, 330, 470, 4700},
+         {10000, 22000, 33000, 47000, 470000},
          ""},
-        {"a multiplier after a word with its own unit is a note", "4k7 k\n", {47000}, ""},
-        {"a multiplier in a comment is a note", "4.7 # k\n", {47}, ""},
-        {"a longer word after the number is a note", "10 kilo\n", {100}, ""},
+        {"a multiplier after a word with its own unit is a note", "4k7 k\n", {4700000}, ""},
+        {"a multiplier in a comment is a note", "4.7 # k\n", {4700}, ""},
+        {"a longer word after the number is a note", "10 kilo\n", {10000}, ""},
         {"a UTF-16 file",
          std::string("1\0"
                      "0\0"
@@ -183,7 +183,7 @@ TEST(PartsFile, LinesAndWordsAtTheEdgesOfTheFormat) {
         if (!c.error.empty())
             expect_refused(read_text(c.bytes), c.error);
         else
-            expect_accepted(read_text(c.bytes), c.tenths);
+            expect_accepted(read_text(c.bytes), c.milliohms);
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(PartsFileWritten, HoldsAtMost960DifferentValues) {
         if (c.error)
             expect_refused(read_file(path), path + c.error);
         else
-            expect_accepted(read_file(path), ohms_tenths(960));
+            expect_accepted(read_file(path), ohms_milliohms(960));
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(PartsFileWritten, LinesLongerThanOneReadStayWhole) {
     const std::string comment = "#" + std::string(65530, 'c') + "\n";
     const std::string path = write("long.txt", "10\n" + comment + "4k7 across\n" + comment + "4k7x\n");
     expect_refused(read_file(path), path + ":5: not a resistance: 4k7x");
-    expect_accepted(read_file(write("long_ok.txt", "10\n" + comment + "4k7 across\n")), {100, 47000});
+    expect_accepted(read_file(write("long_ok.txt", "10\n" + comment + "4k7 across\n")), {10000, 4700000});
 }
 
 TEST_F(PartsFileWritten, AFileThatCannotBeReadGivesTheSystemsReason) {
@@ -225,11 +225,11 @@ TEST_F(PartsFileWritten, AFileThatCannotBeReadGivesTheSystemsReason) {
 
 TEST(PartsFile, SampleKitHoldsTheE12ValuesFrom10OhmsTo1Megohm) {
     const int E12[] = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-    tenths_list expected;
+    milliohms_list expected;
     for (int decade = 10; decade <= 100000; decade *= 10)
         for (int value : E12)
-            expected.push_back(value * decade);
-    expected.push_back(10000000);
+            expected.push_back(value * decade * 100);
+    expected.push_back(1000000000);
     ASSERT_EQ(expected.size(), 61u);
     expect_accepted(read_file(SAMPLES_DIR "/e12_kit.txt"), expected);
 }

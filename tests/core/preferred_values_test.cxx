@@ -111,14 +111,14 @@ TEST(PreferredValueSet, EverySeriesSpansFiveDecadesFromTenOhms) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
         ASSERT_EQ(res_create_set(c.code), 0);
         ASSERT_EQ(res_set_size(), c.size);
-        EXPECT_EQ(res_set_tenths(0), 0);
-        EXPECT_EQ(res_set_tenths(1), c.first_tenths);
-        EXPECT_EQ(res_set_tenths(2), c.second_tenths);
-        EXPECT_EQ(res_set_tenths(c.size - 1), c.last_tenths);
+        EXPECT_EQ((res_set_milliohms(0) / MILLIOHMS_PER_TENTH), 0);
+        EXPECT_EQ((res_set_milliohms(1) / MILLIOHMS_PER_TENTH), c.first_tenths);
+        EXPECT_EQ((res_set_milliohms(2) / MILLIOHMS_PER_TENTH), c.second_tenths);
+        EXPECT_EQ((res_set_milliohms(c.size - 1) / MILLIOHMS_PER_TENTH), c.last_tenths);
     }
     ASSERT_EQ(res_create_set(SERIES_E192), 0);
-    EXPECT_EQ(res_set_tenths(186), 920) << "9.20 in the first decade";
-    EXPECT_EQ(res_set_tenths(1 + 4 * 192 + 185), 9200000) << "and in the last";
+    EXPECT_EQ((res_set_milliohms(186) / MILLIOHMS_PER_TENTH), 920) << "9.20 in the first decade";
+    EXPECT_EQ((res_set_milliohms(1 + 4 * 192 + 185) / MILLIOHMS_PER_TENTH), 9200000) << "and in the last";
 }
 
 // A three-digit series' first decade holds tenths of an ohm (10.2, 17.4, 97.6): the set and the
@@ -131,23 +131,27 @@ TEST(PreferredValueSet, EveryMemberIsAValueOfItsSeries) {
         for (const int mode : {1, 0}) {
             ASSERT_EQ(res_create_set(code), 0);
             res_create_current_combos(mode);
-            const std::int32_t empty = mode == 1 ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
-            EXPECT_EQ(res_set_tenths(0), empty);
+            const std::int32_t empty =
+                mode == 1 ? 0 : (PARALLEL_EMPTY_POSITION_MILLIOHMS / MILLIOHMS_PER_TENTH);
+            EXPECT_EQ((res_set_milliohms(0) / MILLIOHMS_PER_TENTH), empty);
             std::vector<std::int32_t> members = {empty};
             std::int32_t multiplier = 1;
             for (int i = 0; i < res_set_size() - 1; i++) {
                 if (i > 0 && i % per_decade == 0)
                     multiplier *= 10;
                 members.push_back(decade[i % per_decade] * multiplier);
-                ASSERT_EQ(res_set_tenths(i + 1), members.back()) << "entry " << i + 1;
+                ASSERT_EQ((res_set_milliohms(i + 1) / MILLIOHMS_PER_TENTH), members.back())
+                    << "entry " << i + 1;
             }
             std::sort(members.begin(), members.end());
             for (int i = 0; i < res_current_set_count(); i++) {
-                ASSERT_TRUE(std::binary_search(members.begin(), members.end(), res_get_r1_tenths(i)))
-                    << "index " << i << ": " << res_get_r1_tenths(i) << " tenths";
-                ASSERT_TRUE(std::binary_search(members.begin(), members.end(), res_get_r2_tenths(i)))
-                    << "index " << i << ": " << res_get_r2_tenths(i) << " tenths";
-                ASSERT_EQ(res_get_r1(i), res_get_r1_tenths(i) / 10);
+                ASSERT_TRUE(std::binary_search(members.begin(), members.end(),
+                                               (res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH)))
+                    << "index " << i << ": " << (res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH) << " tenths";
+                ASSERT_TRUE(std::binary_search(members.begin(), members.end(),
+                                               (res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH)))
+                    << "index " << i << ": " << (res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH) << " tenths";
+                ASSERT_EQ(res_get_r1(i), (res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH) / 10);
             }
         }
     }

@@ -35,8 +35,8 @@ std::vector<combination> table_in_build_order(int mode) {
     const int n = res_set_size();
     std::vector<std::int32_t> members(n);
     for (int i = 0; i < n; i++)
-        members[i] = res_set_tenths(i);
-    members[0] = mode == SERIES ? 0 : PARALLEL_EMPTY_POSITION_TENTHS;
+        members[i] = (res_set_milliohms(i) / MILLIOHMS_PER_TENTH);
+    members[0] = mode == SERIES ? 0 : (PARALLEL_EMPTY_POSITION_MILLIOHMS / MILLIOHMS_PER_TENTH);
     std::vector<combination> table;
     for (int j = 0; j < n; j++)
         for (int k = j; k < n; k++) {
@@ -104,8 +104,10 @@ TEST(CombinationTable, EqualValuesComeOutInTheTextbookHeapSortOrder) {
         ASSERT_EQ(res_create_current_combos(c.mode), static_cast<int>(expected.size()));
         for (int i = 0; i < res_current_set_count(); i++) {
             ASSERT_EQ(compare(res_get_value(i), expected[i].value), 0) << "index " << i;
-            ASSERT_EQ(res_get_r1_tenths(i), expected[i].r1_tenths) << "index " << i;
-            ASSERT_EQ(res_get_r2_tenths(i), expected[i].r2_tenths) << "index " << i;
+            ASSERT_EQ((res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH), expected[i].r1_tenths)
+                << "index " << i;
+            ASSERT_EQ((res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH), expected[i].r2_tenths)
+                << "index " << i;
         }
     }
 }
@@ -146,7 +148,7 @@ TEST(ResultLine, EveryCombinedValueShowsItsExactValueRoundedOnce) {
                     const exact_value r1 = exact_member(members[k] * MILLIOHMS_PER_TENTH);
                     const exact_value r2 = exact_member(members[j] * MILLIOHMS_PER_TENTH);
                     char text[EXACT_TEXT_MAX + 1];
-                    *put_combined_ohms(text, series ? in_series(r1, r2) : in_parallel(r1, r2), 0) = '\0';
+                    *put_combined_ohms(text, series ? in_series(r1, r2) : in_parallel(r1, r2), 1, 0) = '\0';
                     ASSERT_EQ(text, series ? reference_text(a + b, 1) : reference_text(a * b, a + b))
                         << members[k] << " and " << members[j] << " tenths";
                 }
@@ -167,7 +169,7 @@ TEST(ResultLine, IssueDigitsAreRoundedFromTheExactValue) {
     for (const auto& c : cases) {
         const exact_value r1 = exact_member(c.r1), r2 = exact_member(c.r2);
         char text[EXACT_TEXT_MAX + 1];
-        *put_combined_ohms(text, c.series ? in_series(r1, r2) : in_parallel(r1, r2), 0) = '\0';
+        *put_combined_ohms(text, c.series ? in_series(r1, r2) : in_parallel(r1, r2), 1, 0) = '\0';
         EXPECT_STREQ(text, c.shown);
     }
 }

@@ -47,7 +47,6 @@ struct watched_search {
 std::vector<watched_search> searches() {
     static const std::vector<milliohms> e24 = in_milliohms(member_list("E24"));
     static const std::vector<milliohms> e96 = in_milliohms(member_list("E96"));
-    static const std::vector<std::int32_t> e96_tenths = member_list("E96");
     const typed_decimal one = written_decimal(1);
     return {
         {"pairs",
@@ -71,8 +70,8 @@ std::vector<watched_search> searches() {
          }},
         {"four, nothing within",
          [](search_progress* progress) {
-             return find_networks4(e24.data(), static_cast<int>(e24.size()), true, 1, written_decimal(0),
-                                   100, progress)
+             return find_networks4(e24.data(), static_cast<int>(e24.size()), true, 1, written_decimal(0), 100,
+                                   progress)
                  .stopped;
          }},
         {"best",
@@ -83,8 +82,7 @@ std::vector<watched_search> searches() {
          [](search_progress* progress) {
              divider_query query;
              EXPECT_TRUE(divider_query_of(5, 3.3, 50, "1k", "100M", 1, &query));
-             return find_divider_pairs(query, e96_tenths.data(), static_cast<int>(e96_tenths.size()), 100,
-                                       progress)
+             return find_divider_pairs(query, e96.data(), static_cast<int>(e96.size()), 100, progress)
                  .stopped;
          }},
         {"import",

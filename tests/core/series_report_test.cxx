@@ -100,7 +100,12 @@ std::vector<expected_line> scan_pairs(int code, bool series, long long target, c
         const exact distance = below ? target_tenths * q - p : p - target_tenths * q;
         if (distance * scale > target_tenths * static_cast<exact>(tolerance.digits) * q)
             return;
-        const std::string combined = fixed_text(rounded(p, q), 1, false);
+        // One decimal from 10 ohms up, three below, four below 1 ohm: p / q tenths times 10^(decimals - 1).
+        const int decimals = target >= 10 ? 1 : target >= 1 ? 3 : 4;
+        exact scaled = p;
+        for (int d = 1; d < decimals; d++)
+            scaled *= 10;
+        const std::string combined = fixed_text(rounded(scaled, q), decimals, false);
         const std::string error =
             fixed_text(rounded(distance * 10000, target_tenths * q), 2, below && distance != 0);
         const double ohms = static_cast<double>(p) / static_cast<double>(q * 10);

@@ -2,29 +2,49 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 TEST(TargetValue, ResistanceWordsAreReadOrRefusedWithTheirReason) {
     const struct {
         const char* text;
-        long ohms;           // when read
-        const char* refused; // the log line, or null
+        std::int64_t milliohms; // when read
+        const char* refused;    // the log line, or null
         const char* label;
     } cases[] = {
-        {"4700", 4700, nullptr, ""},
-        {"04700", 4700, nullptr, ""},
-        {"4k7", 4700, nullptr, ""},
-        {"4.7k", 4700, nullptr, ""},
-        {"47K", 47000, nullptr, ""},
-        {"1M", 1000000, nullptr, ""},
-        {"2M2", 2200000, nullptr, ""},
-        {"470R", 470, nullptr, ""},
-        {"1k00", 1000, nullptr, ""},
-        {"1200.0", 1200, nullptr, ""},
-        {"1", 1, nullptr, ""},
-        {"10999999", 10999999, nullptr, ""},
-        {"  1200 R17  ", 1200, nullptr, "R17"},
-        {"1200\tR17 more words", 1200, nullptr, "R17"},
+        {"4700", 4700000, nullptr, ""},
+        {"04700", 4700000, nullptr, ""},
+        {"4k7", 4700000, nullptr, ""},
+        {"4.7k", 4700000, nullptr, ""},
+        {"47K", 47000000, nullptr, ""},
+        {"1M", 1000000000, nullptr, ""},
+        {"2M2", 2200000000, nullptr, ""},
+        {"470R", 470000, nullptr, ""},
+        {"1k00", 1000000, nullptr, ""},
+        {"1200.0", 1200000, nullptr, ""},
+        {"1", 1000, nullptr, ""},
+        {"10999999", 10999999000, nullptr, ""},
+        {"0R47", 470, nullptr, ""},
+        {"R47", 470, nullptr, ""},
+        {".47", 470, nullptr, ""},
+        {",47", 470, nullptr, ""},
+        {"0,47", 470, nullptr, ""},
+        {"R010", 10, nullptr, ""},
+        {"r5", 500, nullptr, ""},
+        {"4R7", 4700, nullptr, ""},
+        {"4,7", 4700, nullptr, ""},
+        {"4R75", 4750, nullptr, ""},
+        {"1200.5 x", 1200500, nullptr, "x"},
+        {"1k005", 1005000, nullptr, ""},
+        {"33.2k", 33200000, nullptr, ""},
+        {"k47", 470000, nullptr, ""},
+        {"10M", 10000000000, nullptr, ""},
+        {"100M", 100000000000, nullptr, ""},
+        {"0.001", 1, nullptr, ""},
+        {"0.0010", 1, nullptr, ""},
+        {"  1200 R17  ", 1200000, nullptr, "R17"},
+        {"1200\tR17 more words", 1200000, nullptr, "R17"},
+        {"R17 1200", 170, nullptr, "1200"},
         {"", 0, "!Target Value: empty.", ""},
         {" \t ", 0, "!Target Value: empty.", ""},
         {"4k7x", 0, "!Target Value: not a resistance: 4k7x", ""},
@@ -32,16 +52,24 @@ TEST(TargetValue, ResistanceWordsAreReadOrRefusedWithTheirReason) {
         {"+1200", 0, "!Target Value: not a resistance: +1200", ""},
         {"1e3", 0, "!Target Value: not a resistance: 1e3", ""},
         {"0x1F", 0, "!Target Value: not a resistance: 0x1F", ""},
-        {"R17 1200", 0, "!Target Value: not a resistance: R17", ""},
+        {"2m2", 0, "!Target Value: not a resistance: 2m2", ""},
+        {"1m", 0, "!Target Value: not a resistance: 1m", ""},
+        {"R", 0, "!Target Value: not a resistance: R", ""},
+        {".", 0, "!Target Value: not a resistance: .", ""},
+        {"4.", 0, "!Target Value: not a resistance: 4.", ""},
+        {"R4R7", 0, "!Target Value: not a resistance: R4R7", ""},
+        {".4k7", 0, "!Target Value: not a resistance: .4k7", ""},
         {"12\x01\x7F", 0, "!Target Value: not a resistance: 12??", ""},
-        {"4R7", 0, "!Target Value: not whole ohms: 4R7", ""},
-        {"1200.5 x", 0, "!Target Value: not whole ohms: 1200.5", ""},
-        {"4.75", 0, "!Target Value: not whole ohms: 4.75", ""},
-        {"0", 0, "!Target Value: outside 1 to 10999999 ohms: 0", ""},
-        {"11M", 0, "!Target Value: outside 1 to 10999999 ohms: 11M", ""},
-        {"99999999999", 0, "!Target Value: outside 1 to 10999999 ohms: 99999999999", ""},
+        {"0.0005", 0, "!Target Value: finer than a milliohm: 0.0005", ""},
+        {"4.7505", 0, "!Target Value: finer than a milliohm: 4.7505", ""},
+        {"R0005", 0, "!Target Value: finer than a milliohm: R0005", ""},
+        {"0", 0, "!Target Value: outside 0.001 to 100000000 ohms: 0", ""},
+        {"0R000", 0, "!Target Value: outside 0.001 to 100000000 ohms: 0R000", ""},
+        {"200M", 0, "!Target Value: outside 0.001 to 100000000 ohms: 200M", ""},
+        {"100000000.001", 0, "!Target Value: outside 0.001 to 100000000 ohms: 100000000.001", ""},
+        {"99999999999", 0, "!Target Value: outside 0.001 to 100000000 ohms: 99999999999", ""},
         {"123456789012345678901234567890", 0,
-         "!Target Value: outside 1 to 10999999 ohms: 12345678901234567890", ""},
+         "!Target Value: outside 0.001 to 100000000 ohms: 12345678901234567890", ""},
         {"abcdefghijklmnopqrs\xC3\xA9x", 0, "!Target Value: not a resistance: abcdefghijklmnopqrs", ""},
         {"abcdefghijklmnopqr\xC3\xA9x", 0, "!Target Value: not a resistance: abcdefghijklmnopqr\xC3\xA9", ""},
     };
@@ -52,14 +80,14 @@ TEST(TargetValue, ResistanceWordsAreReadOrRefusedWithTheirReason) {
         const bool read = read_target_text(c.text, 100, &target, &refused);
         if (c.refused) {
             EXPECT_FALSE(read);
-            EXPECT_EQ(refused.rule == TARGET_EMPTY ? "!Target Value: empty."
-                                                   : "!Target Value: " + refused.rule + ": " +
-                                                         printable_cut(refused.words, 20),
+            EXPECT_EQ(refused.rule == TARGET_EMPTY
+                          ? "!Target Value: empty."
+                          : "!Target Value: " + refused.rule + ": " + printable_cut(refused.words, 20),
                       c.refused);
-            EXPECT_EQ(target.ohms, -1);
+            EXPECT_EQ(target.milliohms, -1);
         } else {
             EXPECT_TRUE(read);
-            EXPECT_EQ(target.ohms, c.ohms);
+            EXPECT_EQ(target.milliohms, c.milliohms);
             EXPECT_EQ(target.label, c.label);
         }
     }

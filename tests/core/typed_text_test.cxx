@@ -23,28 +23,28 @@ TEST(TypedTexts, EveryCoreReaderGivesTheTableRow) {
             EXPECT_EQ(refused.rule, c.target_rule);
         } else {
             ASSERT_TRUE(read_target_text(c.text, 100, &target, &refused)) << refused.rule;
-            EXPECT_EQ(target.ohms, c.target_ohms);
+            EXPECT_EQ(target.milliohms, c.target_milliohms);
             EXPECT_EQ(target.label, c.target_label);
         }
 
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         std::string label;
-        const import_line kind = scan_import_line(c.text, ohms, label);
-        EXPECT_EQ(kind, c.import_ohms ? import_line::target : import_line::skipped);
-        if (c.import_ohms) {
-            EXPECT_EQ(ohms, c.import_ohms);
+        const import_line kind = scan_import_line(c.text, milliohms, label);
+        EXPECT_EQ(kind, c.import_milliohms ? import_line::target : import_line::skipped);
+        if (c.import_milliohms) {
+            EXPECT_EQ(milliohms, c.import_milliohms);
             EXPECT_EQ(label, c.import_label);
         }
 
-        std::vector<std::int32_t> tenths;
+        std::vector<std::int64_t> part_values;
         std::string error;
-        const bool part = read_parts_text("kit", c.text, std::strlen(c.text), tenths, error);
+        const bool part = read_parts_text("kit", c.text, std::strlen(c.text), part_values, error);
         if (c.part_rule) {
             EXPECT_FALSE(part);
             EXPECT_NE(error.find(std::string(": ") + c.part_rule + ": "), std::string::npos) << error;
         } else {
             ASSERT_TRUE(part) << error;
-            EXPECT_EQ(tenths, std::vector<std::int32_t>{static_cast<std::int32_t>(c.part_tenths)});
+            EXPECT_EQ(part_values, std::vector<std::int64_t>{c.part_milliohms});
         }
 
         typed_decimal number = {};
@@ -153,7 +153,7 @@ TEST(DividerFields, FirstFieldRefusedIsNamedWithItsTextAndRule) {
         {{"5", "0", "1", "1k", "1M", "1"}, "Vout", "not above 0"},
         {{"5", "5.0", "1", "1k", "1M", "1"}, "Vout", "not below Vin 5"},
         {{"5", "3", "1", "47 k", "1M", "1"}, "Min", RULE_UNIT_APART},
-        {{"5", "3", "1", "4R7", "1M", "1"}, "Min", RULE_NOT_WHOLE_OHMS},
+        {{"5", "3", "1", "4R7", "1M", "1"}, "Min", "not whole ohms"},
         {{"5", "3", "1", "0", "1M", "1"}, "Min", "below 1"},
         {{"5", "3", "1", "1k", "101M", "1"}, "Max", "above 100M"},
         {{"5", "3", "1", "1k", "x", "1"}, "Max", RULE_NOT_A_RESISTANCE},

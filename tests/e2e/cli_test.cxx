@@ -119,9 +119,9 @@ TEST_F(CliMatchesWindow, TargetValueReadsTheWordsOfTheCommandLine) {
         {"4k7x", "!Target Value: not a resistance: 4k7x"},
         {"-1200", "!Target Value: not a resistance: -1200"},
         {"1e3", "!Target Value: not a resistance: 1e3"},
-        {"4R7", "!Target Value: not whole ohms: 4R7"},
-        {"0", "!Target Value: outside 1 to 10999999 ohms: 0"},
-        {"99999999999", "!Target Value: outside 1 to 10999999 ohms: 99999999999"},
+        {"0.0005", "!Target Value: finer than a milliohm: 0.0005"},
+        {"0", "!Target Value: outside 0.001 to 100000000 ohms: 0"},
+        {"99999999999", "!Target Value: outside 0.001 to 100000000 ohms: 99999999999"},
     };
     std::vector<std::vector<std::string>> expected;
     program.key("ctrl+a");

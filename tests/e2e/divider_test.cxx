@@ -49,7 +49,7 @@ TEST_F(Divider, CtrlDFieldsFromTheKeyboardAndEnterWriteTheReportIntoTheLog) {
 
     divider_query query;
     ASSERT_TRUE(divider_query_of(12, 3, 0.5, "4k7", "470k", 0.1, &query));
-    const std::vector<std::int32_t> members = member_list("E24");
+    const std::vector<std::int64_t> members = in_milliohms(member_list("E24"));
     std::vector<std::string> report;
     write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
                          collect, &report);

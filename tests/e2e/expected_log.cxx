@@ -6,6 +6,7 @@
 #include "network_report.h"
 #include "parts_file.h"
 #include "query_text.h"
+#include "target_value.h"
 #include "version.h"
 
 #include <gtest/gtest.h>
@@ -37,18 +38,26 @@ std::vector<std::string> expected_report(int series_code, bool series, const std
     res_create_set(series_code);
     res_create_current_combos(series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(query_from_text(target_text.c_str(), tolerance, voltage, series), collect, &lines);
+    // A target as the program reads it; any other text as the cases give it, its leading integer.
+    typed_target target;
+    if (read_target_text(target_text.c_str(), LABEL_MAX, &target, nullptr))
+        write_lookup_report(lookup_query(target.milliohms, target.label, written_decimal(tolerance),
+                                         written_decimal(voltage), series),
+                            collect, &lines);
+    else
+        write_lookup_report(query_from_text(target_text.c_str(), tolerance, voltage, series), collect,
+                            &lines);
     return lines;
 }
 
 std::vector<std::string> expected_network_report(int series_code, bool series, const std::string& target_text,
                                                  double tolerance, double voltage) {
     res_create_set(series_code);
-    const std::vector<std::int32_t> members = res_set_members();
+    const std::vector<std::int64_t> members = res_set_members();
     std::vector<std::string> lines;
     write_network_report(members.data(), static_cast<int>(members.size()),
-                         query_from_text(target_text.c_str(), tolerance, voltage, series), DEFAULT_RESULT_LIMIT,
-                         collect, &lines);
+                         query_from_text(target_text.c_str(), tolerance, voltage, series),
+                         DEFAULT_RESULT_LIMIT, collect, &lines);
     return lines;
 }
 
@@ -56,19 +65,19 @@ std::vector<std::string> expected_network4_report(int series_code, bool series,
                                                   const std::string& target_text, double tolerance,
                                                   double voltage) {
     res_create_set(series_code);
-    const std::vector<std::int32_t> members = res_set_members();
+    const std::vector<std::int64_t> members = res_set_members();
     std::vector<std::string> lines;
     write_network4_report(members.data(), static_cast<int>(members.size()),
-                          query_from_text(target_text.c_str(), tolerance, voltage, series), DEFAULT_RESULT_LIMIT,
-                          collect, &lines);
+                          query_from_text(target_text.c_str(), tolerance, voltage, series),
+                          DEFAULT_RESULT_LIMIT, collect, &lines);
     return lines;
 }
 
 bool hold_parts_file(const std::string& path) {
-    std::vector<std::int32_t> tenths;
+    std::vector<std::int64_t> milliohms;
     std::string error;
-    return read_parts_file(path.c_str(), tenths, error) &&
-           res_hold_parts(tenths.data(), static_cast<int>(tenths.size())) == 0;
+    return read_parts_file(path.c_str(), milliohms, error) &&
+           res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) == 0;
 }
 
 std::vector<std::string> start_up_report(const std::string& target_text) {

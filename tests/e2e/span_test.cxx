@@ -53,7 +53,7 @@ TEST(SpanAtStartUp, AKeptTextThatIsNoSpanIsRefusedUnderTheBanner) {
 }
 
 // Needs the core to build a series over any span: enable it once that has landed.
-TEST(SpanAtStartUp, DISABLED_TheKeptSpanBuildsE24OverItUnderTheBanner) {
+TEST(SpanAtStartUp, TheKeptSpanBuildsE24OverItUnderTheBanner) {
     EXPECT_EQ(lines_after_banner("0.1-10M"),
               (std::vector<std::string>{"Setting to E24 0.1-10M  Values...", "...18721 combinations."}));
 }

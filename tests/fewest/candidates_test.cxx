@@ -9,10 +9,26 @@
 
 // Found by the algorithms through the candidate's own namespace.
 static bool operator==(const combination_candidate& a, const combination_candidate& b) {
-    return a.form == b.form && a.r1_tenths == b.r1_tenths && a.r2_tenths == b.r2_tenths;
+    return a.form == b.form && a.r1 == b.r1 && a.r2 == b.r2;
 }
 
 namespace {
+
+// The cases are written in tenths of an ohm; the program takes milliohms.
+const std::int64_t MILLIOHMS_A_TENTH = 100;
+
+std::vector<milliohms> in_milliohms(const std::vector<std::int32_t>& tenths) {
+    std::vector<milliohms> values;
+    for (std::int32_t t : tenths)
+        values.push_back(t * MILLIOHMS_A_TENTH);
+    return values;
+}
+
+combination_candidate in_milliohms(combination_candidate c) {
+    c.r1 *= MILLIOHMS_A_TENTH;
+    c.r2 *= MILLIOHMS_A_TENTH;
+    return c;
+}
 
 struct window_case {
     const char* name;
@@ -76,9 +92,9 @@ class CandidateWindow : public testing::TestWithParam<window_case> {};
 
 TEST_P(CandidateWindow, ListsExactlyTheCombinationsInsideTheWindow) {
     const window_case& c = GetParam();
-    const std::vector<combination_candidate> found =
-        candidates_within(c.target, written_decimal(c.tolerance), c.values, c.allowed);
-    const bool listed = std::find(found.begin(), found.end(), c.combination) != found.end();
+    const std::vector<combination_candidate> found = candidates_within(
+        c.target * MILLIOHMS_PER_OHM, written_decimal(c.tolerance), in_milliohms(c.values), c.allowed);
+    const bool listed = std::find(found.begin(), found.end(), in_milliohms(c.combination)) != found.end();
     EXPECT_EQ(listed, c.listed);
 }
 
@@ -106,10 +122,10 @@ TEST(CandidateWindow, AgreesWithEveryPairCheckedOneByOne) {
                         static_cast<long long>(t10) * (a + b) * 2)
                     expected.push_back({combination_form::parallel, a, b});
         const std::vector<combination_candidate> found =
-            candidates_within(target, written_decimal(2), values, ANY);
+            candidates_within(target * MILLIOHMS_PER_OHM, written_decimal(2), in_milliohms(values), ANY);
         ASSERT_EQ(found.size(), expected.size()) << target;
         for (const combination_candidate& candidate : expected)
-            EXPECT_NE(std::find(found.begin(), found.end(), candidate), found.end()) << target;
+            EXPECT_NE(std::find(found.begin(), found.end(), in_milliohms(candidate)), found.end()) << target;
     }
 }
 

@@ -49,7 +49,7 @@ TEST(FewestCommand, ConnectionsNameTheirPairsInTheHeaderAndTheLines) {
         {"series", "20", "FEWEST VALUES  E6  +/-  1.00%  series  1 target",
          "                 20  series        10      10         20.0   err=  0.00%"},
         {"PARALLEL", "5", "FEWEST VALUES  E6  +/-  1.00%  parallel  1 target",
-         "                  5  parallel      10      10          5.0   err=  0.00%"},
+         "                  5  parallel      10      10        5.000   err=  0.00%"},
     };
     for (const connection_case& c : cases) {
         const cli_result result = run_cli({"fewest", "-e", "E6", "--connection", c.connection, c.target});
@@ -139,7 +139,7 @@ TEST(FewestCommand, RefusesWithAMessageAndItsExitStatus) {
          "",
          1,
          "rescombo-cli: /nonexistent/held.txt: No such file or directory"},
-        {{"fewest", "--import", "-"}, "# nothing\nR1 R2\n", 1, "Import: 0 targets, 2 lines skipped: 1, 2"},
+        {{"fewest", "--import", "-"}, "# nothing\nQ1 Q2\n", 1, "Import: 0 targets, 2 lines skipped: 1, 2"},
         {{"fewest", "--value-cost", "0", "100"}, "", 2, ""},
         {{"fewest", "--value-cost", "1001", "100"}, "", 2, ""},
         {{"fewest", "--bom", "board.csv", "100"},
@@ -189,14 +189,14 @@ TEST(FewestCommand, ABillOfMaterialsGroupsReferencesByValue) {
     } const cases[] = {
         {"fewest_board.kicad_sch",
          {
-             "FEWEST VALUES  E24  +/-  1.00%  series or parallel  2 targets",
+             "FEWEST VALUES  E24  +/-  1.00%  series or parallel  3 targets",
              "Values: 2  4700 10000",
              "Proven fewest.",
              "R1,R4,R9      10000  single     10000              10000.0   err=  0.00%",
              "R2,R3          4700  single      4700               4700.0   err=  0.00%",
+             "R8              4.7  unreachable",
          },
-         "BOM: 5 resistors, 2 targets, 2 skipped:\n  R5: '\"tbd\"': not a resistance\n  R8: '4R7': not whole "
-         "ohms\n"},
+         "BOM: 6 resistors, 3 targets, 1 skipped:\n  R5: '\"tbd\"': not a resistance\n"},
         {"fewest_bom.csv",
          {
              "FEWEST VALUES  E24  +/-  1.00%  series or parallel  3 targets",

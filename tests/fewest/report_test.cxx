@@ -70,7 +70,11 @@ fewest_report report_of(const report_case& c) {
     report.tolerance_percent = written_decimal(c.tolerance_percent);
     report.allowed = {true, true};
     report.proven = true;
-    report.targets.push_back({"", c.target_ohms, true, c.shown});
+    const milliohms MILLIOHMS_A_TENTH = 100; // the cases' members are in tenths of an ohm
+    combination_candidate shown = c.shown;
+    shown.r1 *= MILLIOHMS_A_TENTH;
+    shown.r2 *= MILLIOHMS_A_TENTH;
+    report.targets.push_back({"", c.target_ohms * MILLIOHMS_PER_OHM, true, shown});
     return report;
 }
 

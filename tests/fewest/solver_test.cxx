@@ -50,11 +50,11 @@ const small_case SMALL_CASES[] = {
     {"TiesTakeTheValuesThatCompareFirst", SERIES_E12, nullptr, nullptr, ANY, 5, {2000, 3000, 4000}},
 };
 
-std::vector<std::int32_t> read_values(const char* name) {
-    std::vector<std::int32_t> tenths;
+std::vector<std::int64_t> read_values(const char* name) {
+    std::vector<std::int64_t> milliohms;
     std::string error;
-    EXPECT_TRUE(read_parts_file((std::string(FIXTURES_DIR) + "/" + name).c_str(), tenths, error)) << error;
-    return tenths;
+    EXPECT_TRUE(read_parts_file((std::string(FIXTURES_DIR) + "/" + name).c_str(), milliohms, error)) << error;
+    return milliohms;
 }
 
 long tolerance_of(const small_case& c, std::size_t t) {
@@ -64,44 +64,44 @@ long tolerance_of(const small_case& c, std::size_t t) {
 fewest_problem problem_of(const small_case& c) {
     fewest_problem problem{{}, {}, c.allowed, {}, c.value_cost};
     for (std::size_t t = 0; t < c.targets.size(); t++)
-        problem.targets.push_back({c.targets[t], written_decimal(static_cast<double>(tolerance_of(c, t)))});
+        problem.targets.push_back(
+            {c.targets[t] * MILLIOHMS_PER_OHM, written_decimal(static_cast<double>(tolerance_of(c, t)))});
     if (c.series_code) {
         res_create_set(c.series_code);
-        problem.set_tenths = res_set_members();
+        problem.set_milliohms = res_set_members();
     } else {
-        problem.set_tenths = read_values(c.parts_file);
+        problem.set_milliohms = read_values(c.parts_file);
     }
     if (c.held_file)
-        problem.held_tenths = read_values(c.held_file);
+        problem.held_milliohms = read_values(c.held_file);
     return problem;
 }
 
-bool contains(const std::vector<std::int32_t>& values, std::int32_t value) {
+bool contains(const std::vector<std::int64_t>& values, std::int64_t value) {
     return std::binary_search(values.begin(), values.end(), value);
 }
 
 // The window checked in plain integers: |c - T| <= T * tolerance / 100.
 bool within(const combination_candidate& c, long target, long tolerance) {
-    const long long a = c.r1_tenths, b = c.r2_tenths, t = target * 10LL;
-    long long numerator = a, denominator = 1;
+    const __int128 a = c.r1, b = c.r2, t = target * 1000LL;
+    __int128 numerator = a, denominator = 1;
     if (c.form == combination_form::series)
         numerator = a + b;
     if (c.form == combination_form::parallel) {
         numerator = a * b;
         denominator = a + b;
     }
-    const long long distance =
+    const __int128 distance =
         numerator > t * denominator ? numerator - t * denominator : t * denominator - numerator;
     return distance * 100 <= t * denominator * tolerance;
 }
 
 // The fewest resistors that meet a target from the available values; 0 when none does.
 int resistors_for(const std::vector<combination_candidate>& candidates,
-                  const std::vector<std::int32_t>& available) {
+                  const std::vector<std::int64_t>& available) {
     int fewest = 0;
     for (const combination_candidate& c : candidates) {
-        const bool usable =
-            contains(available, c.r1_tenths) && (c.r2_tenths == 0 || contains(available, c.r2_tenths));
+        const bool usable = contains(available, c.r1) && (c.r2 == 0 || contains(available, c.r2));
         const int resistors = c.form == combination_form::single ? 1 : 2;
         if (usable && (fewest == 0 || resistors < fewest))
             fewest = resistors;
@@ -113,7 +113,7 @@ struct best_sets {
     long cost = -1;
     int values = 0;
     int resistors = 0;
-    std::vector<std::int32_t> set; // of the least cost, the one that compares first
+    std::vector<std::int64_t> set; // of the least cost, the one that compares first
 };
 
 long cost_of(const small_case& c, int values, int resistors) {
@@ -124,21 +124,21 @@ long cost_of(const small_case& c, int values, int resistors) {
 
 // Every set of values that any target could use, of as many values as could still cost less.
 best_sets search_every_set(const small_case& c, const fewest_problem& problem, const fewest_answer& answer) {
-    std::vector<std::int32_t> usable;
+    std::vector<std::int64_t> usable;
     for (const auto& candidates : answer.candidates)
         for (const combination_candidate& candidate : candidates)
-            for (std::int32_t member : {candidate.r1_tenths, candidate.r2_tenths})
-                if (member != 0 && !contains(problem.held_tenths, member))
+            for (std::int64_t member : {candidate.r1, candidate.r2})
+                if (member != 0 && !contains(problem.held_milliohms, member))
                     usable.push_back(member);
     std::sort(usable.begin(), usable.end());
     usable.erase(std::unique(usable.begin(), usable.end()), usable.end());
 
     best_sets best;
-    std::vector<std::int32_t> picked;
+    std::vector<std::int64_t> picked;
     std::function<void(std::size_t, int)> pick_from = [&](std::size_t first, int left) {
         if (left == 0) {
-            std::vector<std::int32_t> available = picked;
-            available.insert(available.end(), problem.held_tenths.begin(), problem.held_tenths.end());
+            std::vector<std::int64_t> available = picked;
+            available.insert(available.end(), problem.held_milliohms.begin(), problem.held_milliohms.end());
             std::sort(available.begin(), available.end());
             int resistors = 0;
             for (const auto& candidates : answer.candidates) {
@@ -175,15 +175,15 @@ TEST_P(FewestValues, AgreesWithASearchOfEverySetOnCostThenOrder) {
     const fewest_answer answer = find_fewest_values(problem, 10);
     EXPECT_TRUE(answer.proven);
 
-    std::vector<std::int32_t> available = answer.chosen_tenths;
-    available.insert(available.end(), problem.held_tenths.begin(), problem.held_tenths.end());
+    std::vector<std::int64_t> available = answer.chosen_milliohms;
+    available.insert(available.end(), problem.held_milliohms.begin(), problem.held_milliohms.end());
     std::sort(available.begin(), available.end());
     int resistors = 0;
     for (const auto& candidates : answer.candidates)
         resistors += candidates.empty() ? 0 : resistors_for(candidates, available);
 
     const best_sets best = search_every_set(c, problem, answer);
-    EXPECT_EQ(answer.chosen_tenths, best.set);
+    EXPECT_EQ(answer.chosen_milliohms, best.set);
     EXPECT_EQ(resistors, best.resistors);
     if (c.value_cost > 0) {
         EXPECT_EQ(answer.cost, best.cost);
@@ -191,9 +191,9 @@ TEST_P(FewestValues, AgreesWithASearchOfEverySetOnCostThenOrder) {
     } else {
         EXPECT_EQ(answer.values_bound, best.values);
     }
-    for (std::int32_t value : answer.chosen_tenths) {
-        EXPECT_TRUE(contains(problem.set_tenths, value)) << value;
-        EXPECT_FALSE(contains(problem.held_tenths, value)) << value;
+    for (std::int64_t value : answer.chosen_milliohms) {
+        EXPECT_TRUE(contains(problem.set_milliohms, value)) << value;
+        EXPECT_FALSE(contains(problem.held_milliohms, value)) << value;
     }
 }
 
@@ -201,27 +201,29 @@ TEST_P(FewestValues, EachTargetShowsTheClosestOfTheFewestResistorsWithinToleranc
     const small_case& c = GetParam();
     const fewest_problem problem = problem_of(c);
     const fewest_answer answer = find_fewest_values(problem, 10);
-    std::vector<std::int32_t> available = answer.chosen_tenths;
-    available.insert(available.end(), problem.held_tenths.begin(), problem.held_tenths.end());
+    std::vector<std::int64_t> available = answer.chosen_milliohms;
+    available.insert(available.end(), problem.held_milliohms.begin(), problem.held_milliohms.end());
     std::sort(available.begin(), available.end());
     const lookup_order order(values_of_set_and_held(problem), c.allowed);
     for (std::size_t t = 0; t < c.targets.size(); t++) {
         combination_candidate shown{};
-        const bool reachable = pick_combination(c.targets[t], answer.candidates[t], available, order, shown);
+        const bool reachable =
+            pick_combination(c.targets[t] * MILLIOHMS_PER_OHM, answer.candidates[t], available, order, shown);
         EXPECT_EQ(reachable, !answer.candidates[t].empty()) << c.targets[t];
         if (!reachable)
             continue;
         EXPECT_TRUE(within(shown, c.targets[t], tolerance_of(c, t))) << c.targets[t];
-        EXPECT_TRUE(contains(available, shown.r1_tenths)) << c.targets[t];
-        EXPECT_TRUE(shown.r2_tenths == 0 || contains(available, shown.r2_tenths)) << c.targets[t];
+        EXPECT_TRUE(contains(available, shown.r1)) << c.targets[t];
+        EXPECT_TRUE(shown.r2 == 0 || contains(available, shown.r2)) << c.targets[t];
         const int fewest = resistors_for(answer.candidates[t], available);
         EXPECT_EQ(shown.form == combination_form::single ? 1 : 2, fewest) << c.targets[t];
         for (const combination_candidate& other : answer.candidates[t]) {
-            const bool usable = contains(available, other.r1_tenths) &&
-                                (other.r2_tenths == 0 || contains(available, other.r2_tenths));
+            const bool usable =
+                contains(available, other.r1) && (other.r2 == 0 || contains(available, other.r2));
             if (usable &&
                 (other.form == combination_form::single) == (shown.form == combination_form::single)) {
-                EXPECT_FALSE(closer_to(c.targets[t], value_of(other), value_of(shown))) << c.targets[t];
+                EXPECT_FALSE(closer_to(c.targets[t] * MILLIOHMS_PER_OHM, value_of(other), value_of(shown)))
+                    << c.targets[t];
             }
         }
     }
@@ -233,25 +235,29 @@ INSTANTIATE_TEST_SUITE_P(SmallCases, FewestValues, testing::ValuesIn(SMALL_CASES
 // Equally close pairs: the one a lookup lists first. E24 series 1200: 1000 + 200 before 1100 + 100.
 TEST(ShownCombination, EquallyCloseTakesTheLookupsOrder) {
     res_create_set(SERIES_E24);
-    const std::vector<std::int32_t> values = res_set_members();
-    const std::vector<std::int32_t> available = {1000, 2000, 10000, 11000};
+    const std::vector<std::int64_t> values = res_set_members();
+    const std::vector<std::int64_t> available = {100000, 200000, 1000000, 1100000};
     const lookup_order order(values, {true, true});
     combination_candidate shown{};
-    ASSERT_TRUE(pick_combination(1200, candidates_within(1200, written_decimal(1), values, {true, true}),
-                                 available, order, shown));
+    ASSERT_TRUE(pick_combination(
+        1200 * MILLIOHMS_PER_OHM,
+        candidates_within(1200 * MILLIOHMS_PER_OHM, written_decimal(1), values, {true, true}), available,
+        order, shown));
     EXPECT_EQ(shown.form, combination_form::series);
-    EXPECT_EQ(shown.r1_tenths, 10000);
-    EXPECT_EQ(shown.r2_tenths, 2000);
+    EXPECT_EQ(shown.r1, 1000000);
+    EXPECT_EQ(shown.r2, 200000);
 }
 
 // Equally close on both sides: the value below first, as in a table sorted by value.
 TEST(ShownCombination, EquallyCloseOnBothSidesTakesTheLowerValue) {
-    const std::vector<std::int32_t> values = {990, 1010};
+    const std::vector<std::int64_t> values = {99000, 101000};
     const lookup_order order(values, {true, true});
     combination_candidate shown{};
-    ASSERT_TRUE(pick_combination(100, candidates_within(100, written_decimal(1), values, {true, true}),
-                                 values, order, shown));
-    EXPECT_EQ(shown.r1_tenths, 990);
+    ASSERT_TRUE(
+        pick_combination(100 * MILLIOHMS_PER_OHM,
+                         candidates_within(100 * MILLIOHMS_PER_OHM, written_decimal(1), values, {true, true}),
+                         values, order, shown));
+    EXPECT_EQ(shown.r1, 99000);
 }
 
 // A caller's stop ends the search at once with a valid answer, and the progress it was shown is the
@@ -260,17 +266,17 @@ TEST(FewestStop, EndsWithTheBestSoFarAndItsProgress) {
     res_create_set(SERIES_E24);
     fewest_problem problem{res_set_members(), {}, ANY, {}};
     for (long t = 0, value = 10; t < 300; t++, value = value * 1031 % 990000 + 10)
-        problem.targets.push_back({value, 1});
+        problem.targets.push_back({value * MILLIOHMS_PER_OHM, 1});
     fewest_progress last{-1, -1};
     const fewest_watch watch{[] { return true; }, [&](const fewest_progress& now) { last = now; }};
     const fewest_answer answer = find_fewest_values(problem, 60, watch);
     EXPECT_FALSE(answer.proven);
-    EXPECT_EQ(last.found, static_cast<long>(answer.chosen_tenths.size()));
+    EXPECT_EQ(last.found, static_cast<long>(answer.chosen_milliohms.size()));
     EXPECT_EQ(last.bound, answer.values_bound);
-    const std::vector<std::int32_t>& available = answer.chosen_tenths;
+    const std::vector<std::int64_t>& available = answer.chosen_milliohms;
     for (std::size_t t = 0; t < problem.targets.size(); t++)
         EXPECT_TRUE(answer.candidates[t].empty() || resistors_for(answer.candidates[t], available) > 0)
-            << problem.targets[t].ohms;
+            << problem.targets[t].target;
 }
 
 } // namespace

@@ -17,13 +17,10 @@ TEST(FewestTypedTexts, TargetArgumentsReadAsTheTableSays) {
         if (c.target_rule) {
             EXPECT_EQ(outcome, fewest_outcome::usage_error);
             EXPECT_EQ(text.rfind("target '", 0), 0u) << text;
-            const std::string said = c.target_rule == std::string(RULE_NOT_WHOLE_OHMS)
-                                         ? "not a whole number of ohms"
-                                         : c.target_rule;
-            EXPECT_NE(text.find(said), std::string::npos) << text;
+            EXPECT_NE(text.find(c.target_rule), std::string::npos) << text;
         } else {
             ASSERT_EQ(outcome, fewest_outcome::run) << text;
-            EXPECT_EQ(request.target_ohms, std::vector<long>{c.target_ohms});
+            EXPECT_EQ(request.target_milliohms, std::vector<std::int64_t>{c.target_milliohms});
         }
     }
 }

@@ -27,7 +27,8 @@ std::vector<std::string> expected_report(double vin, double vout, double toleran
     divider_query query;
     EXPECT_TRUE(divider_query_of(vin, vout, tolerance, total_min, total_max, part, &query));
     std::vector<std::string> lines;
-    write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
+    const std::vector<std::int64_t> milliohms = in_milliohms(members);
+    write_divider_report(query, milliohms.data(), static_cast<int>(milliohms.size()), DEFAULT_RESULT_LIMIT,
                          collect, &lines);
     return lines;
 }
@@ -188,11 +189,11 @@ TEST_F(DividerWindow, BadInputWritesOneLineAndNoReport) {
     }
 }
 
-TEST_F(DividerWindow, SetInForceGivesTheMembersInTenthsOnceEach) {
-    const std::vector<std::int32_t> e24 = res_set_members();
-    EXPECT_EQ(e24, member_list("E24"));
+TEST_F(DividerWindow, SetInForceGivesTheMembersInMilliohmsOnceEach) {
+    const std::vector<std::int64_t> e24 = res_set_members();
+    EXPECT_EQ(e24, in_milliohms(member_list("E24")));
     select_eseries(SERIES_E24_E96);
-    const std::vector<std::int32_t> union_set = res_set_members();
+    const std::vector<std::int64_t> union_set = res_set_members();
     EXPECT_TRUE(std::is_sorted(union_set.begin(), union_set.end()));
     EXPECT_EQ(std::adjacent_find(union_set.begin(), union_set.end()), union_set.end());
     EXPECT_TRUE(std::includes(union_set.begin(), union_set.end(), e24.begin(), e24.end()));

@@ -31,12 +31,13 @@ std::vector<file_line> import_lines() {
                                     {"1e3\r\n", "1000 "},
                                     {"  330\n", "330 "},
                                     {"100 ABCDEFGHIJKLMN\n", "100 ABCDEFGHIJ"},
-                                    {"12.9 R2 pull-up\n", "", true},
-                                    {"0.5\n", "", true},
+                                    {"12.9 R2 pull-up\n", "12.9 R2"},
+                                    {"0.5\n", "0.5 "},
                                     {"\n", ""},
-                                    {"R17 1200\n", "", true},
+                                    {"R17 1200\n", "R17 1200"},
                                     {"-5\n", "", true},
-                                    {"11000000\n", "", true},
+                                    {"11000000\n", "11000000 "},
+                                    {"200M\n", "", true},
                                     {"10999999\n", "10999999 "}};
     std::mt19937 generator(42);
     std::uniform_real_distribution<double> decades(1, 6);

@@ -111,12 +111,14 @@ TEST_F(Import, EachAcceptedLineIsLookedUpInFileOrder) {
         {"an empty file", fixture("import_empty.txt"), {}, "Import: 0 targets"},
         {"number forms, ranges and labels",
          fixture("import_number_forms.txt"),
-         {"4700 ", "1000 ", "10999999 ", "100 ABCDEFGHIJ", "220 R3", "500 x"},
-         "Import: 6 targets, 11 lines skipped: 3, 5, 6, 7, 8, 10, 13, 14, 15, 16, ..."},
+         {"4700 ", "1000 ", "0.5 ", "10999999 ", "11000000 ", "10999999.9 ", "100 ABCDEFGHIJ", "R17 1200",
+          "220 R3", "500 x", "1200.7 R9"},
+         "Import: 11 targets, 6 lines skipped: 7, 8, 14, 15, 16, 17"},
         {"every kind of line",
          fixture("import_every_kind.txt"),
-         {"4k7 R19", "2.2k R21", "1000 R1", "1200", "470R R5", "1M"},
-         "Import: 6 targets, 8 lines skipped: 4, 5, 6, 9, 10, 11, 12, 13"},
+         {"4k7 R19", "2.2k R21", "0.5 half", "R20 1000", "1000 R1", "1200", "4R7", "20M", "1200R17",
+          "470R R5", "1M"},
+         "Import: 11 targets, 3 lines skipped: 6, 9, 10"},
         {"a 100-character line gives one target",
          fixture("import_100_character_line.txt"),
          {"1200 R1", "330 R2"},
@@ -202,8 +204,10 @@ ssize_t read_then_fail(void* cookie, char* buffer, std::size_t size) {
     return static_cast<ssize_t>(n);
 }
 
-void collect(long ohms, const char* label, void* context) {
-    static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(ohms) + " " + label);
+void collect(std::int64_t milliohms, const char* label, void* context) {
+    const std::int64_t MILLIOHMS_PER_OHM = 1000;
+    static_cast<std::vector<std::string>*>(context)->push_back(std::to_string(milliohms / MILLIOHMS_PER_OHM) +
+                                                               " " + label);
 }
 
 } // namespace

@@ -62,7 +62,8 @@ std::vector<std::pair<int, int>> combinations_within(long long target, const dec
         if (!no_pair &&
             distance_numerator(value, target_milliohms) * scale <=
                 magnitude * wide_uint(static_cast<std::uint64_t>(tolerance.digits)) * value.denominator)
-            within.emplace_back(res_get_r1_tenths(i), res_get_r2_tenths(i));
+            within.emplace_back((res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH),
+                                (res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH));
     }
     return within;
 }
@@ -184,18 +185,18 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "3.3",
          {"SERIES                    5    +/-  1.00%  Vapp= 3.30 Volts",
           "No combination within tolerance; the closest:",
-          "     10         0       10.0   err=100.00%  1089.00mW   0.00mW"}},
+          "     10         0     10.000   err=100.00%  1089.00mW   0.00mW"}},
         {"two equal resistors in parallel",
          PARALLEL,
          "5",
          "1",
          "3.3",
          {"PARALLEL                    5  +/-  1.00%  Vapp= 3.30 Volts",
-          "     10        10        5.0   err=  0.00%  1089.00mW 1089.00mW"}},
-        // A text that names no whole ohms from 1 to 10999999 is refused with one line, no report.
+          "     10        10      5.000   err=  0.00%  1089.00mW 1089.00mW"}},
+        // A text that names no milliohms from 0.001 to 100M ohms is refused with one line, no report.
         {"empty field", SERIES, "", "1", "3.3", {"!Target Value: empty."}},
         {"blanks only", PARALLEL, "   ", "1", "3.3", {"!Target Value: empty."}},
-        {"target 0", SERIES, "0", "1", "3.3", {"!Target Value: outside 1 to 10999999 ohms: 0"}},
+        {"target 0", SERIES, "0", "1", "3.3", {"!Target Value: outside 0.001 to 100000000 ohms: 0"}},
         {"hexadecimal entry", SERIES, "0x1F", "1", "3.3", {"!Target Value: not a resistance: 0x1F"}},
         {"negative target", SERIES, "-1200", "1", "3.3", {"!Target Value: not a resistance: -1200"}},
         {"above every combination",
@@ -203,7 +204,15 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "20000000",
          "1",
          "3.3",
-         {"!Target Value: outside 1 to 10999999 ohms: 20000000"}},
+         {"SERIES             20000000    +/-  1.00%  Vapp= 3.30 Volts",
+          "No combination within tolerance; the closest:",
+          " 910000    910000   1820000.0   err=-90.90%    0.00mW   0.00mW"}},
+        {"above every target",
+         SERIES,
+         "200M",
+         "1",
+         "3.3",
+         {"!Target Value: outside 0.001 to 100000000 ohms: 200M"}},
         {"the open position with itself is no resistor and never listed",
          PARALLEL,
          "9999999",
@@ -235,7 +244,7 @@ TEST_F(Lookup, ReportsMatchHandWorkedLines) {
          "99999999999",
          "1",
          "3.3",
-         {"!Target Value: outside 1 to 10999999 ohms: 99999999999"}},
+         {"!Target Value: outside 0.001 to 100000000 ohms: 99999999999"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,7 +392,7 @@ TEST_F(Lookup, LinesNeverExceedTheirBuffer) {
     EXPECT_EQ(loud[1].size(), LONGEST_LINE);
     EXPECT_EQ(
         loud[1].rfind(
-            "     10        10        5.0   err=  0.00%  99999999999999997748809823456034029568.00mW 9999",
+            "     10        10      5.000   err=  0.00%  99999999999999997748809823456034029568.00mW 9999",
             0),
         0u)
         << loud[1];

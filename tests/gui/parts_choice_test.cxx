@@ -45,7 +45,8 @@ TEST_F(PartsChoice, KitReadBecomesTheSetOfEveryLookup) {
     EXPECT_EQ(series_choice()->value(), PARTS_ITEM);
     EXPECT_EQ(read_setting(SETTING_PARTS_FILE), kit) << "the next chooser starts here";
     EXPECT_STREQ(divider_set->label(), "Set: parts_kit.txt");
-    EXPECT_EQ(res_set_members(), (std::vector<std::int32_t>{1000, 2200, 4700, 10000, 22000, 47000}));
+    EXPECT_EQ(res_set_members(),
+              (std::vector<std::int64_t>{100000, 220000, 470000, 1000000, 2200000, 4700000}));
 
     start_with_empty_log();
     input_target->value("3200");
@@ -66,7 +67,7 @@ TEST_F(PartsChoice, KitReadBecomesTheSetOfEveryLookup) {
     input_target->value("1100");
     start_with_empty_log();
     go_button->do_callback();
-    const std::vector<std::int32_t> members = res_set_members();
+    const std::vector<std::int64_t> members = res_set_members();
     std::vector<std::string> expected;
     write_network_report(members.data(), static_cast<int>(members.size()),
                          query_from_text("1100", 0.5, 3.3, false), DEFAULT_RESULT_LIMIT, collect, &expected);
@@ -96,7 +97,7 @@ TEST_F(PartsChoice, RefusedFileLeavesTheSetAndTheChoiceAsTheyWere) {
             ASSERT_TRUE(select_parts_file(kit.c_str()));
         }
         const int shown = series_choice()->value();
-        const std::vector<std::int32_t> members = res_set_members();
+        const std::vector<std::int64_t> members = res_set_members();
         const int count = res_current_set_count();
         start_with_empty_log();
         series_choice()->value(PARTS_ITEM);

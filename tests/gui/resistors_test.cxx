@@ -24,7 +24,7 @@ void collect(const char* line, void* lines) {
 
 // The core's report of networks over the set and the table in force, as the window must write it.
 std::vector<std::string> network_report(const char* target, double tolerance_percent, double voltage) {
-    const std::vector<std::int32_t> members = res_set_members();
+    const std::vector<std::int64_t> members = res_set_members();
     std::vector<std::string> lines;
     write_network_report(members.data(), static_cast<int>(members.size()),
                          query_from_text(target, tolerance_percent, voltage, res_current_mode() == 1),
@@ -33,7 +33,7 @@ std::vector<std::string> network_report(const char* target, double tolerance_per
 }
 
 std::vector<std::string> network4_report(const char* target, double tolerance_percent, double voltage) {
-    const std::vector<std::int32_t> members = res_set_members();
+    const std::vector<std::int64_t> members = res_set_members();
     std::vector<std::string> lines;
     write_network4_report(members.data(), static_cast<int>(members.size()),
                           query_from_text(target, tolerance_percent, voltage, res_current_mode() == 1),

@@ -35,7 +35,8 @@ typedef std::vector<std::tuple<double, std::int32_t, std::int32_t>> table;
 table table_in_force() {
     table t;
     for (int i = 0; i < res_current_set_count(); i++)
-        t.emplace_back(res_get_current(i), res_get_r1_tenths(i), res_get_r2_tenths(i));
+        t.emplace_back(res_get_current(i), (res_get_r1_milliohms(i) / MILLIOHMS_PER_TENTH),
+                       (res_get_r2_milliohms(i) / MILLIOHMS_PER_TENTH));
     return t;
 }
 

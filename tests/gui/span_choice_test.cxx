@@ -40,7 +40,7 @@ TEST_F(SpanChoice, TheSpanInForcePickedAgainChangesNothing) {
 
 TEST_F(SpanChoice, WithPartsInForceASpanIsKeptForTheSeriesAndThePartsStay) {
     ASSERT_TRUE(select_parts_file(fixture("parts_kit.txt").c_str()));
-    const std::vector<std::int32_t> parts = res_set_members();
+    const std::vector<std::int64_t> parts = res_set_members();
     start_with_empty_log();
 
     pick(choice_span_lower, "0.1");
@@ -85,7 +85,7 @@ TEST_F(SpanChoice, StartUpTakesTheKeptSpanOrRefusesAKeptTextThatIsNone) {
 }
 
 // Needs the core to build a series over any span: enable it once that has landed.
-TEST_F(SpanChoice, DISABLED_APickRebuildsTheSeriesInForceAndEverySeriesPickedAfter) {
+TEST_F(SpanChoice, APickRebuildsTheSeriesInForceAndEverySeriesPickedAfter) {
     pick(choice_span_lower, "0.1");
     EXPECT_EQ(log_lines(),
               (std::vector<std::string>{"Setting to E24 0.1-1M  Values...", "...14365 combinations."}));

@@ -21,10 +21,9 @@
 
 namespace {
 
-std::string header(const char* label, long target, double tolerance, double voltage) {
+std::string header(const char* label, milliohms target, double tolerance, double voltage) {
     char line[LINE_BUFFER_SIZE];
-    format_lookup_header(line, true, label, static_cast<int>(target), written_decimal(tolerance), voltage,
-                         "");
+    format_lookup_header(line, true, label, target, written_decimal(tolerance), voltage, "");
     return line;
 }
 
@@ -58,7 +57,7 @@ TEST_F(TypedFields, TargetValueReadsAsTheTableSays) {
             EXPECT_EQ(lines, std::vector<std::string>{std::string("!Target Value: ") + c.target_rule + ": " +
                                                       refused_words(c.text, c.target_rule)});
         } else {
-            EXPECT_EQ(lines[0], header(c.target_label, c.target_ohms, 1, 3.3));
+            EXPECT_EQ(lines[0], header(c.target_label, c.target_milliohms, 1, 3.3));
         }
     }
 }
@@ -77,8 +76,8 @@ TEST_F(TypedFields, ToleranceAndVoltageReadAsTheTableSays) {
                 EXPECT_EQ(lines, std::vector<std::string>{std::string("!") + field->label() + ": " +
                                                           c.number_rule + ": " + c.text});
             } else {
-                EXPECT_EQ(lines[0],
-                          header("", 1200, is_tolerance ? c.number : 1, is_tolerance ? 3.3 : c.number));
+                EXPECT_EQ(lines[0], header("", 1200 * MILLIOHMS_PER_OHM, is_tolerance ? c.number : 1,
+                                           is_tolerance ? 3.3 : c.number));
             }
         }
     }
@@ -113,7 +112,7 @@ TEST_F(TypedFields, RefusedFieldWritesOneLineAndNoReport) {
 TEST_F(TypedFields, LookupUsesTheValueShownNotAnOlderOne) {
     type_into(tolerance, "0,5");
     tolerance->input.value("0.125"); // shown, without the field's callback
-    EXPECT_EQ(go().at(0), header("", 1200, 0.125, 3.3));
+    EXPECT_EQ(go().at(0), header("", 1200 * MILLIOHMS_PER_OHM, 0.125, 3.3));
 }
 
 TEST_F(TypedFields, GoLeavesTheTargetSelectedWithTheFocus) {

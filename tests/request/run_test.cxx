@@ -27,8 +27,9 @@ request lookup_of(int eseries_code, resistor_count resistors, double tolerance_p
     r.eseries_code = eseries_code;
     r.resistors = resistors;
     r.tolerance_percent = written_decimal(tolerance_percent);
+    const std::int64_t MILLIOHMS_PER_OHM = 1000;
     for (long ohms : targets)
-        r.targets.push_back({ohms, ""});
+        r.targets.push_back({ohms * MILLIOHMS_PER_OHM, ""});
     return r;
 }
 

@@ -23,7 +23,7 @@ TEST(SetHolding, TheSameSeriesAndSpanAreNotBuiltAgain) {
 
 // Needs the core to build a series over any span: enable it once that has landed. The web page
 // holds its set between runs, and a span chosen there must not find the set of the span before.
-TEST(SetHolding, DISABLED_ANewSpanOfTheSameSeriesBuildsItAgain) {
+TEST(SetHolding, ANewSpanOfTheSameSeriesBuildsItAgain) {
     held_set set;
     std::string error;
     ASSERT_TRUE(hold_eseries(set, SERIES_E24, DEFAULT_SPAN, &error)) << error;

@@ -30,6 +30,22 @@ inline std::vector<int> three_digit_decade(int n) {
     return decade;
 }
 
+// Members as the program takes them, in milliohms, and back in tenths.
+inline std::vector<std::int64_t> in_milliohms(const std::vector<std::int32_t>& tenths) {
+    const std::int64_t MILLIOHMS_A_TENTH = 100;
+    std::vector<std::int64_t> milliohms;
+    for (std::int32_t t : tenths)
+        milliohms.push_back(t * MILLIOHMS_A_TENTH);
+    return milliohms;
+}
+inline std::vector<std::int32_t> in_tenths(const std::vector<std::int64_t>& milliohms) {
+    const std::int64_t MILLIOHMS_A_TENTH = 100;
+    std::vector<std::int32_t> tenths;
+    for (std::int64_t m : milliohms)
+        tenths.push_back(static_cast<std::int32_t>(m / MILLIOHMS_A_TENTH));
+    return tenths;
+}
+
 inline std::vector<std::int32_t> member_list(const std::string& name) {
     if (name == "E12")
         return five_decades({100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820});

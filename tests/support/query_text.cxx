@@ -76,8 +76,6 @@ bool divider_query_of(double vin, double vout, double tolerance_percent, const c
 lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series) {
     char label[LABEL_MAX + 1];
     scan_label(target_text, label, LABEL_MAX);
-    return lookup_query(scan_target(target_text), label, written_decimal(tolerance_percent),
-                        written_decimal(voltage), series);
+    return lookup_query(static_cast<milliohms>(scan_target(target_text)) * MILLIOHMS_PER_OHM, label,
+                        written_decimal(tolerance_percent), written_decimal(voltage), series);
 }
-
-std::string target_text_of(long ohms, const char* label) { return std::to_string(ohms) + " " + label; }

@@ -27,6 +27,3 @@ bool divider_query_of(double vin, double vout, double tolerance_percent, const c
 
 // The query of a text: its leading integer and the word after it.
 lookup_query query_from_text(const char* target_text, double tolerance_percent, double voltage, bool series);
-
-// "<ohms> <label>".
-std::string target_text_of(long ohms, const char* label);
