@@ -41,8 +41,13 @@ void collect(const char* line, void* context) {
 
 // The texts of the file's targets ("<ohms> <label>"), read here by splitting at LF, and what was
 // skipped.
-std::vector<std::string> target_texts(const std::string& file, import_summary& summary) {
-    std::vector<std::string> texts;
+struct imported_target {
+    std::int64_t milliohms;
+    std::string label;
+};
+
+std::vector<imported_target> imported_targets(const std::string& file, import_summary& summary) {
+    std::vector<imported_target> targets;
     const std::string mark = "\xEF\xBB\xBF";
     std::size_t begin = file.compare(0, mark.size(), mark) == 0 ? mark.size() : 0;
     std::size_t number = 0;
@@ -51,11 +56,11 @@ std::vector<std::string> target_texts(const std::string& file, import_summary& s
         end = end == std::string::npos ? file.size() : end + 1;
         const std::string line = file.substr(begin, end - begin);
         number++;
-        long ohms = 0;
+        std::int64_t milliohms = 0;
         std::string label;
-        switch (scan_import_line(line, ohms, label)) {
+        switch (scan_import_line(line, milliohms, label)) {
         case import_line::target:
-            texts.push_back(std::to_string(ohms) + " " + label);
+            targets.push_back({milliohms, label});
             break;
         case import_line::skipped:
             if (summary.first_skipped.size() < SKIPPED_LINES_SHOWN)
@@ -67,8 +72,8 @@ std::vector<std::string> target_texts(const std::string& file, import_summary& s
         }
         begin = end;
     }
-    summary.targets = texts.size();
-    return texts;
+    summary.targets = targets.size();
+    return targets;
 }
 
 } // namespace
@@ -98,12 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fc_callback(path.c_str());
 
     import_summary summary;
-    const std::vector<std::string> texts = target_texts(bytes, summary);
+    const std::vector<imported_target> targets = imported_targets(bytes, summary);
     std::vector<std::string> expected;
-    for (const std::string& text : texts)
-        write_lookup_report(
-            query_from_text(text.c_str(), tolerance->value(), v_app->value(), button_series->value() == 1), collect,
-            &expected);
+    for (const imported_target& target : targets)
+        write_lookup_report(lookup_query(target.milliohms, target.label, written_decimal(tolerance->value()),
+                                         written_decimal(v_app->value()), button_series->value() == 1),
+                            collect, &expected);
     expected.push_back(import_summary_line(summary));
     const int kept =
         expected.size() < browser_log::LINE_MAX ? static_cast<int>(expected.size()) : browser_log::LINE_MAX;

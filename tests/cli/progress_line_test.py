@@ -112,12 +112,16 @@ class ProgressLine(unittest.TestCase):
         self.assertGreater(len(out), 0)
 
 
+# Enough targets that the import is still running some seconds after its progress line appears.
+IMPORT_TARGETS = 20000
+
+
 class StopSignal(unittest.TestCase):
-    # Networks of three over E96 for a few thousand targets: every report lists its closest 100 and
+    # Networks of three over E96 for many thousand targets: every report lists its closest 100 and
     # ends with the line that counts the rest.
     @classmethod
     def setUpClass(cls):
-        cls.import_path = targets_file(3000, 1000, 97)
+        cls.import_path = targets_file(IMPORT_TARGETS, 1000, 17)
 
     @classmethod
     def tearDownClass(cls):
@@ -126,7 +130,8 @@ class StopSignal(unittest.TestCase):
     def stopped_run(self, extra):
         run = Run(["-e", "E96", "-r", "3", "-t", "1", "--import", self.import_path] + extra, terminal=True)
         # Once a few hundred reports are out, midway through the import.
-        self.assertTrue(run.read_error_until(lambda text: re.search(rb"importing [2-9]\d\d/3000", text)),
+        self.assertTrue(run.read_error_until(lambda text: any(
+                            int(done) >= 200 for done in re.findall(rb"importing (\d+)/%d" % IMPORT_TARGETS, text))),
                         run.err[-200:])
         run.process.send_signal(signal.SIGINT)
         return run.finish()
@@ -139,7 +144,7 @@ class StopSignal(unittest.TestCase):
         self.assertEqual(lines.pop(), "", "the last line is whole")
         headers = [i for i, line in enumerate(lines) if line.startswith("SERIES")]
         self.assertGreater(len(headers), 100)
-        self.assertLess(len(headers), 3000)
+        self.assertLess(len(headers), IMPORT_TARGETS)
         for i, header in enumerate(headers):
             self.assertIn(" T%d " % i, lines[header])
             end = headers[i + 1] if i + 1 < len(headers) else len(lines)

@@ -54,7 +54,7 @@ std::vector<watched_search> searches() {
              res_create_set(SERIES_E24_E96);
              res_create_current_combos(1);
              std::vector<pair_result> pairs;
-             const lookup_query query(100000, "", written_decimal(50), written_decimal(3.3), true);
+             const lookup_query query(100000000, "", written_decimal(50), written_decimal(3.3), true);
              return !find_pairs(query, pairs, progress);
          }},
         {"three",
@@ -134,7 +134,7 @@ TEST(SearchProgress, StopEndsTheSearchAtOnceWithoutAskingAgain) {
 TEST(SearchProgress, StoppedReportWritesNothingAfterItsHeader) {
     res_create_set(SERIES_E24_E96);
     res_create_current_combos(1);
-    const lookup_query query(100000, "", written_decimal(50), written_decimal(3.3), true);
+    const lookup_query query(100000000, "", written_decimal(50), written_decimal(3.3), true);
     std::vector<std::string> lines;
     const line_sink keep = [](const char* line, void* kept) {
         static_cast<std::vector<std::string>*>(kept)->push_back(line);

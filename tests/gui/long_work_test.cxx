@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "progress_text.h"
 #include "runs_obey_stop.h"
+#include "series_selection.h"
 #include "work_in_hand.h"
 
 #include <unistd.h>
@@ -88,8 +89,12 @@ template <typename Done> milliseconds serve_until(Done done, milliseconds timeou
     return longest;
 }
 
+// E192 over its widest span: about a second of processor time on a quiet machine, so that the
+// lookup is still running when the test stops it.
+const value_span WIDEST_SPAN = {-1, 7};
+
 void start_long_lookup() {
-    select_eseries(SERIES_E192);
+    select_eseries_over(SERIES_E192, WIDEST_SPAN);
     select_resistors(4);
     type_into(tolerance, "1");
     input_target->value(LONG_LOOKUP_TARGET);
@@ -116,6 +121,7 @@ protected:
             serve_until([] { return !work_running(); }, std::chrono::minutes(1));
         }
         set_foreground_limit(std::chrono::hours(1));
+        select_eseries_over(SERIES_E24, DEFAULT_SPAN);
     }
 };
 
