@@ -211,7 +211,7 @@ bool failed(run_result* result, run_failure failure, std::string* error, const s
     return false;
 }
 
-void count_target(long, const char*, void* count) { ++*static_cast<long*>(count); }
+void count_target(std::int64_t, const char*, void* count) { ++*static_cast<long*>(count); }
 
 // With a watch, the targets of a file that can be read twice are counted first, so that its
 // progress has a total: a scan of each line, far quicker than the lookups. Standard input from a

@@ -52,7 +52,7 @@ bool read_set(fewest_problem& problem, std::string& name, typed_decimal& toleran
     const std::string* parts = setting("parts");
     if (parts) {
         std::string error;
-        if (!read_parts_text("parts", parts->data(), parts->size(), problem.set_tenths, error))
+        if (!read_parts_text("parts", parts->data(), parts->size(), problem.set_milliohms, error))
             return refuse(error);
         name = "parts";
         tolerance = PARTS_DEFAULT_TOLERANCE_PERCENT;
@@ -69,7 +69,7 @@ bool read_set(fewest_problem& problem, std::string& name, typed_decimal& toleran
     std::string error;
     if (!hold_eseries(set, code, span, &error))
         return refuse(error);
-    problem.set_tenths = set.members;
+    problem.set_milliohms = set.members;
     name = series_name(code);
     if (span != DEFAULT_SPAN)
         name += " " + span_text(span);
