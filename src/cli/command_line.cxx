@@ -30,8 +30,9 @@ const char FOOTER[] =
     "  rescombo-cli [--eseries NAME [--span LOWER-UPPER]|--parts FILE] [--limit N] [--format text|csv]\n"
     "               divider --vin VOLTS --vout VOLTS [DIVIDER OPTIONS]   (divider --help lists them)\n"
     "\n"
-    "A TARGET is a whole number of ohms from 1 to 10999999, written as on a schematic:\n"
-    "4700, 04700, 4k7, 4.7k, 4,7k, 47K, 1M, 2M2, 470R, 1k00; a label may follow ('4k7 R19').\n"
+    "A TARGET is a resistance from 0.001 ohm to 100M, to the milliohm, written as on a schematic:\n"
+    "4700, 04700, 4k7, 4.7k, 4,7k, 47K, 1M, 2M2, 470R, 1k00, 4R7, 0R47, R47; a label may follow\n"
+    "('4k7 R19').\n"
     "A parts file holds one value a line (4k7, 10.2, 4R7, 1M), # starts a comment.\n"
     "Ctrl+C ends a run after its last whole report, with exit status 130.";
 

@@ -17,8 +17,8 @@ bool refuse(std::string* error, const std::string& rule) {
 
 } // namespace
 
-bool read_whole_ohms(const std::string& text, long long max_ohms, const char* max_shown, long long* ohms,
-                     std::string* error) {
+bool read_total_milliohms(const std::string& text, long long max_ohms, const char* max_shown,
+                          long long* milliohms_read, std::string* error) {
     std::size_t begin = 0;
     while (begin < text.size() && is_space(text[begin]))
         begin++;
@@ -51,17 +51,15 @@ bool read_whole_ohms(const std::string& text, long long max_ohms, const char* ma
     case resistance_scan::not_a_resistance:
         return refuse(error, "not a resistance");
     case resistance_scan::finer_than_a_milliohm:
-        return refuse(error, "not whole ohms");
+        return refuse(error, "finer than a milliohm");
     case resistance_scan::ok:
         break;
     }
-    if (milliohms % PER_OHM != 0)
-        return refuse(error, "not whole ohms");
-    if (milliohms < PER_OHM)
-        return refuse(error, "below 1");
+    if (milliohms < 1)
+        return refuse(error, "below 0.001");
     if (milliohms > max_ohms * PER_OHM)
         return refuse(error, std::string("above ") + max_shown);
-    *ohms = milliohms / PER_OHM;
+    *milliohms_read = milliohms;
     return true;
 }
 
@@ -85,9 +83,9 @@ bool read_divider_fields(const divider_texts& texts, const divider_texts& names,
     if (compare_decimals(vout, vin) >= 0)
         return refuse_field(names.vout, texts.vout, "not below " + names.vin + " " + texts.vin);
     long long total_min = 0, total_max = 0;
-    if (!read_whole_ohms(texts.total_min, DIVIDER_TOTAL_MAX_OHMS, "100M", &total_min, &rule))
+    if (!read_total_milliohms(texts.total_min, DIVIDER_TOTAL_MAX_OHMS, "100M", &total_min, &rule))
         return refuse_field(names.total_min, texts.total_min, rule);
-    if (!read_whole_ohms(texts.total_max, DIVIDER_TOTAL_MAX_OHMS, "100M", &total_max, &rule))
+    if (!read_total_milliohms(texts.total_max, DIVIDER_TOTAL_MAX_OHMS, "100M", &total_max, &rule))
         return refuse_field(names.total_max, texts.total_max, rule);
     if (total_min > total_max)
         return refuse_field(names.total_min, texts.total_min,
@@ -99,7 +97,6 @@ bool read_divider_fields(const divider_texts& texts, const divider_texts& names,
     const typed_decimal hundred = {false, false, false, 100, 0};
     if (compare_decimals(part_tolerance, hundred) >= 0)
         return refuse_field(names.part_tolerance, texts.part_tolerance, "not below 100");
-    *query = {vin,           vout, tolerance, total_min * MILLIOHMS_PER_OHM, total_max * MILLIOHMS_PER_OHM,
-              part_tolerance};
+    *query = {vin, vout, tolerance, total_min, total_max, part_tolerance};
     return true;
 }

@@ -31,8 +31,9 @@ struct field_refusal {
 bool read_divider_fields(const divider_texts& texts, const divider_texts& names, divider_query* query,
                          field_refusal* error);
 
-// A resistance field of whole ohms from 1 to max_ohms: one word, blanks around ignored, a lone
-// unit of ohms after it passed over and a lone multiplier refused. On failure error holds the rule
-// ("not a resistance", "not whole ohms", "below 1", "above 100M", "unit apart from its value").
-bool read_whole_ohms(const std::string& text, long long max_ohms, const char* max_shown, long long* ohms,
-                     std::string* error);
+// A resistance field to the milliohm, from 0.001 ohm to max_ohms, read in milliohms: one word,
+// blanks around ignored, a lone unit of ohms after it passed over and a lone multiplier refused. On
+// failure error holds the rule ("not a resistance", "finer than a milliohm", "below 0.001",
+// "above 100M", "unit apart from its value").
+bool read_total_milliohms(const std::string& text, long long max_ohms, const char* max_shown,
+                          long long* milliohms_read, std::string* error);

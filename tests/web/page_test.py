@@ -80,12 +80,12 @@ REFUSALS = [
     ("glued letter", {"t": "4k7x"}, ["4k7x"]),
     ("sign", {"t": "-1200"}, ["--", "-1200"]),
     ("exponent", {"t": "1e3"}, ["1e3"]),
-    ("tenths", {"t": "4R7"}, ["4R7"]),
+    ("finer than a milliohm", {"t": "0.0005"}, ["0.0005"]),
     ("voltage with a unit", {"t": "4k7", "v": "3V"}, ["--voltage", "3V", "4k7"]),
     ("negative tolerance", {"t": "4k7", "tol": "-1"}, ["--tolerance", "-1", "4k7"]),
     ("limit in fractions", {"t": "4k7", "n": "3", "limit": "1.5"}, ["-r", "3", "--limit", "1.5", "4k7"]),
     ("zero", {"t": "0"}, ["0"]),
-    ("above the range", {"t": "11M"}, ["11M"]),
+    ("above the range", {"t": "200M"}, ["200M"]),
     ("Vout above Vin", {"mode": "divider", "vin": "3.3", "vout": "5"}, ["divider", "--vin", "3.3", "--vout", "5"]),
     ("totals crossed", {"mode": "divider", "vin": "5", "vout": "3.3", "tmin": "1M", "tmax": "1k"},
      ["divider", "--vin", "5", "--vout", "3.3", "--total-min", "1M", "--total-max", "1k"]),
@@ -662,7 +662,7 @@ class PageTest(unittest.TestCase):
     def test_fewest_values_refuse_what_the_command_line_refuses(self):
         browser = self.browser
         for name, settings, message in [
-            ("no line a target", {"list": "R1\n\n"}, "no targets"),
+            ("no line a target", {"list": "Rx1\n\n"}, "no targets"),
             ("seconds of zero", {"list": "1k\n", "sec": "0"}, "Seconds 0 is not a whole number from 1 to 86400"),
             # In the words of the lookups' refusal of the same field.
             ("tolerance below zero", {"list": "1k\n", "tol": "-1"}, in_page_words(
