@@ -91,8 +91,8 @@ REFUSALS = [
      ["divider", "--vin", "5", "--vout", "3.3", "--total-min", "1M", "--total-max", "1k"]),
     ("total above 100M", {"mode": "divider", "vin": "5", "vout": "3.3", "tmax": "200M"},
      ["divider", "--vin", "5", "--vout", "3.3", "--total-max", "200M"]),
-    ("total in tenths", {"mode": "divider", "vin": "5", "vout": "3.3", "tmin": "4R7"},
-     ["divider", "--vin", "5", "--vout", "3.3", "--total-min", "4R7"]),
+    ("total finer than a milliohm", {"mode": "divider", "vin": "5", "vout": "3.3", "tmin": "0.0005"},
+     ["divider", "--vin", "5", "--vout", "3.3", "--total-min", "0.0005"]),
     ("Vin not a number", {"mode": "divider", "vin": "5V", "vout": "3.3"}, ["divider", "--vin", "5V", "--vout", "3.3"]),
     ("negative divider tolerance", {"mode": "divider", "vin": "5", "vout": "3.3", "tol": "-1"},
      ["divider", "--vin", "5", "--vout", "3.3", "--tolerance", "-1"]),
@@ -496,12 +496,15 @@ class PageTest(unittest.TestCase):
         self.assertEqual(offered, [lower + "-" + upper for lower in ["0.1", "1", "10", "100", "1k"]
                                    for upper in ["100k", "1M", "10M"]])
         self.assertEqual(browser.field("span").get_attribute("value"), "10-1M")
-        for span in ["1k-10M", "0.1-1M"]:
+        # Each pick after a click, as a person's would be: the browser's Back skips the entries a
+        # page pushed with no gesture of a user since, and a pick through the driver is none.
+        for span in ["1-1M", "1k-10M", "0.1-1M"]:
+            browser.field("span").click()
             Select(browser.field("span")).select_by_value(span)
             browser.settle()
             self.assertIn("span=" + span, browser.driver.current_url)
             self.assertEqual((browser.message(), browser.report()), self.shown_by_cli(["--span", span, "4k7"]))
-        for step, span in [("back", "1k-10M"), ("back", "10-1M"), ("forward", "1k-10M")]:
+        for step, span in [("back", "1k-10M"), ("back", "1-1M"), ("forward", "1k-10M")]:
             getattr(browser.driver, step)()
             browser.wait_for("document.getElementById('span').value === arguments[0]", span)
             browser.settle()
