@@ -338,6 +338,12 @@ std::string program_session::pixels(window_id window) {
     return bytes;
 }
 
+void program_session::wait_for_work_to_end() {
+    const auto go_active = [&] { return pixel(main_window_, main_form::go_face) == 0x00FF00; };
+    poll_until([&] { return !go_active(); }, std::chrono::seconds(1));
+    poll_until(go_active, std::chrono::minutes(2));
+}
+
 std::string program_session::pixels_in(window_id window, const layout_box& box) {
     XImage* image = XGetImage(display_, window, box.x, box.y, box.w, box.h, AllPlanes, ZPixmap);
     if (!image)

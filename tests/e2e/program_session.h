@@ -166,6 +166,9 @@ public:
     void choose_series(const std::string& item, const std::string& shown_after = "");
     // The same for the Resistors choice and main_form::RESISTORS_ITEMS.
     void choose_resistors(const std::string& item);
+    // Waits for work just started to end: Go greys while work runs. Work that ends within the
+    // toolkit's first turn never greys it, so the wait for it to grey is short.
+    void wait_for_work_to_end();
     // Drags the log's scroll bar thumb from the bottom, where every new line leaves it, to the
     // top, so that main_form::log_line holds again. For a log longer than the panel.
     void scroll_log_to_top();
