@@ -8,6 +8,7 @@
 #include "query_text.h"
 
 #include <dirent.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -38,11 +39,16 @@ namespace {
 
 const int TARGETS = 10000;
 const int IMPORTS = 5;
-// The import whose resident memory the later ones are held to.
+// The import whose memory the later ones are held to.
 const int SETTLED_AFTER = 3;
 
-// Resident memory of this process in KiB, as the kernel counts it.
-long resident_kib() {
+// The memory the program keeps, in KiB. With the C library's allocator, what its allocations hold
+// now: what it keeps free for later is no part of it (the reports in flight between the window's
+// threads took at their peak as much as the two threads' scheduling made them). Under
+// AddressSanitizer, whose allocator counts nothing there, the resident memory, as the kernel counts
+// it.
+long kept_kib() {
+#ifdef RESCOMBO_ADDRESS_SANITIZER
     std::ifstream status("/proc/self/status");
     std::string field;
     while (status >> field) {
@@ -53,6 +59,10 @@ long resident_kib() {
         }
     }
     return -1;
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#endif
 }
 
 void collect(const char* line, void* context) {
@@ -141,7 +151,7 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
     std::vector<long> resident;
     for (int pass = 0; pass < IMPORTS; pass++) {
         fc_callback(path.c_str());
-        resident.push_back(resident_kib());
+        resident.push_back(kept_kib());
     }
 
     const std::vector<std::string> log = log_lines();
@@ -168,14 +178,14 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
 
     // From the first import on the log is full: later imports replace its lines one for one, and
     // the memory of a dropped line serves a new one. The imports run on a worker thread, whose
-    // allocator arena grows over the first imports to hold the reports in flight and then stays:
-    // the later imports are measured against the third. Allowed beyond that is page granularity only:
+    // allocations settle over the first imports: the later imports are measured against the
+    // third. Allowed beyond that is page granularity only:
     // the allocator's free lists settle into a slightly different layout over the imports and may
     // touch a few more pages (64 pages of 4 KiB; some 30 KiB are seen under AddressSanitizer).
     // About 200,000 lines pass through the log in each import, so a leak of two bytes a line
     // would already exceed it by the last import.
     const long SLACK_KIB = 256;
-    std::printf("resident memory after each import (KiB):");
+    std::printf("memory kept after each import (KiB):");
     for (long kib : resident)
         std::printf(" %ld", kib);
     std::printf("\n");
