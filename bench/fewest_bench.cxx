@@ -22,7 +22,7 @@ std::vector<fewest_target> random_targets(int count) {
     std::uniform_real_distribution<double> decades(1, 6);
     std::vector<fewest_target> targets;
     for (int i = 0; i < count; i++)
-        targets.push_back({std::lround(std::pow(10, decades(generator))), 1});
+        targets.push_back({std::lround(std::pow(10, decades(generator))) * MILLIOHMS_PER_OHM, 1});
     return targets;
 }
 
