@@ -17,12 +17,14 @@
 
 namespace {
 
+const typed_decimal ONE_PERCENT = {false, false, false, 1, 0};
+
 std::vector<fewest_target> random_targets(int count) {
     std::mt19937 generator(20240607);
     std::uniform_real_distribution<double> decades(1, 6);
     std::vector<fewest_target> targets;
     for (int i = 0; i < count; i++)
-        targets.push_back({std::lround(std::pow(10, decades(generator))) * MILLIOHMS_PER_OHM, 1});
+        targets.push_back({std::lround(std::pow(10, decades(generator))) * MILLIOHMS_PER_OHM, ONE_PERCENT});
     return targets;
 }
 
