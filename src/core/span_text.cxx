@@ -1,5 +1,7 @@
 #include "span_text.h"
 
+#include "resistance_text.h"
+
 #include <cstddef>
 
 const char SPAN_RULE[] = "not from 0.1, 1, 10, 100 or 1k to 100k, 1M or 10M ohms (as 0.1-10M)";
@@ -13,61 +15,20 @@ const struct {
 } LOWER_ENDS[] = {{-1, "0.1"}, {0, "1"}, {1, "10"}, {2, "100"}, {3, "1k"}},
   UPPER_ENDS[] = {{5, "100k"}, {6, "1M"}, {7, "10M"}};
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The power of ten a multiplier stands for, or -1. Lower-case m is none: milli to some, mega to
-// others.
-int multiplier_power(char c) {
-    switch (c) {
-    case 'R':
-    case 'r':
-        return 0;
-    case 'k':
-    case 'K':
-        return 3;
-    case 'M':
-        return 6;
-    default:
-        return -1;
-    }
-}
-
-// Reads one resistance word, whole (digits, a point or a comma and digits, a multiplier after the
-// digits or in place of the point: 0.1, .1, 0R1, R1, 1k, 1M0), when it names a power of ten of an
-// ohm from 0.1 to 10M.
+// The power of ten of an ohm, from 0.1 to 10M, that a resistance word names (0.1, .1, 0R1, R1, 1k,
+// 1M0), read by the one grammar of resistance words.
 bool read_power_of_ten(const std::string& word, int* power) {
-    std::string digits;
-    std::size_t at = 0;
-    while (at < word.size() && is_digit(word[at]))
-        digits.push_back(word[at++]);
-    long exponent = 0;
-    std::size_t fraction = 0;
-    if (at < word.size() && (word[at] == '.' || word[at] == ',')) {
-        for (at++; at < word.size() && is_digit(word[at]); at++, fraction++)
-            digits.push_back(word[at]);
-        if (fraction == 0)
-            return false;
-        if (at < word.size() && (exponent = multiplier_power(word[at++])) < 0)
-            return false;
-    } else if (at < word.size()) {
-        // Only R stands before the digits, as in R47; k1 is no one's way of writing 100.
-        if ((exponent = multiplier_power(word[at++])) < 0 || (digits.empty() && exponent != 0))
-            return false;
-        for (; at < word.size() && is_digit(word[at]); at++, fraction++)
-            digits.push_back(word[at]);
-    }
-    if (at != word.size() || digits.empty())
+    std::int64_t milliohms = 0;
+    if (word.find('\0') != std::string::npos ||
+        scan_resistance(word.c_str(), milliohms) != resistance_scan::ok)
         return false;
-    exponent -= static_cast<long>(fraction);
-    digits.erase(0, digits.find_first_not_of('0'));
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
-        exponent++;
-    }
-    if (digits != "1" || exponent < -1 || exponent > 7)
-        return false;
-    *power = static_cast<int>(exponent);
-    return true;
+    std::int64_t ten_to_the = 100; // 0.1 ohm
+    for (int p = -1; p <= 7; p++, ten_to_the *= 10)
+        if (milliohms == ten_to_the) {
+            *power = p;
+            return true;
+        }
+    return false;
 }
 
 template <typename Ends> bool is_end(const Ends& ends, int power) {

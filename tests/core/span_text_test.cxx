@@ -18,7 +18,7 @@ TEST(SpanText, ReadsEachEndInAnyResistanceWordOfItsPower) {
         {"1R-1M", 0, 6},    {"1R0-1M", 0, 6},    {"1.000-1M", 0, 6},      {"10-1M", 1, 6},
         {"010-1M0", 1, 6},  {"10R-1000k", 1, 6}, {"100R-100k", 2, 5},     {"100-100000", 2, 5},
         {"0.1k-.1M", 2, 5}, {"1k-1M", 3, 6},     {"1000-10000000", 3, 7}, {"1K-10M", 3, 7},
-        {"1k0-10M0", 3, 7}, {"1r0-1M", 0, 6},
+        {"1k0-10M0", 3, 7}, {"1r0-1M", 0, 6},    {"k1-1M", 2, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -32,10 +32,10 @@ TEST(SpanText, ReadsEachEndInAnyResistanceWordOfItsPower) {
 
 TEST(SpanText, RefusesAnythingElseWithTheEndsAllowed) {
     const char* const refused[] = {
-        "",       "-",        "10",      "1M",     "10-",      "-1M",        "10 - 1M",   " 10-1M", "10-1M ",
-        "2-10M",  "10-2M",    "10-100M", "10-10k", "0.01-1M",  "10k-1M",     "1M-10M",    "10-1m",  "1m-1M",
-        "0-1M",   "00-1M",    "k1-1M",   "R-1M",   "1.-1M",    "1,5-1M",     "10-1M-10M", "+10-1M", "1e1-1M",
-        "10-1MΩ", "10ohm-1M", "1k1-1M",  "10--1M", "10R0R-1M", "10-1000001",
+        "",       "-",      "10",     "1M",       "10-",    "-1M",     "10 - 1M",  " 10-1M",
+        "10-1M ", "2-10M",  "10-2M",  "10-100M",  "10-10k", "0.01-1M", "10k-1M",   "1M-10M",
+        "10-1m",  "1m-1M",  "0-1M",   "00-1M",    "R-1M",   "1.-1M",   "1,5-1M",   "10-1M-10M",
+        "+10-1M", "1e1-1M", "10-1MΩ", "10ohm-1M", "1k1-1M", "10--1M",  "10R0R-1M", "10-1000001",
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
