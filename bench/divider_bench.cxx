@@ -12,8 +12,8 @@ namespace {
 
 void discard(const char*, void*) {}
 
-void BM_Divider(benchmark::State& state, int series_code) {
-    res_create_set(series_code);
+void BM_Divider(benchmark::State& state, int eseries_code) {
+    res_create_set(eseries_code);
     const std::vector<std::int64_t> members = res_set_members();
     divider_query query;
     divider_query_of(DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT, DIVIDER_DEFAULT_TOLERANCE_PERCENT,

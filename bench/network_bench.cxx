@@ -16,8 +16,8 @@
 namespace {
 
 // The members of a preferred-value set as the program builds it.
-std::vector<milliohms> members_of(int series_code) {
-    res_create_set(series_code);
+std::vector<milliohms> members_of(int eseries_code) {
+    res_create_set(eseries_code);
     return res_set_members();
 }
 

@@ -96,7 +96,7 @@ void BM_ReadPartsAndRebuild(benchmark::State& state) {
         const bool accepted = read_parts_file(parts_path.c_str(), milliohms, error);
         check(state, accepted, milliohms, error);
         res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size()));
-        res_create_set(SERIES_PARTS);
+        res_create_set(PARTS_SET_CODE);
         benchmark::DoNotOptimize(res_create_current_combos(mode));
     }
 }

@@ -41,7 +41,7 @@ const int IMPORT_ATTEMPTS = 3;
 
 // Main window coordinates of the controls the import run uses (they are fixed forms).
 const char* const PARALLEL_BUTTON[] = {"177", "77"};
-const char* const SERIES_CHOICE[] = {"470", "80"};
+const char* const ESERIES_CHOICE[] = {"470", "80"};
 const char* const RESISTORS_CHOICE[] = {"320", "80"};
 const char* const FILE_MENU[] = {"20", "12"};
 const char* const IMPORT_ITEM[] = {"30", "35"};
@@ -281,7 +281,7 @@ bool drive_import(const std::string& program, const std::string& folder, const i
          "activate the main window");
     // PARALLEL, then the set from the Preferred Series Values choice (which also sets 0.1 %).
     step(click(window, PARALLEL_BUTTON), "click PARALLEL");
-    step(click(window, SERIES_CHOICE), "open the series choice");
+    step(click(window, ESERIES_CHOICE), "open the series choice");
     std::vector<std::string> keys = {"key"};
     for (std::istringstream names(set.keys_down); names;) {
         std::string name;

@@ -18,14 +18,12 @@ namespace {
 
 xvfb_server server;
 
-void stop_server() {
-    server.stop();
-}
+void stop_server() { server.stop(); }
 
 } // namespace
 
 void start_program_on_display() {
-    const char *given = std::getenv("RESCOMBO_FUZZ_DISPLAY");
+    const char* given = std::getenv("RESCOMBO_FUZZ_DISPLAY");
     if (given && *given) {
         setenv("DISPLAY", given, 1);
     } else {

@@ -7,7 +7,7 @@
 //
 // Under the fuzzer's instrumentation the union's table takes some 30 ms to rebuild, fifteen times
 // the E24 one, and inputs that alternate between the two would spend most of a run rebuilding.
-// So the fuzz build makes one program per series (LOOKUP_FUZZ_SERIES fixes it and bit 1 is not
+// So the fuzz build makes one program per series (LOOKUP_FUZZ_ESERIES fixes it and bit 1 is not
 // read); the replay of the corpus follows bit 1.
 //
 // Checks: no line longer than 119 characters; the target is the text's leading integer,
@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const bool series = data[0] & 1;
-#ifdef LOOKUP_FUZZ_SERIES
-    const int code = LOOKUP_FUZZ_SERIES;
+#ifdef LOOKUP_FUZZ_ESERIES
+    const int code = LOOKUP_FUZZ_ESERIES;
 #else
     const int code = data[0] & 2 ? SERIES_E24_E96 : SERIES_E24;
 #endif

@@ -23,20 +23,20 @@ const std::size_t MOST_COPIED_LINES = browser_log::PASTE_MAX + 1;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     start_program_on_display();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
     const int rounds = data[0] + 1;
     const std::size_t mask_size = data[1];
     if (size < 2 + mask_size)
         return 0;
-    const std::uint8_t *mask = data + 2;
-    const std::string text(reinterpret_cast<const char *>(data) + 2 + mask_size, size - 2 - mask_size);
+    const std::uint8_t* mask = data + 2;
+    const std::string text(reinterpret_cast<const char*>(data) + 2 + mask_size, size - 2 - mask_size);
 
     std::vector<std::string> pieces;
     for (std::size_t begin = 0;;) {
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     reset_log();
     std::vector<std::string> added;
     for (int round = 0; round < rounds; round++)
-        for (const std::string &piece : pieces) {
+        for (const std::string& piece : pieces) {
             central_log->add_line(piece.c_str());
             added.push_back(piece);
         }
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < kept && expected_lines < MOST_COPIED_LINES; i++) {
         if (!selected(i))
             continue;
-        const std::string &line = added[dropped + i];
+        const std::string& line = added[dropped + i];
         if (expected.size() + line.size() + 3 > browser_log::PASTE_BUFFER_SIZE)
             break;
         expected += line + "\r\n";
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     central_log->paste_selected();
-    const char *copied = central_log->clipboard_text();
+    const char* copied = central_log->clipboard_text();
     FUZZ_CHECK(std::strlen(copied) < browser_log::PASTE_BUFFER_SIZE, "%zu bytes copied", std::strlen(copied));
     FUZZ_CHECK(static_cast<std::size_t>(central_log->clipboard_lines()) == expected_lines,
                "%d lines copied, expected %zu", central_log->clipboard_lines(), expected_lines);

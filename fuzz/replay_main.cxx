@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) __attribute__((weak));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
 namespace {
 
-void add_inputs(const std::string &path, std::vector<std::string> &files) {
+void add_inputs(const std::string& path, std::vector<std::string>& files) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) {
         std::fprintf(stderr, "replay: cannot read %s\n", path.c_str());
@@ -27,20 +27,20 @@ void add_inputs(const std::string &path, std::vector<std::string> &files) {
         files.push_back(path);
         return;
     }
-    DIR *folder = opendir(path.c_str());
+    DIR* folder = opendir(path.c_str());
     std::vector<std::string> names;
-    while (const dirent *entry = readdir(folder))
+    while (const dirent* entry = readdir(folder))
         if (entry->d_name[0] != '.')
             names.push_back(path + "/" + entry->d_name);
     closedir(folder);
     std::sort(names.begin(), names.end()); // the same order on every machine
-    for (const std::string &name : names)
+    for (const std::string& name : names)
         add_inputs(name, files);
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
     std::vector<std::string> files;
@@ -50,11 +50,11 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "replay: no inputs\n");
         return 1;
     }
-    for (const std::string &file : files) {
+    for (const std::string& file : files) {
         std::ifstream in(file, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::uint8_t none = 0; // as libFuzzer, never a null pointer, also for an empty input
-        LLVMFuzzerTestOneInput(bytes.empty() ? &none : reinterpret_cast<const std::uint8_t *>(bytes.data()),
+        LLVMFuzzerTestOneInput(bytes.empty() ? &none : reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                bytes.size());
     }
     std::printf("replayed %zu inputs\n", files.size());

@@ -266,7 +266,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
         return command_line_outcome::usage_error;
     }
     std::string rule;
-    if (!series_code_by_name(eseries.c_str()))
+    if (!eseries_code_by_name(eseries.c_str()))
         rule = refusal(named(eseries_option), eseries,
                        "is not a series: E6, E12, E24, E24+E96, E48, E96 or E192");
     else if (!(rule = decades_span(span, request.span)).empty())
@@ -289,7 +289,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
 
     request.import = import_option->count() > 0;
     request.parts = parts_option->count() > 0;
-    request.eseries_code = series_code_by_name(eseries.c_str());
+    request.eseries_code = eseries_code_by_name(eseries.c_str());
     request.format = lower_case(format) == "csv" ? output_format::csv : output_format::text;
 
     request.divider = divider_command->parsed();

@@ -133,14 +133,14 @@ int combination_table::hold_parts(const milliohms* members, int count) {
 }
 
 int combination_table::create_set(int code, value_span span) {
-    if (code == SERIES_PARTS) {
+    if (code == PARTS_SET_CODE) {
         if (parts_.empty())
             return -1;
         set_.assign(1, 0);
         set_.insert(set_.end(), parts_.begin(), parts_.end());
         return 0;
     }
-    const preferred_decade base = decade_of_series(code);
+    const preferred_decade base = decade_of_eseries(code);
     const int decades = span.upper_power - span.lower_power;
     if (base.count == 0 || span.lower_power < LOWEST_POWER || span.upper_power > HIGHEST_POWER ||
         decades < 1 || 1 + decades * base.count > SET_CAPACITY)

@@ -15,7 +15,7 @@ const int PARALLEL_EMPTY_POSITION = 9999999;
 const milliohms PARALLEL_EMPTY_POSITION_MILLIOHMS = milliohms{PARALLEL_EMPTY_POSITION} * MILLIOHMS_PER_OHM;
 
 // The code of the set of parts on hand, a code no E-series uses.
-const int SERIES_PARTS = 1;
+const int PARTS_SET_CODE = 1;
 // A set and its table. The largest table, E192 from 0.1 ohm to 10M, takes about 9.5 MB: it is held
 // on the heap, as large as the set in force needs.
 class combination_table {
@@ -63,11 +63,11 @@ private:
 };
 
 // Holds the values of the parts on hand (ascending, distinct, in milliohms, 1 to PARTS_MAX of
-// them) as the set that SERIES_PARTS builds. Returns 0, or -1 with nothing changed.
+// them) as the set that PARTS_SET_CODE builds. Returns 0, or -1 with nothing changed.
 int res_hold_parts(const milliohms* members, int count);
 
 // Builds the preferred-value set for a series code over a span of decades, or the parts held for
-// SERIES_PARTS. Returns 0, or -1 for a code or a span it does not serve, with nothing changed.
+// PARTS_SET_CODE. Returns 0, or -1 for a code or a span it does not serve, with nothing changed.
 int res_create_set(int code, value_span span = DEFAULT_SPAN);
 
 // Builds and sorts the combination table of the set in force; mode 1 is series, any other

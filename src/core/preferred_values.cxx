@@ -52,7 +52,7 @@ const double base_192[] = {
 const typed_decimal ONE_PERCENT = {false, false, false, 1, 0};
 const typed_decimal TENTH_PERCENT = {false, false, false, 1, -1};
 
-struct series_entry {
+struct eseries_entry {
     int code;
     const char* name;
     preferred_decade decade;
@@ -61,7 +61,7 @@ struct series_entry {
 
 template <int N> constexpr preferred_decade decade(const double (&values)[N]) { return {values, N}; }
 
-const series_entry SERIES[] = {
+const eseries_entry ESERIES[] = {
     {SERIES_E6, "E6", decade(base_6), ONE_PERCENT},
     {SERIES_E12, "E12", decade(base_12), ONE_PERCENT},
     {SERIES_E24, "E24", decade(base_24), ONE_PERCENT},
@@ -71,8 +71,8 @@ const series_entry SERIES[] = {
     {SERIES_E192, "E192", decade(base_192), TENTH_PERCENT},
 };
 
-const series_entry* find_series(int code) {
-    for (const series_entry& series : SERIES)
+const eseries_entry* find_eseries(int code) {
+    for (const eseries_entry& series : ESERIES)
         if (series.code == code)
             return &series;
     return nullptr;
@@ -91,24 +91,24 @@ bool same_name(const char* a, const char* b) {
 
 int hundredths(double decade_value) { return static_cast<int>(std::lround(decade_value * 100)); }
 
-preferred_decade decade_of_series(int code) {
-    const series_entry* series = find_series(code);
+preferred_decade decade_of_eseries(int code) {
+    const eseries_entry* series = find_eseries(code);
     return series ? series->decade : preferred_decade{nullptr, 0};
 }
 
-int series_code_by_name(const char* name) {
-    for (const series_entry& series : SERIES)
+int eseries_code_by_name(const char* name) {
+    for (const eseries_entry& series : ESERIES)
         if (same_name(series.name, name))
             return series.code;
     return 0;
 }
 
-const char* series_name(int code) {
-    const series_entry* series = find_series(code);
+const char* eseries_name(int code) {
+    const eseries_entry* series = find_eseries(code);
     return series ? series->name : "";
 }
 
 typed_decimal default_tolerance_percent(int code) {
-    const series_entry* series = find_series(code);
+    const eseries_entry* series = find_eseries(code);
     return series ? series->default_tolerance_percent : typed_decimal{false, false, false, 0, 0};
 }

@@ -1,6 +1,5 @@
 #include "target_text.h"
 
-
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }

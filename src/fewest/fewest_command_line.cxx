@@ -81,7 +81,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
             ->type_name("NAME")
             ->check(CLI::Validator(
                 [](std::string& name) -> std::string {
-                    return series_code_by_name(name.c_str()) ? "" : "unknown series '" + name + "'";
+                    return eseries_code_by_name(name.c_str()) ? "" : "unknown series '" + name + "'";
                 },
                 ""))
             ->capture_default_str();
@@ -149,7 +149,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
     request.import = import_option->count() > 0;
     request.bom = bom_option->count() > 0;
     request.csv = format == "csv";
-    request.series_code = series_code_by_name(eseries.c_str());
+    request.eseries_code = eseries_code_by_name(eseries.c_str());
     const std::string span_rule = decades_span(span, request.span);
     if (!span_rule.empty()) {
         text = one_line(refusal("--span", span, span_rule));
@@ -183,7 +183,7 @@ fewest_outcome read_fewest_command_line(int argc, const char* const* argv, fewes
         request.target_milliohms.push_back(target.milliohms);
     }
     request.tolerance_percent =
-        request.parts ? PARTS_DEFAULT_TOLERANCE_PERCENT : default_tolerance_percent(request.series_code);
+        request.parts ? PARTS_DEFAULT_TOLERANCE_PERCENT : default_tolerance_percent(request.eseries_code);
     std::string rule;
     if (tolerance_option->count())
         read_number_at_least_0(tolerance, &request.tolerance_percent, &rule); // its check admitted it

@@ -11,7 +11,7 @@
 #include <vector>
 
 struct fewest_request {
-    int series_code = SERIES_E24;
+    int eseries_code = SERIES_E24;
     value_span span = DEFAULT_SPAN;
     bool parts = false;
     std::string parts_path;

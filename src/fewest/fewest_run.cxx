@@ -34,7 +34,7 @@ std::string file_name_of(const std::string& path) {
 std::string set_name_of(const fewest_request& request) {
     if (request.parts)
         return file_name_of(request.parts_path);
-    const std::string name = series_name(request.series_code);
+    const std::string name = eseries_name(request.eseries_code);
     return request.span == DEFAULT_SPAN ? name : name + " " + span_text(request.span);
 }
 
@@ -128,7 +128,7 @@ int run_fewest(const fewest_request& request, std::chrono::steady_clock::time_po
     } else {
         held_set set;
         std::string error;
-        if (!hold_eseries(set, request.series_code, request.span, &error))
+        if (!hold_eseries(set, request.eseries_code, request.span, &error))
             return file_failure(error);
         problem.set_milliohms = set.members;
     }

@@ -8,7 +8,7 @@
 lookup_order::lookup_order(const std::vector<std::int64_t>& values, allowed_connections allowed) {
     if (values.empty() || values.size() > PARTS_MAX ||
         res_hold_parts(values.data(), static_cast<int>(values.size())) != 0 ||
-        res_create_set(SERIES_PARTS) != 0)
+        res_create_set(PARTS_SET_CODE) != 0)
         return;
     for (int series = 1; series >= 0; series--) {
         if (!(series ? allowed.series : allowed.parallel))

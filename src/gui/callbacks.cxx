@@ -13,7 +13,7 @@
 #include "lookup_action.h"
 #include "parts_file_action.h"
 #include "resistors_selection.h"
-#include "series_selection.h"
+#include "set_selection.h"
 #include "span_selection.h"
 #include "typed_fields.h"
 #include "widgets.h"
@@ -40,7 +40,7 @@ void focus_empty_target() {
 }
 
 // A pick in the series choice: the series with the tolerance its parts are made to.
-void pick_series(int code) {
+void pick_eseries(int code) {
     select_eseries(code);
     show_value(tolerance, decimal_double(default_tolerance_percent(code)));
     focus_empty_target();
@@ -71,19 +71,19 @@ void cb_button_parallel(Fl_Light_Button*, void*) {
     focus_target();
 }
 
-void cb_E24(Fl_Menu_*, void*) { pick_series(SERIES_E24); }
+void cb_E24(Fl_Menu_*, void*) { pick_eseries(SERIES_E24); }
 
-void cb_E241(Fl_Menu_*, void*) { pick_series(SERIES_E24_E96); }
+void cb_E241(Fl_Menu_*, void*) { pick_eseries(SERIES_E24_E96); }
 
-void cb_E6(Fl_Menu_*, void*) { pick_series(SERIES_E6); }
+void cb_E6(Fl_Menu_*, void*) { pick_eseries(SERIES_E6); }
 
-void cb_E12(Fl_Menu_*, void*) { pick_series(SERIES_E12); }
+void cb_E12(Fl_Menu_*, void*) { pick_eseries(SERIES_E12); }
 
-void cb_E48(Fl_Menu_*, void*) { pick_series(SERIES_E48); }
+void cb_E48(Fl_Menu_*, void*) { pick_eseries(SERIES_E48); }
 
-void cb_E96(Fl_Menu_*, void*) { pick_series(SERIES_E96); }
+void cb_E96(Fl_Menu_*, void*) { pick_eseries(SERIES_E96); }
 
-void cb_E192(Fl_Menu_*, void*) { pick_series(SERIES_E192); }
+void cb_E192(Fl_Menu_*, void*) { pick_eseries(SERIES_E192); }
 
 // Parts keep the tolerance the user has set: no series says what they are made to.
 void cb_Parts(Fl_Menu_*, void*) {

@@ -6,7 +6,7 @@
 #include "fewest_program.h"
 #include "fewest_window.h"
 #include "progress_text.h"
-#include "series_selection.h"
+#include "set_selection.h"
 #include "settings.h"
 #include "span_selection.h"
 #include "span_text.h"
@@ -48,7 +48,7 @@ struct running_search {
 running_search search;
 
 fewest_fields fields_of_window() {
-    const bool parts = last_selected_series == SERIES_PARTS;
+    const bool parts = last_selected_series == PARTS_SET_CODE;
     return {fewest_targets->value(),
             fewest_held->value(),
             fewest_connection->text() ? fewest_connection->text() : "either",
@@ -56,7 +56,7 @@ fewest_fields fields_of_window() {
             fewest_seconds->value(),
             tolerance->input.value(),
             parts ? "--parts" : "--eseries",
-            parts ? read_setting(SETTING_PARTS_FILE) : series_name(last_selected_series),
+            parts ? read_setting(SETTING_PARTS_FILE) : eseries_name(last_selected_series),
             parts || span_in_force() == DEFAULT_SPAN ? "" : span_text(span_in_force())};
 }
 

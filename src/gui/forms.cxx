@@ -156,8 +156,8 @@ Fl_Double_Window* make_window() {
     }
     {
         Fl_Choice* o = choice_series =
-            new Fl_Choice(SERIES_CHOICE_BOX.x, SERIES_CHOICE_BOX.y, SERIES_CHOICE_BOX.w, SERIES_CHOICE_BOX.h,
-                          "Preferred Series Values");
+            new Fl_Choice(ESERIES_CHOICE_BOX.x, ESERIES_CHOICE_BOX.y, ESERIES_CHOICE_BOX.w,
+                          ESERIES_CHOICE_BOX.h, "Preferred Series Values");
         o->down_box(FL_BORDER_BOX);
         o->align(FL_ALIGN_TOP_LEFT);
         o->when(FL_WHEN_RELEASE_ALWAYS);

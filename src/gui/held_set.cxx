@@ -18,21 +18,21 @@ std::string held_parts_name;
 
 // The sets in the order of the series choice's items.
 const int CHOICE_ITEMS[] = {SERIES_E24, SERIES_E24_E96, SERIES_E6,   SERIES_E12,
-                            SERIES_E48, SERIES_E96,     SERIES_E192, SERIES_PARTS};
+                            SERIES_E48, SERIES_E96,     SERIES_E192, PARTS_SET_CODE};
 
 } // namespace
 
 void hold_set(int code, const std::string& parts_name) {
     last_selected_series = code;
-    if (code == SERIES_PARTS)
+    if (code == PARTS_SET_CODE)
         held_parts_name = parts_name;
     show_set_in_force();
 }
 
 std::string set_in_force_name() {
-    if (last_selected_series == SERIES_PARTS)
+    if (last_selected_series == PARTS_SET_CODE)
         return held_parts_name;
-    const std::string name = series_name(last_selected_series);
+    const std::string name = eseries_name(last_selected_series);
     return span_in_force() == DEFAULT_SPAN ? name : name + " " + span_text(span_in_force());
 }
 

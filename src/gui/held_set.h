@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The code of the set in force (preferred_values.h, or SERIES_PARTS).
+// The code of the set in force (preferred_values.h, or PARTS_SET_CODE).
 extern int last_selected_series;
 
 // Makes code the set in force (parts_name names a parts file's set; unused for a series) and shows

@@ -2,7 +2,7 @@
 
 #include "browser_log.h"
 #include "parts_file.h"
-#include "series_selection.h"
+#include "set_selection.h"
 #include "settings.h"
 
 #include <FL/Fl_File_Chooser.H>

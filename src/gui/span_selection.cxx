@@ -3,7 +3,7 @@
 #include "browser_log.h"
 #include "combination_table.h"
 #include "held_set.h"
-#include "series_selection.h"
+#include "set_selection.h"
 #include "settings.h"
 #include "span_text.h"
 #include "target_value.h"
@@ -39,7 +39,7 @@ value_span span_in_force() { return held_span; }
 void select_span(value_span span) {
     if (span == held_span)
         return;
-    if (last_selected_series == SERIES_PARTS) {
+    if (last_selected_series == PARTS_SET_CODE) {
         central_log->add_line(
             ("Series values " + span_text(span) + ": " + set_in_force_name() + " stays in force").c_str());
     } else if (!select_eseries_over(last_selected_series, span)) {

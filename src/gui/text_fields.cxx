@@ -37,7 +37,8 @@ int target_field::handle(int event) {
     return Fl_Input::handle(event);
 }
 
-decimal_field::decimal_field(int x, int y, int w, int h, const char* label) : Fl_Value_Input(x, y, w, h, label) {
+decimal_field::decimal_field(int x, int y, int w, int h, const char* label)
+    : Fl_Value_Input(x, y, w, h, label) {
     Fl::event_dispatch(read_comma_as_point);
 }
 

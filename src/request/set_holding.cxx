@@ -21,7 +21,7 @@ bool built(held_set& set, const std::string& source, int code, value_span span, 
 } // namespace
 
 bool hold_eseries(held_set& set, int code, value_span span, std::string* error) {
-    const std::string name = series_name(code);
+    const std::string name = eseries_name(code);
     // The same series over other decades is another set.
     const std::string source = span == DEFAULT_SPAN ? name : name + " " + span_text(span);
     return (!name.empty() && set.source == source) || built(set, source, code, span, error);
@@ -37,7 +37,7 @@ bool hold_parts(held_set& set, const std::vector<std::int64_t>& milliohms, const
             *error = source + ": not a set of parts this program holds";
         return false;
     }
-    return built(set, key, SERIES_PARTS, DEFAULT_SPAN, error);
+    return built(set, key, PARTS_SET_CODE, DEFAULT_SPAN, error);
 }
 
 bool hold_request_set(const request& r, held_set& set, std::string* error) {

@@ -59,7 +59,7 @@ bool read_set(fewest_problem& problem, std::string& name, typed_decimal& toleran
         return true;
     }
     const std::string* series = setting("e");
-    const int code = series ? series_code_by_name(series->c_str()) : SERIES_E24;
+    const int code = series ? eseries_code_by_name(series->c_str()) : SERIES_E24;
     if (!code)
         return refuse(refusal("Series", *series, "is not a series offered"));
     value_span span = DEFAULT_SPAN;
@@ -70,7 +70,7 @@ bool read_set(fewest_problem& problem, std::string& name, typed_decimal& toleran
     if (!hold_eseries(set, code, span, &error))
         return refuse(error);
     problem.set_milliohms = set.members;
-    name = series_name(code);
+    name = eseries_name(code);
     if (span != DEFAULT_SPAN)
         name += " " + span_text(span);
     tolerance = default_tolerance_percent(code);

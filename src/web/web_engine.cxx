@@ -33,8 +33,8 @@
 namespace {
 
 // What the page offers, in the order shown.
-const int OFFERED_SERIES[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
-                              SERIES_E48, SERIES_E96, SERIES_E192};
+const int OFFERED_ESERIES[] = {SERIES_E6,  SERIES_E12, SERIES_E24, SERIES_E24_E96,
+                               SERIES_E48, SERIES_E96, SERIES_E192};
 const char* const OFFERED_RESISTOR_COUNTS[] = {"2", "3", "4", "best"};
 
 // What every front end takes for a setting not given.
@@ -52,7 +52,7 @@ bool use_page_set(request& r) {
     r.parts = parts != nullptr;
     if (!parts) {
         const std::string* name = setting("e");
-        r.eseries_code = name ? series_code_by_name(name->c_str()) : defaults.eseries_code;
+        r.eseries_code = name ? eseries_code_by_name(name->c_str()) : defaults.eseries_code;
         if (!r.eseries_code)
             return refuse(refusal("Series", *name, "is not a series offered"));
         if (!read_setting("span", "Span", DEFAULT_SPAN, decades_span, r.span))
@@ -226,8 +226,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_choices() {
     if (!text.empty())
         return text.c_str();
     char line[64];
-    for (const int code : OFFERED_SERIES) {
-        std::snprintf(line, sizeof line, "e=%s\ntol:%s=%g\n", series_name(code), series_name(code),
+    for (const int code : OFFERED_ESERIES) {
+        std::snprintf(line, sizeof line, "e=%s\ntol:%s=%g\n", eseries_name(code), eseries_name(code),
                       decimal_double(default_tolerance_percent(code)));
         text += line;
     }

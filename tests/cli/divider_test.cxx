@@ -27,7 +27,7 @@ struct divider_case {
     const char* total_min;
     const char* total_max;
     double part_tolerance;
-    int series_code;
+    int eseries_code;
     std::string parts_file;
     int limit;
     divider_output output;
@@ -44,7 +44,7 @@ TEST_P(CliDivider, GivesTheCoresReportForTheSameQuery) {
         divider_query_of(c.vin, c.vout, c.tolerance, c.total_min, c.total_max, c.part_tolerance, &query));
     const cli_result result = run_cli(c.arguments);
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, expected_divider(query, c.series_code, c.parts_file, c.limit, c.output));
+    EXPECT_EQ(result.out, expected_divider(query, c.eseries_code, c.parts_file, c.limit, c.output));
     EXPECT_EQ(result.err, "");
 }
 

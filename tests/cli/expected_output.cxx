@@ -62,22 +62,22 @@ void append_imported_report(std::int64_t milliohms, const char* label, void* con
 }
 
 // Makes the series, or the parts file's values, the set in force; returns its members.
-std::vector<std::int64_t> use_set(int series_code, const std::string& parts_file) {
+std::vector<std::int64_t> use_set(int eseries_code, const std::string& parts_file) {
     if (parts_file.empty()) {
-        res_create_set(series_code);
+        res_create_set(eseries_code);
     } else {
         std::vector<std::int64_t> milliohms;
         std::string error;
         if (!read_parts_file(parts_file.c_str(), milliohms, error))
             return {};
         res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size()));
-        res_create_set(SERIES_PARTS);
+        res_create_set(PARTS_SET_CODE);
     }
     return res_set_members();
 }
 
 report_context start_report(const lookup_settings& settings) {
-    report_context report{settings, use_set(settings.series_code, settings.parts_file), ""};
+    report_context report{settings, use_set(settings.eseries_code, settings.parts_file), ""};
     res_create_current_combos(settings.series ? 1 : 0);
     return report;
 }
@@ -104,9 +104,9 @@ std::string expected_import_text(const lookup_settings& settings, const std::str
     return report.text;
 }
 
-std::string expected_divider(const divider_query& query, int series_code, const std::string& parts_file,
+std::string expected_divider(const divider_query& query, int eseries_code, const std::string& parts_file,
                              int limit, divider_output output) {
-    const std::vector<std::int64_t> members = use_set(series_code, parts_file);
+    const std::vector<std::int64_t> members = use_set(eseries_code, parts_file);
     const int count = static_cast<int>(members.size());
     std::string text;
     if (output == divider_output::csv) {

@@ -9,13 +9,13 @@
 #include <vector>
 
 struct lookup_settings {
-    int series_code;
+    int eseries_code;
     bool series;
     double tolerance;
     double voltage;
     int resistors = 2;
     int limit = DEFAULT_RESULT_LIMIT; // for networks of three and four
-    std::string parts_file = "";      // its values as the set, in place of series_code
+    std::string parts_file = "";      // its values as the set, in place of eseries_code
 };
 
 // The start-up settings of the window: E24, series, 1 %, 3.3 V.
@@ -30,5 +30,5 @@ std::string expected_import_text(const lookup_settings& settings, const std::str
 enum class divider_output { text, csv };
 
 // The divider's report, or its CSV header and rows, over a series or a parts file's values.
-std::string expected_divider(const divider_query& query, int series_code, const std::string& parts_file,
+std::string expected_divider(const divider_query& query, int eseries_code, const std::string& parts_file,
                              int limit, divider_output output);

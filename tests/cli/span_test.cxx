@@ -110,7 +110,7 @@ std::string members_file(int code, value_span span) {
                              std::to_string(span.lower_power) + "_" + std::to_string(span.upper_power) +
                              ".txt";
     std::ofstream file(path);
-    const preferred_decade decade = decade_of_series(code);
+    const preferred_decade decade = decade_of_eseries(code);
     for (int power = span.lower_power; power < span.upper_power; power++)
         for (int i = 0; i < decade.count; i++)
             file << decimal_text(hundredths(decade.values[i]), power - 2) << "\n";

@@ -224,9 +224,10 @@ void expect_as_looked_at_one_by_one(const typed& c, const std::vector<std::int32
         ASSERT_EQ(member_at(lines[1 + i], 0), expected[i].r1) << lines[1 + i];
         ASSERT_EQ(member_at(lines[1 + i], 10), expected[i].r2) << lines[1 + i];
     }
-    if (cut)
+    if (cut) {
         EXPECT_EQ(lines.back(),
                   "...and " + std::to_string(expected.size() - listed) + " more within tolerance.");
+    }
 }
 
 TEST(DividerReport, AgreesWithEveryPairLookedAtOneByOne) {

@@ -19,7 +19,7 @@ std::vector<std::int64_t> set_in_force() {
 
 TEST(PartsSet, BuildsTheHeldValuesBehindTheEmptyPositionWithEveryPair) {
     ASSERT_EQ(res_hold_parts(KIT.data(), static_cast<int>(KIT.size())), 0);
-    ASSERT_EQ(res_create_set(SERIES_PARTS), 0);
+    ASSERT_EQ(res_create_set(PARTS_SET_CODE), 0);
     std::vector<std::int64_t> expected = {0};
     expected.insert(expected.end(), KIT.begin(), KIT.end());
     EXPECT_EQ(set_in_force(), expected);
@@ -49,7 +49,7 @@ TEST(PartsSet, RefusedValuesLeaveTheHeldPartsAsTheyWere) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(res_hold_parts(c.milliohms.data(), static_cast<int>(c.milliohms.size())), -1);
     }
-    ASSERT_EQ(res_create_set(SERIES_PARTS), 0);
+    ASSERT_EQ(res_create_set(PARTS_SET_CODE), 0);
     res_create_current_combos(1);
     EXPECT_EQ(res_set_members(), KIT);
 }
@@ -59,7 +59,7 @@ TEST(PartsSet, TheLargestKitFillsTheLargestSet) {
     for (std::int64_t i = 1; i <= static_cast<std::int64_t>(PARTS_MAX); i++)
         kit.push_back(i * 1000);
     ASSERT_EQ(res_hold_parts(kit.data(), static_cast<int>(kit.size())), 0);
-    ASSERT_EQ(res_create_set(SERIES_PARTS), 0);
+    ASSERT_EQ(res_create_set(PARTS_SET_CODE), 0);
     EXPECT_EQ(res_create_current_combos(0), 961 * 962 / 2);
     EXPECT_EQ(res_set_members(), kit);
 }

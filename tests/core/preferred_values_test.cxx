@@ -14,7 +14,7 @@
 namespace {
 
 std::vector<int> decade_hundredths(int code) {
-    const preferred_decade decade = decade_of_series(code);
+    const preferred_decade decade = decade_of_eseries(code);
     std::vector<int> values;
     for (int i = 0; i < decade.count; i++)
         values.push_back(hundredths(decade.values[i]));
@@ -91,7 +91,7 @@ TEST(PreferredSeries, NamesCodesAndTolerances) {
                  {"E1920", 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(series_code_by_name(c.name), c.code);
+        EXPECT_EQ(eseries_code_by_name(c.name), c.code);
         EXPECT_EQ(decimal_double(default_tolerance_percent(c.code)), c.tolerance);
     }
 }

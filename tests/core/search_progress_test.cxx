@@ -113,8 +113,9 @@ TEST(SearchProgress, FractionsRiseToOneWhileTheSearchWorksThrough) {
         for (std::size_t i = 0; i < progress.fractions.size(); i++) {
             EXPECT_GE(progress.fractions[i], 0);
             EXPECT_LE(progress.fractions[i], 1);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(progress.fractions[i], progress.fractions[i - 1]) << "call " << i;
+            }
         }
         EXPECT_EQ(progress.fractions.back(), 1);
         EXPECT_LT(progress.fractions[progress.fractions.size() - 2], 1) << "1 means the search is done";

@@ -112,8 +112,9 @@ TEST(NumberText, KeepsTheDecimalTypedOrNamesTheRuleBroken) {
             EXPECT_EQ(value.negative, c.negative);
             EXPECT_FALSE(value.infinite || value.not_a_number);
             EXPECT_EQ(value.digits, c.digits);
-            if (c.digits)
+            if (c.digits) {
                 EXPECT_EQ(value.exponent, c.exponent);
+            }
         }
     }
 }

@@ -136,7 +136,7 @@ TEST(WideSpan, SubOhmPartsGiveTheirPairsAndReportsWithTheirDecimals) {
     ASSERT_TRUE(read_parts_file(FIXTURES_DIR "/parts_sub_ohm.txt", parts, error)) << error;
     EXPECT_EQ(parts, (std::vector<milliohms>{10, 15, 47, 100, 220, 470, 1000, 4750}));
     ASSERT_EQ(res_hold_parts(parts.data(), static_cast<int>(parts.size())), 0);
-    ASSERT_EQ(res_create_set(SERIES_PARTS), 0);
+    ASSERT_EQ(res_create_set(PARTS_SET_CODE), 0);
     for (const bool series : {true, false}) {
         res_create_current_combos(series ? 1 : 0);
         for (const milliohms target : {25, 47, 100, 320, 570, 5220})

@@ -56,7 +56,7 @@ TEST_F(CliMatchesWindow, SavedLogOfLookupsAndAnImportIsTheCliOutput) {
     retype(main_form::target_value, "4700");
     program.key("Return");
     // The union of E24 and E96, at its own tolerance; the voltage stays.
-    program.choose_series("E24 and E96 Series Values");
+    program.choose_eseries("E24 and E96 Series Values");
     program.type("1000");
     program.key("Return");
     program.choose_menu("File", "Import");
@@ -84,7 +84,7 @@ TEST_F(CliMatchesWindow, SavedLogOfLookupsAndAnImportIsTheCliOutput) {
 // default; the lookups of both connections are the command line's lines.
 TEST_F(CliMatchesWindow, E192PickedWithTheMouseGivesTheLinesOfEseriesE192) {
     const std::vector<std::string> selected = {"Setting to E192  Values...", "...462241 combinations."};
-    program.choose_series("E192 Series Values");
+    program.choose_eseries("E192 Series Values");
     program.type("1000");
     program.key("Return");
     retype(main_form::target_value, "20");
@@ -134,7 +134,7 @@ TEST_F(CliMatchesWindow, TargetValueReadsTheWordsOfTheCommandLine) {
         expected.push_back(word.refused ? std::vector<std::string>{word.refused} : cli_lines({word.typed}));
     }
     // A series change empties the field.
-    program.choose_series("E24 Series Values");
+    program.choose_eseries("E24 Series Values");
     program.key("Return");
     expected.push_back(E24_SELECTED);
     expected.push_back({"!Target Value: empty."});

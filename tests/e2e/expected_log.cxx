@@ -33,9 +33,9 @@ const std::vector<std::string> BANNER_WITHOUT_TIME = {"-------------------------
                                                       "-----------------------------------"};
 const char SAVE_LINE[] = "Log file save name:";
 
-std::vector<std::string> expected_report(int series_code, bool series, const std::string& target_text,
+std::vector<std::string> expected_report(int eseries_code, bool series, const std::string& target_text,
                                          double tolerance, double voltage) {
-    res_create_set(series_code);
+    res_create_set(eseries_code);
     res_create_current_combos(series ? 1 : 0);
     std::vector<std::string> lines;
     // A target as the program reads it; any other text as the cases give it, its leading integer.
@@ -50,9 +50,10 @@ std::vector<std::string> expected_report(int series_code, bool series, const std
     return lines;
 }
 
-std::vector<std::string> expected_network_report(int series_code, bool series, const std::string& target_text,
-                                                 double tolerance, double voltage) {
-    res_create_set(series_code);
+std::vector<std::string> expected_network_report(int eseries_code, bool series,
+                                                 const std::string& target_text, double tolerance,
+                                                 double voltage) {
+    res_create_set(eseries_code);
     const std::vector<std::int64_t> members = res_set_members();
     std::vector<std::string> lines;
     write_network_report(members.data(), static_cast<int>(members.size()),
@@ -61,10 +62,10 @@ std::vector<std::string> expected_network_report(int series_code, bool series, c
     return lines;
 }
 
-std::vector<std::string> expected_network4_report(int series_code, bool series,
+std::vector<std::string> expected_network4_report(int eseries_code, bool series,
                                                   const std::string& target_text, double tolerance,
                                                   double voltage) {
-    res_create_set(series_code);
+    res_create_set(eseries_code);
     const std::vector<std::int64_t> members = res_set_members();
     std::vector<std::string> lines;
     write_network4_report(members.data(), static_cast<int>(members.size()),

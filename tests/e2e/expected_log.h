@@ -11,19 +11,20 @@
 
 // The lines that a lookup of target_text writes, with the given series code (24 or 9624),
 // connection, Tolerance% and Voltage.
-std::vector<std::string> expected_report(int series_code, bool series, const std::string& target_text,
+std::vector<std::string> expected_report(int eseries_code, bool series, const std::string& target_text,
                                          double tolerance, double voltage);
 
 // The same report of networks of three resistors, with series the outer connection.
-std::vector<std::string> expected_network_report(int series_code, bool series, const std::string& target_text,
-                                                 double tolerance, double voltage);
+std::vector<std::string> expected_network_report(int eseries_code, bool series,
+                                                 const std::string& target_text, double tolerance,
+                                                 double voltage);
 
 // The same report of networks of four resistors.
-std::vector<std::string> expected_network4_report(int series_code, bool series,
+std::vector<std::string> expected_network4_report(int eseries_code, bool series,
                                                   const std::string& target_text, double tolerance,
                                                   double voltage);
 
-// Holds the values of the parts file at path as the set that the code SERIES_PARTS gives the
+// Holds the values of the parts file at path as the set that the code PARTS_SET_CODE gives the
 // reports above; false when the file is refused.
 bool hold_parts_file(const std::string& path);
 

@@ -43,7 +43,7 @@ class LongWork : public program_test {
 protected:
     // Starts the lookup and waits until it runs on with Go inactive.
     ::testing::AssertionResult start_long_lookup() {
-        program.choose_series("E192 Series Values");
+        program.choose_eseries("E192 Series Values");
         program.choose_resistors("4");
         program.click(main_form::tolerance);
         program.key("ctrl+a");

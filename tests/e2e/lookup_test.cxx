@@ -93,10 +93,10 @@ TEST_F(Lookup, PressingTheLitButtonRebuildsTheSameTableAndKeepsTheTarget) {
 
 // A pick sets the series' tolerance and empties Target Value, which keeps the focus.
 TEST_F(Lookup, SeriesPickedWithTheMouseServesTheNextLookup) {
-    program.choose_series("E24 and E96 Series Values");
+    program.choose_eseries("E24 and E96 Series Values");
     program.type("1000");
     program.key("Return");
-    program.choose_series("E24 Series Values");
+    program.choose_eseries("E24 Series Values");
     program.type("1200");
     program.key("Return");
     EXPECT_EQ(lines_after_banner(program.save_log()),
@@ -105,7 +105,7 @@ TEST_F(Lookup, SeriesPickedWithTheMouseServesTheNextLookup) {
 }
 
 TEST_F(Lookup, PickingTheSeriesShownRunsItAgain) {
-    program.choose_series("E24 Series Values");
+    program.choose_eseries("E24 Series Values");
     program.key("Return");
     EXPECT_EQ(lines_after_banner(program.save_log()), concat({E24_SELECTED, {"!Target Value: empty."}}));
 }
@@ -190,7 +190,7 @@ TEST_F(Lookup, NewUsersFirstSessionGivesSoundReports) {
     program.key("Return");
     program.click(main_form::parallel);
     program.key("Return");
-    program.choose_series("E24 and E96 Series Values");
+    program.choose_eseries("E24 and E96 Series Values");
     program.type("1000");
     program.key("Return");
 

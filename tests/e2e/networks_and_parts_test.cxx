@@ -100,17 +100,17 @@ TEST_F(NetworksAndParts, FourResistorsLookUpAndImportThenTwoGivesPairsAgain) {
 TEST_F(NetworksAndParts, KitChosenServesLookupsAndStaysThroughABadFileAndACancel) {
     copy_into(program, KIT, "e12_kit.txt");
     copy_into(program, std::string(FIXTURES_DIR) + "/parts_out_of_range.txt", "parts_out_of_range.txt");
-    program.choose_series("Parts File...");
+    program.choose_eseries("Parts File...");
     choose_file(program, PARTS_CHOOSER_TITLE, "e12_kit.txt");
     program.type("1234");
     program.key("Return");
-    program.choose_series("Parts File...", "Parts File...");
+    program.choose_eseries("Parts File...", "Parts File...");
     choose_file(program, PARTS_CHOOSER_TITLE, "parts_out_of_range.txt");
     program.click(main_form::target_value);
     program.key("ctrl+a");
     program.type("4321");
     program.key("Return");
-    program.choose_series("Parts File...", "Parts File...");
+    program.choose_eseries("Parts File...", "Parts File...");
     cancel_chooser(program, PARTS_CHOOSER_TITLE);
     program.click(main_form::target_value);
     program.key("ctrl+a");
@@ -120,7 +120,7 @@ TEST_F(NetworksAndParts, KitChosenServesLookupsAndStaysThroughABadFileAndACancel
 
     const std::vector<std::string> written = lines_after_banner(program.save_log());
     ASSERT_TRUE(hold_parts_file(KIT));
-    const std::vector<std::string> first = expected_report(SERIES_PARTS, SERIES, "1234", 1, 3.3);
+    const std::vector<std::string> first = expected_report(PARTS_SET_CODE, SERIES, "1234", 1, 3.3);
     const std::size_t refused_at = KIT_SELECTED.size() + first.size();
     ASSERT_GT(written.size(), refused_at + 1);
     EXPECT_EQ(written[refused_at], "File error.");
@@ -129,8 +129,8 @@ TEST_F(NetworksAndParts, KitChosenServesLookupsAndStaysThroughABadFileAndACancel
     EXPECT_EQ(written, concat({KIT_SELECTED,
                                first,
                                {"File error.", written[refused_at + 1]},
-                               expected_report(SERIES_PARTS, SERIES, "4321", 1, 3.3),
-                               expected_report(SERIES_PARTS, SERIES, "150", 1, 3.3),
+                               expected_report(PARTS_SET_CODE, SERIES, "4321", 1, 3.3),
+                               expected_report(PARTS_SET_CODE, SERIES, "150", 1, 3.3),
                                KIT_SELECTED}));
 }
 
@@ -138,15 +138,15 @@ TEST_F(NetworksAndParts, KitChosenServesLookupsAndStaysThroughABadFileAndACancel
 // choice on it, so that the next pick, counted from E24, lands on E12.
 TEST_F(NetworksAndParts, BadFileAndCancelLeaveTheSeriesAndItsChoiceAsTheyWere) {
     copy_into(program, std::string(FIXTURES_DIR) + "/parts_not_a_resistance.txt", "kit.txt");
-    program.choose_series("Parts File...", "E24 Series Values");
+    program.choose_eseries("Parts File...", "E24 Series Values");
     choose_file(program, PARTS_CHOOSER_TITLE, "kit.txt");
-    program.choose_series("Parts File...", "E24 Series Values");
+    program.choose_eseries("Parts File...", "E24 Series Values");
     cancel_chooser(program, PARTS_CHOOSER_TITLE);
     program.click(main_form::target_value);
     program.key("ctrl+a");
     program.type("1200");
     program.key("Return");
-    program.choose_series("E12 Series Values");
+    program.choose_eseries("E12 Series Values");
 
     const std::vector<std::string> written = lines_after_banner(program.save_log());
     ASSERT_GE(written.size(), 2u);

@@ -28,7 +28,7 @@ const char MAIN_TITLE[] = "Resistor Combination Calculator";
 const char ABOUT_TITLE[] = "Two Resistor Combos";
 const char CONFIG_TITLE[] = "Configuration Settings";
 const char FOLDER_CHOOSER_TITLE[] = "Log Folder";
-const char* const main_form::SERIES_ITEMS[8] = {
+const char* const main_form::ESERIES_ITEMS[8] = {
     "E24 Series Values", "E24 and E96 Series Values", "E6 Series Values",   "E12 Series Values",
     "E48 Series Values", "E96 Series Values",         "E192 Series Values", "Parts File..."};
 const char* const main_form::RESISTORS_ITEMS[3] = {"2", "3", "4"};
@@ -520,15 +520,15 @@ void program_session::pick_from_choice(spot choice, int index, int& shown) {
     shown = index;
 }
 
-void program_session::choose_series(const std::string& item, const std::string& shown_after) {
-    const int index = index_of(main_form::SERIES_ITEMS, item);
-    const int after = shown_after.empty() ? index : index_of(main_form::SERIES_ITEMS, shown_after);
+void program_session::choose_eseries(const std::string& item, const std::string& shown_after) {
+    const int index = index_of(main_form::ESERIES_ITEMS, item);
+    const int after = shown_after.empty() ? index : index_of(main_form::ESERIES_ITEMS, shown_after);
     if (index < 0 || after < 0) {
         ADD_FAILURE() << "the series choice has no item " << item << " or " << shown_after;
         return;
     }
-    pick_from_choice(main_form::series_choice, index, shown_series_);
-    shown_series_ = after;
+    pick_from_choice(main_form::eseries_choice, index, shown_eseries_);
+    shown_eseries_ = after;
 }
 
 void program_session::choose_resistors(const std::string& item) {

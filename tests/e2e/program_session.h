@@ -28,7 +28,7 @@ namespace main_form {
 constexpr spot series = centre_of(SERIES_BUTTON_BOX);
 constexpr spot parallel = centre_of(PARALLEL_BUTTON_BOX);
 constexpr spot resistors_choice = centre_of(RESISTORS_BOX);
-constexpr spot series_choice = centre_of(SERIES_CHOICE_BOX);
+constexpr spot eseries_choice = centre_of(ESERIES_CHOICE_BOX);
 constexpr spot target_value = centre_of(TARGET_VALUE_BOX);
 constexpr spot go = centre_of(GO_BOX);
 // A point of the Go button's green face that its label never covers: green there means the
@@ -42,7 +42,7 @@ constexpr spot series_light{SERIES_BUTTON_BOX.x + 8, SERIES_BUTTON_BOX.y + SERIE
 constexpr spot parallel_light{PARALLEL_BUTTON_BOX.x + 8, PARALLEL_BUTTON_BOX.y + PARALLEL_BUTTON_BOX.h / 2};
 constexpr long LIGHT_LIT = 0xFFFF00;
 // The series choice's items, from the top.
-extern const char* const SERIES_ITEMS[8];
+extern const char* const ESERIES_ITEMS[8];
 // The Resistors choice's items, from the top.
 extern const char* const RESISTORS_ITEMS[3];
 // The middle of a log line, the first one 2 pixels below the browser's top edge. The lines are
@@ -160,10 +160,10 @@ public:
     void open_menu(const std::string& menu);
     // Opens a menu of the main window's menu bar and picks an item: ("File", "Quit").
     void choose_menu(const std::string& menu, const std::string& item);
-    // Opens the series choice with a click and picks one of main_form::SERIES_ITEMS with a
+    // Opens the series choice with a click and picks one of main_form::ESERIES_ITEMS with a
     // second click, also the item it shows already. The choice then shows the item picked, or
     // shown_after when given (an item whose work was cancelled or refused shows the one before).
-    void choose_series(const std::string& item, const std::string& shown_after = "");
+    void choose_eseries(const std::string& item, const std::string& shown_after = "");
     // The same for the Resistors choice and main_form::RESISTORS_ITEMS.
     void choose_resistors(const std::string& item);
     // Waits for work just started to end: Go greys while work runs. Work that ends within the
@@ -217,7 +217,7 @@ private:
     std::string home_;
     bool own_home_ = true;
     int file_events_ = -1;
-    int shown_series_ = 0;    // the item the series choice shows, as this session has picked
+    int shown_eseries_ = 0;   // the item the series choice shows, as this session has picked
     int shown_resistors_ = 0; // the same for the Resistors choice
 };
 

@@ -19,9 +19,9 @@ const char SAVE_LINE[] = "Log file save name:";
 // A home whose toolkit preferences keep span, as Options / Configure writes it.
 fs::path home_keeping(const std::string& span) {
     // A home of each test's own: ctest runs them side by side.
-    const fs::path home = fs::path(testing::TempDir()) /
-                          (std::string("rescombo_span_home_") +
-                           testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path home =
+        fs::path(testing::TempDir()) /
+        (std::string("rescombo_span_home_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(home);
     fs::create_directories(home / ".fltk" / "rescombo");
     std::ofstream(home / ".fltk" / "rescombo" / "rescombo.prefs")

@@ -16,14 +16,14 @@ namespace {
 
 struct small_case {
     const char* name;
-    int series_code;        // 0: the parts file below
+    int eseries_code;       // 0: the parts file below
     const char* parts_file; // in the fixtures
     const char* held_file;  // in the fixtures, or null
     allowed_connections allowed;
     long tolerance_percent; // whole, so that the check below is plain integers
     std::vector<long> targets;
-    std::vector<long> own_tolerances; // each target's, 0 for tolerance_percent; empty: none
-    int value_cost;                   // 0: values first
+    std::vector<long> own_tolerances = {}; // each target's, 0 for tolerance_percent; empty: none
+    int value_cost = 0; // 0: values first
 };
 
 const allowed_connections ANY = {true, true};
@@ -66,8 +66,8 @@ fewest_problem problem_of(const small_case& c) {
     for (std::size_t t = 0; t < c.targets.size(); t++)
         problem.targets.push_back(
             {c.targets[t] * MILLIOHMS_PER_OHM, written_decimal(static_cast<double>(tolerance_of(c, t)))});
-    if (c.series_code) {
-        res_create_set(c.series_code);
+    if (c.eseries_code) {
+        res_create_set(c.eseries_code);
         problem.set_milliohms = res_set_members();
     } else {
         problem.set_milliohms = read_values(c.parts_file);
@@ -266,7 +266,7 @@ TEST(FewestStop, EndsWithTheBestSoFarAndItsProgress) {
     res_create_set(SERIES_E24);
     fewest_problem problem{res_set_members(), {}, ANY, {}};
     for (long t = 0, value = 10; t < 300; t++, value = value * 1031 % 990000 + 10)
-        problem.targets.push_back({value * MILLIOHMS_PER_OHM, 1});
+        problem.targets.push_back({value * MILLIOHMS_PER_OHM, {false, false, false, 1, 0}});
     fewest_progress last{-1, -1};
     const fewest_watch watch{[] { return true; }, [&](const fewest_progress& now) { last = now; }};
     const fewest_answer answer = find_fewest_values(problem, 60, watch);

@@ -119,8 +119,8 @@ TEST_F(DividerWindow, ToolsMenuShowsItBesideTheMainWindowWithVinFocusedAndTheSet
     EXPECT_EQ(Fl::focus(), &divider_vin->input);
     EXPECT_STREQ(divider_set->label(), "Set: E24");
 
-    series_choice()->value(1);
-    series_choice()->picked(&menu_Preferred[1]);
+    eseries_choice()->value(1);
+    eseries_choice()->picked(&menu_Preferred[1]);
     EXPECT_STREQ(divider_set->label(), "Set: E24+E96") << "the set chosen in the main window, named at once";
 }
 

@@ -7,7 +7,7 @@
 #include "main_window_fixture.h"
 #include "progress_text.h"
 #include "runs_obey_stop.h"
-#include "series_selection.h"
+#include "set_selection.h"
 #include "work_in_hand.h"
 
 #include <unistd.h>

@@ -269,7 +269,7 @@ TEST_F(Lookup, ParallelReportListsOnlyCombinationsWithinTheTolerance) {
 TEST_F(Lookup, CombinationsOnTheEdgeOfTheToleranceAreListed) {
     const struct {
         const char* name;
-        int series_code;
+        int eseries_code;
         bool series;
         const char* target;
         const char* tolerance;
@@ -299,7 +299,7 @@ TEST_F(Lookup, CombinationsOnTheEdgeOfTheToleranceAreListed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         choose_connection(c.series);
-        select_eseries(c.series_code);
+        select_eseries(c.eseries_code);
         const std::vector<std::string> report = look_up(c.target, c.tolerance);
         for (const std::string& line : c.wanted)
             EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
@@ -310,7 +310,7 @@ TEST_F(Lookup, CombinationsOnTheEdgeOfTheToleranceAreListed) {
 // combinations within the tolerance, in the table's order.
 TEST_F(Lookup, ReportListsExactlyTheCombinationsWithinTheTolerance) {
     const struct {
-        int series_code;
+        int eseries_code;
         bool series;
         const char* target;
         const char* tolerance;
@@ -332,11 +332,11 @@ TEST_F(Lookup, ReportListsExactlyTheCombinationsWithinTheTolerance) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << "series " << c.series_code << (c.series ? " series " : " parallel ") << c.target
+                     << "series " << c.eseries_code << (c.series ? " series " : " parallel ") << c.target
                      << " at " << c.tolerance << " %");
         choose_connection(c.series);
-        if (last_selected_series != c.series_code)
-            select_eseries(c.series_code);
+        if (last_selected_series != c.eseries_code)
+            select_eseries(c.eseries_code);
         const std::vector<std::string> report = look_up(c.target, c.tolerance);
         ASSERT_FALSE(report.empty());
         EXPECT_EQ(listed_members(report),

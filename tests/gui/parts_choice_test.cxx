@@ -37,12 +37,12 @@ protected:
 TEST_F(PartsChoice, KitReadBecomesTheSetOfEveryLookup) {
     const std::string kit = fixture("parts_kit.txt");
     tolerance->value(0.5);
-    series_choice()->value(PARTS_ITEM); // as the pick leaves it while the chooser runs
+    eseries_choice()->value(PARTS_ITEM); // as the pick leaves it while the chooser runs
     EXPECT_TRUE(select_parts_file(kit.c_str()));
     EXPECT_EQ(log_lines(),
               (std::vector<std::string>{"Setting to parts_kit.txt  Values...", "...28 combinations."}));
     EXPECT_EQ(tolerance->value(), 0.5) << "parts keep the tolerance set";
-    EXPECT_EQ(series_choice()->value(), PARTS_ITEM);
+    EXPECT_EQ(eseries_choice()->value(), PARTS_ITEM);
     EXPECT_EQ(read_setting(SETTING_PARTS_FILE), kit) << "the next chooser starts here";
     EXPECT_STREQ(divider_set->label(), "Set: parts_kit.txt");
     EXPECT_EQ(res_set_members(),
@@ -92,18 +92,18 @@ TEST_F(PartsChoice, RefusedFileLeavesTheSetAndTheChoiceAsTheyWere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         select_eseries(SERIES_E12);
-        series_choice()->value(E12_ITEM);
+        eseries_choice()->value(E12_ITEM);
         if (c.parts_in_force) {
             ASSERT_TRUE(select_parts_file(kit.c_str()));
         }
-        const int shown = series_choice()->value();
+        const int shown = eseries_choice()->value();
         const std::vector<std::int64_t> members = res_set_members();
         const int count = res_current_set_count();
         start_with_empty_log();
-        series_choice()->value(PARTS_ITEM);
+        eseries_choice()->value(PARTS_ITEM);
         EXPECT_FALSE(select_parts_file(c.path.c_str()));
         EXPECT_EQ(log_lines(), (std::vector<std::string>{"File error.", c.reason}));
-        EXPECT_EQ(series_choice()->value(), shown);
+        EXPECT_EQ(eseries_choice()->value(), shown);
         EXPECT_EQ(res_set_members(), members);
         EXPECT_EQ(res_current_set_count(), count);
         EXPECT_STREQ(divider_set->label(), c.parts_in_force ? "Set: parts_kit.txt" : "Set: E12");
@@ -111,10 +111,10 @@ TEST_F(PartsChoice, RefusedFileLeavesTheSetAndTheChoiceAsTheyWere) {
 }
 
 TEST_F(PartsChoice, CancelledChooserShowsTheSetInForceAgain) {
-    series_choice()->value(PARTS_ITEM);
+    eseries_choice()->value(PARTS_ITEM);
     EXPECT_FALSE(select_parts_file(nullptr));
     EXPECT_TRUE(log_lines().empty());
-    EXPECT_EQ(series_choice()->value(), 0);
-    EXPECT_STREQ(series_choice()->text(), "E24 Series Values");
+    EXPECT_EQ(eseries_choice()->value(), 0);
+    EXPECT_STREQ(eseries_choice()->text(), "E24 Series Values");
     EXPECT_EQ(res_current_set_count(), 7381);
 }

@@ -80,7 +80,7 @@ TEST_F(Resistors, PickingAnItemLogsItAndLeavesTheKeyboardInTargetValue) {
 TEST_F(Resistors, ThreeGivesTheCoreReportOfNetworksForTheConnectionInForce) {
     const struct {
         const char* name;
-        int series_code;
+        int eseries_code;
         Fl_Light_Button* connection;
         const char* target;
         double tolerance;
@@ -94,7 +94,7 @@ TEST_F(Resistors, ThreeGivesTheCoreReportOfNetworksForTheConnectionInForce) {
     pick_resistors("3");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        select_eseries(c.series_code);
+        select_eseries(c.eseries_code);
         c.connection->do_callback();
         input_target->value(c.target);
         tolerance->value(c.tolerance);

@@ -16,10 +16,10 @@ enum class action { pick_e24, pick_union, press_series, press_parallel };
 void perform(action a) {
     switch (a) {
     case action::pick_e24:
-        series_choice()->picked(&series_choice()->menu()[0]);
+        eseries_choice()->picked(&eseries_choice()->menu()[0]);
         break;
     case action::pick_union:
-        series_choice()->picked(&series_choice()->menu()[1]);
+        eseries_choice()->picked(&eseries_choice()->menu()[1]);
         break;
     case action::press_series:
         button_series->do_callback();
@@ -250,7 +250,7 @@ TEST_F(Selection, EveryFurtherSeriesItemSelectsItsSet) {
         SCOPED_TRACE(c.message);
         restore_start_up_state();
         work_in_progress();
-        series_choice()->picked(&series_choice()->menu()[c.item]);
+        eseries_choice()->picked(&eseries_choice()->menu()[c.item]);
         EXPECT_EQ(log_lines(), (std::vector<std::string>{c.message, c.count}));
         EXPECT_EQ(last_selected_series, c.code);
         EXPECT_EQ(tolerance->value(), c.tolerance);

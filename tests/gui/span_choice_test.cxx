@@ -94,8 +94,8 @@ TEST_F(SpanChoice, APickRebuildsTheSeriesInForceAndEverySeriesPickedAfter) {
         << "the Voltage Divider names the set it divides with";
 
     start_with_empty_log();
-    series_choice()->value(E12_ITEM);
-    series_choice()->picked(&menu_Preferred[E12_ITEM]);
+    eseries_choice()->value(E12_ITEM);
+    eseries_choice()->picked(&menu_Preferred[E12_ITEM]);
     EXPECT_EQ(log_lines(),
               (std::vector<std::string>{"Setting to E12 0.1-1M  Values...", "...3655 combinations."}));
 

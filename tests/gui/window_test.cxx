@@ -84,19 +84,20 @@ TEST_F(Forms, MainWindowHoldsItsWidgetsInTheOrderTabWalks) {
     EXPECT_EQ(main_window->callback(), callback_of(cb_main_window)) << "Escape must not close it";
     EXPECT_EQ(main_window->resizable(), main_window->child(10)) << "only the log stretches";
 
-    expect_children(main_window,
-                    {{typeid(Fl_Menu_Bar), AT(MENU_BAR_BOX), nullptr, DEFAULT_ALIGN, nullptr},
-                     {typeid(target_field), AT(TARGET_VALUE_BOX), "Target Value", TOP_LEFT, nullptr},
-                     {typeid(decimal_field), AT(TOLERANCE_BOX), "Tolerance%", TOP_LEFT, nullptr},
-                     {typeid(decimal_field), AT(VOLTAGE_BOX), "Voltage", TOP_LEFT, nullptr},
-                     {typeid(Fl_Button), AT(GO_BOX), "Go", DEFAULT_ALIGN, callback_of(cb_go_button)},
-                     {typeid(Fl_Group), AT(CONNECTION_BOX), "Resistor Connection", TOP_LEFT, nullptr},
-                     {typeid(Fl_Choice), AT(RESISTORS_BOX), "Resistors", TOP_LEFT, nullptr},
-                     {typeid(Fl_Choice), AT(SERIES_CHOICE_BOX), "Preferred Series Values", TOP_LEFT, nullptr},
-                     {typeid(Fl_Button), AT(SAVE_BOX), "Save Log File", DEFAULT_ALIGN, callback_of(cb_Save)},
-                     {typeid(log_browser), AT(LOG_BOX), "Lookup Log", TOP_LEFT, callback_of(cb_main_log)},
-                     {typeid(Fl_Box), AT(STRETCH_BOX), nullptr, DEFAULT_ALIGN, nullptr},
-                     {typeid(Fl_Group), AT(WORK_STRIP_BOX), nullptr, DEFAULT_ALIGN, nullptr}});
+    expect_children(
+        main_window,
+        {{typeid(Fl_Menu_Bar), AT(MENU_BAR_BOX), nullptr, DEFAULT_ALIGN, nullptr},
+         {typeid(target_field), AT(TARGET_VALUE_BOX), "Target Value", TOP_LEFT, nullptr},
+         {typeid(decimal_field), AT(TOLERANCE_BOX), "Tolerance%", TOP_LEFT, nullptr},
+         {typeid(decimal_field), AT(VOLTAGE_BOX), "Voltage", TOP_LEFT, nullptr},
+         {typeid(Fl_Button), AT(GO_BOX), "Go", DEFAULT_ALIGN, callback_of(cb_go_button)},
+         {typeid(Fl_Group), AT(CONNECTION_BOX), "Resistor Connection", TOP_LEFT, nullptr},
+         {typeid(Fl_Choice), AT(RESISTORS_BOX), "Resistors", TOP_LEFT, nullptr},
+         {typeid(Fl_Choice), AT(ESERIES_CHOICE_BOX), "Preferred Series Values", TOP_LEFT, nullptr},
+         {typeid(Fl_Button), AT(SAVE_BOX), "Save Log File", DEFAULT_ALIGN, callback_of(cb_Save)},
+         {typeid(log_browser), AT(LOG_BOX), "Lookup Log", TOP_LEFT, callback_of(cb_main_log)},
+         {typeid(Fl_Box), AT(STRETCH_BOX), nullptr, DEFAULT_ALIGN, nullptr},
+         {typeid(Fl_Group), AT(WORK_STRIP_BOX), nullptr, DEFAULT_ALIGN, nullptr}});
     EXPECT_EQ(main_window->child(10)->box(), FL_NO_BOX) << "the stretching box is not seen";
 
     // Long work's strip, between the controls and the log's label: shown only while work runs.
@@ -161,7 +162,7 @@ TEST_F(Forms, MainWindowWidgetsCarryTheirSettings) {
     const struct {
         Fl_Choice* choice;
         const Fl_Menu_Item* menu;
-    } choices[] = {{choice_resistors, menu_Resistors}, {series_choice(), menu_Preferred}};
+    } choices[] = {{choice_resistors, menu_Resistors}, {eseries_choice(), menu_Preferred}};
     for (const auto& c : choices) {
         SCOPED_TRACE(c.choice->label());
         EXPECT_EQ(c.choice->down_box(), FL_BORDER_BOX);
@@ -183,7 +184,7 @@ struct main_window_globals {
     Fl_Light_Button* parallel = button_parallel;
     Fl_Value_Input* voltage = v_app;
     Fl_Choice* resistors = choice_resistors;
-    Fl_Choice* series_set = choice_series;
+    Fl_Choice* eseries_choice_kept = choice_series;
 
     ~main_window_globals() {
         main_window = window;
@@ -195,7 +196,7 @@ struct main_window_globals {
         button_parallel = parallel;
         v_app = voltage;
         choice_resistors = resistors;
-        choice_series = series_set;
+        choice_series = eseries_choice_kept;
     }
 };
 
@@ -429,8 +430,8 @@ TEST_F(Forms, ResizedWindowGivesTheLogAllExtraRoom) {
     };
     auto geometry_of = [](const Fl_Widget* w) { return geometry{w->x(), w->y(), w->w(), w->h()}; };
     std::vector<Fl_Widget*> controls = {
-        main_window->child(8), input_target,    tolerance,        go_button,       main_window->child(5),
-        button_series,         button_parallel, choice_resistors, series_choice(), v_app};
+        main_window->child(8), input_target,    tolerance,        go_button,        main_window->child(5),
+        button_series,         button_parallel, choice_resistors, eseries_choice(), v_app};
     std::vector<geometry> designed;
     for (Fl_Widget* c : controls)
         designed.push_back(geometry_of(c));

@@ -182,9 +182,10 @@ TEST(Run, ImportStoppedMidwayLeavesWholeReportsAndSaysHowFarItCame) {
                 EXPECT_NE(report.front().find(" " + label + " "), std::string::npos) << report.front();
                 EXPECT_EQ(report.front().rfind("SERIES", 0), 0u);
             }
-            for (const std::string& line : report)
-                if (format == output_format::csv)
+            if (format == output_format::csv) {
+                for (const std::string& line : report)
                     EXPECT_EQ(line.rfind("series," + label + ",", 0), 0u) << line;
+            }
         }
         EXPECT_EQ(sink.outside.size(), format == output_format::csv ? 1u : 0u);
         ASSERT_FALSE(watch.heard.empty());

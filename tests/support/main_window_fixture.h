@@ -8,7 +8,7 @@
 #include "forms.h"
 #include "program_window.h"
 #include "resistors_selection.h"
-#include "series_selection.h"
+#include "set_selection.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Choice.H>
@@ -27,7 +27,7 @@ template <typename T> T* first_child_of_class(Fl_Group* group) {
 }
 
 // The "Preferred Series Values" choice.
-inline Fl_Choice* series_choice() { return choice_series; }
+inline Fl_Choice* eseries_choice() { return choice_series; }
 
 // Types text into a value field and leaves it, as the user does before pressing Go.
 inline void type_into(Fl_Value_Input* field, const char* text) {
@@ -77,7 +77,7 @@ protected:
         v_app->input.value("3.3");
         button_series->value(1);
         button_parallel->value(0);
-        series_choice()->value(0);
+        eseries_choice()->value(0);
         choice_resistors->value(0);
         resistors_in_lookup = 2;
         last_selected_series = SERIES_E24;

@@ -1,5 +1,5 @@
-// Reports of every series, series and parallel, held against a plain scan of all pairs of the
-// series' members in exact integer arithmetic of its own: the same lines, in ascending order of
+// Reports of every E-series, in series and in parallel, held against a plain scan of all pairs of the
+// E-series' members in exact integer arithmetic of its own: the same lines, in ascending order of
 // combined value, every edge decided exactly and every digit rounded once from the exact value.
 #include "combination_table.h"
 #include "lookup_report.h"
@@ -32,7 +32,7 @@ std::vector<std::string> report(int code, bool series, const char* target, const
 
 // The members of a series in tenths of an ohm, five decades from 10 ohms, from its decade table.
 std::vector<std::int64_t> members_of(int code) {
-    const preferred_decade decade = decade_of_series(code);
+    const preferred_decade decade = decade_of_eseries(code);
     std::vector<std::int64_t> members;
     for (std::int64_t multiplier = 1; multiplier <= 10000; multiplier *= 10)
         for (int i = 0; i < decade.count; i++)

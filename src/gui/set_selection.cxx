@@ -1,4 +1,4 @@
-#include "series_selection.h"
+#include "set_selection.h"
 
 #include "browser_log.h"
 #include "combination_table.h"
@@ -17,15 +17,15 @@ namespace {
 const struct {
     int code;
     const char* name;
-} SERIES_NAMES[] = {
+} ESERIES_NAMES[] = {
     {SERIES_E6, "E6"},   {SERIES_E12, "E12"}, {SERIES_E24, "E24"},   {SERIES_E24_E96, "E96 and E24"},
     {SERIES_E48, "E48"}, {SERIES_E96, "E96"}, {SERIES_E192, "E192"},
 };
 
 std::string message_of(int code, const std::string& parts_name, value_span span) {
-    if (code == SERIES_PARTS)
+    if (code == PARTS_SET_CODE)
         return "Setting to " + parts_name + "  Values...";
-    for (const auto& series : SERIES_NAMES)
+    for (const auto& series : ESERIES_NAMES)
         if (series.code == code)
             return std::string("Setting to ") + series.name +
                    (span == DEFAULT_SPAN ? "" : " " + span_text(span)) + "  Values...";
@@ -44,7 +44,7 @@ bool select_set(int code, const std::string& parts_name, value_span span) {
     const std::string message = message_of(code, parts_name, span);
     if (message.empty())
         return false;
-    if (code == SERIES_PARTS) {
+    if (code == PARTS_SET_CODE) {
         res_create_set(code);
     } else {
         held_set built;
@@ -67,7 +67,7 @@ bool select_set(int code, const std::string& parts_name, value_span span) {
 } // namespace
 
 void select_eseries(int code) {
-    select_set(code, code == SERIES_PARTS ? set_in_force_name() : "", span_in_force());
+    select_set(code, code == PARTS_SET_CODE ? set_in_force_name() : "", span_in_force());
 }
 
 bool select_eseries_over(int code, value_span span) { return select_set(code, "", span); }
@@ -75,7 +75,7 @@ bool select_eseries_over(int code, value_span span) { return select_set(code, ""
 bool select_parts(const std::vector<std::int64_t>& milliohms, const char* path) {
     if (res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) != 0)
         return false;
-    select_set(SERIES_PARTS, file_name_of(path), span_in_force());
+    select_set(PARTS_SET_CODE, file_name_of(path), span_in_force());
     return true;
 }
 

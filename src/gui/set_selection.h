@@ -1,4 +1,4 @@
-// The choice of preferred-value series or parts on hand, and of connection: each rebuilds the
+// The choice of preferred-value E-series or parts on hand, and of connection: each rebuilds the
 // combination table.
 #pragma once
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-// Selects a series (a code of preferred_values.h over the span in force, or SERIES_PARTS for the
+// Selects an E-series (a code of preferred_values.h over the span in force, or PARTS_SET_CODE for the
 // parts held; other codes are ignored) and rebuilds the table for the connection shown, logging both.
 void select_eseries(int code);
 
-// Selects a series over a span and rebuilds the table, logging both; false, with the engine's
+// Selects an E-series over a span and rebuilds the table, logging both; false, with the engine's
 // refusal logged and the set in force kept, when it does not build that series over that span.
 bool select_eseries_over(int code, value_span span);
 
