@@ -194,7 +194,7 @@ void count_line(const char*, void* context) { ++*static_cast<long*>(context); }
 void count_report_lines(long ohms, const char* label, void* context) {
     const lookup_query query = query_from_text(std::to_string(ohms).c_str(), tolerance->value(),
                                                v_app->value(), button_series->value() == 1);
-    write_lookup_report(query, count_line, context);
+    write_lookup_report(*res_table(), query, count_line, context);
 }
 
 void BM_Import(benchmark::State& state) {

@@ -68,7 +68,8 @@ void BM_PairLookup(benchmark::State& state, value_span span) {
     std::vector<pair_result> pairs;
     std::size_t next = 0;
     for (auto _ : state) {
-        find_pairs(lookup_query(list[next], "", written_decimal(0.1), written_decimal(3.3), true), pairs);
+        find_pairs(*res_table(),
+                   lookup_query(list[next], "", written_decimal(0.1), written_decimal(3.3), true), pairs);
         next = (next + 1) % list.size();
         benchmark::DoNotOptimize(pairs.data());
     }

@@ -8,6 +8,7 @@
 // line; a byte-order mark at the very start is skipped); no "File error." for a file that reads;
 // Target Value is left as it was.
 #include "browser_log.h"
+#include "combination_table.h"
 #include "forms.h"
 #include "fuzz_check.h"
 #include "fuzz_display.h"
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<imported_target> targets = imported_targets(bytes, summary);
     std::vector<std::string> expected;
     for (const imported_target& target : targets)
-        write_lookup_report(lookup_query(target.milliohms, target.label, written_decimal(tolerance->value()),
+        write_lookup_report(*res_table(),
+                            lookup_query(target.milliohms, target.label, written_decimal(tolerance->value()),
                                          written_decimal(v_app->value()), button_series->value() == 1),
                             collect, &expected);
     expected.push_back(import_summary_line(summary));

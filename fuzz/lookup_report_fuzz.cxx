@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     use_table(code, series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(query_from_text(text, tolerance, voltage, series), collect, &lines);
+    write_lookup_report(*res_table(), query_from_text(text, tolerance, voltage, series), collect, &lines);
 
     FUZZ_CHECK(!lines.empty(), "no header");
     for (const std::string& line : lines)

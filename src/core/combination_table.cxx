@@ -209,32 +209,38 @@ std::vector<milliohms> combination_table::members() const {
     return std::vector<milliohms>(set_.begin() + 1, set_.end());
 }
 
+std::shared_ptr<combination_table> res_table() {
+    static const std::shared_ptr<combination_table> table = std::make_shared<combination_table>();
+    return table;
+}
+
 namespace {
 
-// The window's one table: the program's functions below act on it.
-combination_table window_instance;
+combination_table& window_instance() { return *res_table(); }
 
 } // namespace
 
-int res_hold_parts(const milliohms* members, int count) { return window_instance.hold_parts(members, count); }
-int res_create_set(int code, value_span span) { return window_instance.create_set(code, span); }
-int res_create_current_combos(int mode) { return window_instance.create_combos(mode); }
-int res_current_mode() { return window_instance.mode(); }
-void res_sort() { window_instance.sort(); }
-int res_current_set_count() { return window_instance.size(); }
+int res_hold_parts(const milliohms* members, int count) {
+    return window_instance().hold_parts(members, count);
+}
+int res_create_set(int code, value_span span) { return window_instance().create_set(code, span); }
+int res_create_current_combos(int mode) { return window_instance().create_combos(mode); }
+int res_current_mode() { return window_instance().mode(); }
+void res_sort() { window_instance().sort(); }
+int res_current_set_count() { return window_instance().size(); }
 int res_get_r1(int index) {
-    return static_cast<int>(window_instance.r1_milliohms(index) / MILLIOHMS_PER_OHM);
+    return static_cast<int>(window_instance().r1_milliohms(index) / MILLIOHMS_PER_OHM);
 }
 int res_get_r2(int index) {
-    return static_cast<int>(window_instance.r2_milliohms(index) / MILLIOHMS_PER_OHM);
+    return static_cast<int>(window_instance().r2_milliohms(index) / MILLIOHMS_PER_OHM);
 }
-milliohms res_get_r1_milliohms(int index) { return window_instance.r1_milliohms(index); }
-milliohms res_get_r2_milliohms(int index) { return window_instance.r2_milliohms(index); }
-exact_value res_get_value(int index) { return window_instance.value(index); }
-int res_get_r1_entry(int index) { return window_instance.r1_entry_of(index); }
-int res_get_r2_entry(int index) { return window_instance.r2_entry_of(index); }
-std::uint64_t res_get_order_key(int index) { return window_instance.order_key(index); }
-double res_get_current(int index) { return nearest_ohms(window_instance.value(index)); }
-int res_set_size() { return window_instance.set_size(); }
-milliohms res_set_milliohms(int index) { return window_instance.set_milliohms(index); }
-std::vector<milliohms> res_set_members() { return window_instance.members(); }
+milliohms res_get_r1_milliohms(int index) { return window_instance().r1_milliohms(index); }
+milliohms res_get_r2_milliohms(int index) { return window_instance().r2_milliohms(index); }
+exact_value res_get_value(int index) { return window_instance().value(index); }
+int res_get_r1_entry(int index) { return window_instance().r1_entry_of(index); }
+int res_get_r2_entry(int index) { return window_instance().r2_entry_of(index); }
+std::uint64_t res_get_order_key(int index) { return window_instance().order_key(index); }
+double res_get_current(int index) { return nearest_ohms(window_instance().value(index)); }
+int res_set_size() { return window_instance().set_size(); }
+milliohms res_set_milliohms(int index) { return window_instance().set_milliohms(index); }
+std::vector<milliohms> res_set_members() { return window_instance().members(); }

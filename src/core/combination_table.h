@@ -8,6 +8,7 @@
 #include "preferred_values.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The empty position's member value in a parallel table: an open position.
@@ -61,6 +62,10 @@ private:
     std::vector<milliohms> table_members_;
     std::vector<milliohms> parts_;
 };
+
+// The window's one table, on which the res_ functions below act; shared with a run that takes the
+// set in force.
+std::shared_ptr<combination_table> res_table();
 
 // Holds the values of the parts on hand (ascending, distinct, in milliohms, 1 to PARTS_MAX of
 // them) as the set that PARTS_SET_CODE builds. Returns 0, or -1 with nothing changed.

@@ -41,17 +41,6 @@ std::string shown_tolerance(const typed_decimal& tolerance_percent, int width) {
     return text;
 }
 
-namespace {
-
-// The pairs of a lookup, kept between lookups so that an import of many targets allocates once;
-// null when the watcher asked to stop.
-std::vector<pair_result>* found_pairs(const lookup_query& query, search_progress* progress) {
-    static std::vector<pair_result> pairs;
-    return find_pairs(query, pairs, progress) ? &pairs : nullptr;
-}
-
-} // namespace
-
 void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const char* label, milliohms target,
                           const typed_decimal& tolerance_percent, double voltage, const char* trailer) {
     char target_text[MEMBER_TEXT_SIZE];
@@ -60,19 +49,18 @@ void format_lookup_header(char (&line)[LINE_BUFFER_SIZE], bool series, const cha
                   target_text, shown_tolerance(tolerance_percent, TOLERANCE_WIDTH).c_str(), voltage, trailer);
 }
 
-void write_lookup_report(const lookup_query& query, line_sink sink, void* context,
-                         search_progress* progress) {
+void write_lookup_report(const combination_table& table, const lookup_query& query, line_sink sink,
+                         void* context, search_progress* progress) {
     char line[LINE_BUFFER_SIZE];
     format_lookup_header(line, query.series, query.label.c_str(), query.target, query.tolerance_percent,
                          query.volts, "");
     sink(line, context);
-    std::vector<pair_result>* found = found_pairs(query, progress);
-    if (!found)
+    std::vector<pair_result> pairs;
+    if (!find_pairs(table, query, pairs, progress))
         return;
-    std::vector<pair_result>& pairs = *found;
     if (pairs.empty() && !admits_nothing(query.tolerance_percent)) {
         sink(NO_COMBINATION_WITHIN_TOLERANCE, context);
-        find_nearest_pairs(query, pairs);
+        find_nearest_pairs(table, query, pairs);
     }
     int member_width = MEMBER_WIDTH;
     for (const pair_result& pair : pairs)
@@ -111,14 +99,15 @@ std::string csv_query_fields(bool series, const std::string& label, milliohms ta
     return row;
 }
 
-void write_lookup_csv(const lookup_query& query, line_sink sink, void* context, search_progress* progress) {
+void write_lookup_csv(const combination_table& table, const lookup_query& query, line_sink sink,
+                      void* context, search_progress* progress) {
     const std::string fields =
         csv_query_fields(query.series, query.label, query.target, query.tolerance_percent, query.volts);
-    const std::vector<pair_result>* pairs = found_pairs(query, progress);
-    if (!pairs)
+    std::vector<pair_result> pairs;
+    if (!find_pairs(table, query, pairs, progress))
         return;
     std::string row;
-    for (const pair_result& pair : *pairs) {
+    for (const pair_result& pair : pairs) {
         char text[2 * MEMBER_TEXT_SIZE + 2 * EXACT_TEXT_MAX + 2 * POWER_TEXT_MAX + 16];
         char member[MEMBER_TEXT_SIZE];
         format_member(member, pair.r1);

@@ -1,10 +1,12 @@
-// The report of one lookup over the combination table in force, as text lines or as CSV rows, both
+// The report of one lookup over a combination table, as text lines or as CSV rows, both
 // written from the same result values.
 #pragma once
 
 #include "lookup_query.h"
 #include "result_line.h"
 #include "search_progress.h"
+
+class combination_table;
 
 // Receives each line of a report.
 typedef void (*line_sink)(const char* line, void* context);
@@ -20,17 +22,17 @@ std::string padded_label(const char* label);
 // A tolerance as headers and CSV fields show it: as typed, two to six decimals, rounded beyond.
 std::string shown_tolerance(const typed_decimal& tolerance_percent, int width);
 
-// Writes the report of one lookup over the combination table in force: a header and one line for
-// each pair whose combined value lies within the tolerance of the target. A watcher, if given, hears
-// how far the search has come; once it asks to stop, nothing more of the report is written.
-void write_lookup_report(const lookup_query& query, line_sink sink, void* context,
-                         search_progress* progress = nullptr);
+// Writes the report of one lookup over a combination table built for its connection: a header and one line
+// for each pair whose combined value lies within the tolerance of the target. A watcher, if given, hears how
+// far the search has come; once it asks to stop, nothing more of the report is written.
+void write_lookup_report(const combination_table& table, const lookup_query& query, line_sink sink,
+                         void* context, search_progress* progress = nullptr);
 
 // The same pairs as CSV rows (CSV_HEADER's fields), no header row: a single resistor has empty r2
 // and p2_mw fields.
 extern const char CSV_HEADER[];
-void write_lookup_csv(const lookup_query& query, line_sink sink, void* context,
-                      search_progress* progress = nullptr);
+void write_lookup_csv(const combination_table& table, const lookup_query& query, line_sink sink,
+                      void* context, search_progress* progress = nullptr);
 
 // The fields every CSV row of a lookup starts with: connection, label, target, tolerance and
 // voltage, each followed by a comma.

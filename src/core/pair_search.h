@@ -1,4 +1,4 @@
-// The pairs of the combination table in force whose combined value lies within a lookup's window.
+// The pairs of a combination table whose combined value lies within a lookup's window.
 #pragma once
 
 #include "exact_value.h"
@@ -6,6 +6,8 @@
 #include "search_progress.h"
 
 #include <vector>
+
+class combination_table;
 
 struct pair_result {
     milliohms r1;
@@ -18,12 +20,13 @@ struct pair_result {
 
 // The pairs within the window of the query, in the table's order (ascending exact value, equal
 // values in the table's order). The empty position with itself, in either connection, is no pair.
-// The table in force must be built for the query's connection. False, with the pairs not all found,
+// The table must be built for the query's connection. False, with the pairs not all found,
 // when the watcher, if given, asked to stop.
-bool find_pairs(const lookup_query& query, std::vector<pair_result>& pairs,
+bool find_pairs(const combination_table& table, const lookup_query& query, std::vector<pair_result>& pairs,
                 search_progress* progress = nullptr);
 
 // For a window that holds no pair: every pair of the closest value below the window, then every
 // pair of the closest value above it, each run in the table's order. A side with none is left out;
 // the empty position with itself is never one of them.
-void find_nearest_pairs(const lookup_query& query, std::vector<pair_result>& pairs);
+void find_nearest_pairs(const combination_table& table, const lookup_query& query,
+                        std::vector<pair_result>& pairs);

@@ -6,17 +6,18 @@
 #include <algorithm>
 
 lookup_order::lookup_order(const std::vector<std::int64_t>& values, allowed_connections allowed) {
+    combination_table pairs;
     if (values.empty() || values.size() > PARTS_MAX ||
-        res_hold_parts(values.data(), static_cast<int>(values.size())) != 0 ||
-        res_create_set(PARTS_SET_CODE) != 0)
+        pairs.hold_parts(values.data(), static_cast<int>(values.size())) != 0 ||
+        pairs.create_set(PARTS_SET_CODE) != 0)
         return;
     for (int series = 1; series >= 0; series--) {
         if (!(series ? allowed.series : allowed.parallel))
             continue;
-        const int count = res_create_current_combos(series);
+        const int count = pairs.create_combos(series);
         auto& table = series ? series_ : parallel_;
         for (int i = 0; i < count; i++)
-            table.emplace(std::make_pair(res_get_r1(i), res_get_r2(i)), i);
+            table.emplace(std::make_pair(pairs.r1_milliohms(i), pairs.r2_milliohms(i)), i);
         if (series)
             series_count_ = count;
     }

@@ -47,7 +47,9 @@ bool select_set(int code, const std::string& parts_name, value_span span) {
     if (code == PARTS_SET_CODE) {
         res_create_set(code);
     } else {
+        // Built in the window's one table, which its lookups take.
         held_set built;
+        built.table = res_table();
         std::string error;
         if (!hold_eseries(built, code, span, &error)) {
             central_log->add_line(("!" + error).c_str());

@@ -150,7 +150,8 @@ bool look_up(lookup_run& run, std::int64_t target, const char* label) {
     if (r.resistors == resistor_count::two) {
         use_pair_table(run.set, r.series);
         run.sink.begin_report();
-        (csv ? write_lookup_csv : write_lookup_report)(query, report_sink::forward, &run.sink, run.search);
+        (csv ? write_lookup_csv : write_lookup_report)(*run.set.table, query, report_sink::forward, &run.sink,
+                                                       run.search);
         run.sink.end_report();
         return !stopped(run);
     }

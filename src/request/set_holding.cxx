@@ -7,13 +7,13 @@
 namespace {
 
 bool built(held_set& set, const std::string& source, int code, value_span span, std::string* error) {
-    if (res_create_set(code, span) != 0) {
+    if (set.table->create_set(code, span) != 0) {
         if (error)
             *error = source + ": not a set this program builds";
         return false;
     }
     set.source = source;
-    set.members = res_set_members();
+    set.members = set.table->members();
     set.table_connection = -1;
     return true;
 }
@@ -32,7 +32,7 @@ bool hold_parts(held_set& set, const std::vector<std::int64_t>& milliohms, const
     const std::string key = "parts\n" + source;
     if (set.source == key && set.members == milliohms)
         return true;
-    if (res_hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) != 0) {
+    if (set.table->hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) != 0) {
         if (error)
             *error = source + ": not a set of parts this program holds";
         return false;
@@ -53,12 +53,12 @@ bool hold_request_set(const request& r, held_set& set, std::string* error) {
     return hold_parts(set, milliohms, r.parts_path, error);
 }
 
-held_set set_in_force() { return {"in force", res_set_members(), res_current_mode()}; }
+held_set set_in_force() { return {"in force", res_set_members(), res_current_mode(), res_table()}; }
 
 void use_pair_table(held_set& set, bool series) {
     const int connection = series ? 1 : 0;
     if (set.table_connection == connection)
         return;
-    res_create_current_combos(connection);
+    set.table->create_combos(connection);
     set.table_connection = connection;
 }

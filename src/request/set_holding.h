@@ -1,10 +1,12 @@
-// The set a front end holds between runs: its members and the connection its pair table was built
-// for, so that a run over an unchanged set and connection builds nothing again.
+// The set a front end holds between runs: its members and its table of pairs, with the connection
+// that table was built for, so that a run over an unchanged set and connection builds nothing again.
 #pragma once
 
+#include "combination_table.h"
 #include "request.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct held_set {
     std::vector<std::int64_t> members;
     // The connection of the pair table built for this set: 1 series, 0 parallel, -1 none.
     int table_connection = -1;
+    // The set's own table, shared by the copies a run takes.
+    std::shared_ptr<combination_table> table = std::make_shared<combination_table>();
 };
 
 // Makes an E-series over a span of decades the held set.
@@ -29,7 +33,7 @@ bool hold_parts(held_set& set, const std::vector<std::int64_t>& milliohms, const
 // with the file's reason.
 bool hold_request_set(const request& r, held_set& set, std::string* error);
 
-// The set as it stands with the table in force: for a front end that builds the table itself.
+// The set in force in the window's one table (res_table), as the window built it.
 held_set set_in_force();
 
 // Builds the pair table of the held set for a connection, unless it is built already.

@@ -123,7 +123,7 @@ std::vector<std::string> pair_rows(int code, const lookup_query& query) {
     res_create_set(code);
     res_create_current_combos(query.series ? 1 : 0);
     std::vector<std::string> rows;
-    write_lookup_csv(query, collect, &rows);
+    write_lookup_csv(*res_table(), query, collect, &rows);
     return rows;
 }
 

@@ -37,7 +37,7 @@ void append_report(const lookup_query& query, report_context& report) {
         write_network4_report(report.members.data(), static_cast<int>(report.members.size()), query, s.limit,
                               append_line, &report.text);
     else
-        write_lookup_report(query, append_line, &report.text);
+        write_lookup_report(*res_table(), query, append_line, &report.text);
 }
 
 // A target text as the program reads it where it is a target; any other text as the table's

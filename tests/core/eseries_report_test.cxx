@@ -26,7 +26,8 @@ std::vector<std::string> report(int code, bool series, const char* target, const
     res_create_set(code);
     res_create_current_combos(series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(query_from_text(target, std::stod(tolerance), voltage, series), collect, &lines);
+    write_lookup_report(*res_table(), query_from_text(target, std::stod(tolerance), voltage, series), collect,
+                        &lines);
     return lines;
 }
 

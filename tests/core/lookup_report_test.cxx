@@ -28,7 +28,8 @@ std::vector<std::string> report(const lookup& l) {
     res_create_set(l.code);
     res_create_current_combos(l.series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(query_from_text(l.text, l.tolerance, l.voltage, l.series), collect, &lines);
+    write_lookup_report(*res_table(), query_from_text(l.text, l.tolerance, l.voltage, l.series), collect,
+                        &lines);
     return lines;
 }
 

@@ -61,7 +61,8 @@ TEST_P(NearestPairs, AreEveryCombinationOfTheClosestValueOnEachSide) {
     res_create_set(SERIES_E24);
     res_create_current_combos(c.series ? 1 : 0);
     std::vector<std::string> lines;
-    write_lookup_report(query_from_text(std::to_string(c.target).c_str(), c.tolerance, 3.3, c.series),
+    write_lookup_report(*res_table(),
+                        query_from_text(std::to_string(c.target).c_str(), c.tolerance, 3.3, c.series),
                         collect, &lines);
 
     const exact_window window = make_exact_window(c.target * MILLIOHMS_PER_OHM, written_decimal(c.tolerance));

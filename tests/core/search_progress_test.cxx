@@ -55,7 +55,7 @@ std::vector<watched_search> searches() {
              res_create_current_combos(1);
              std::vector<pair_result> pairs;
              const lookup_query query(100000000, "", written_decimal(50), written_decimal(3.3), true);
-             return !find_pairs(query, pairs, progress);
+             return !find_pairs(*res_table(), query, pairs, progress);
          }},
         {"three",
          [one](search_progress* progress) {
@@ -141,10 +141,10 @@ TEST(SearchProgress, StoppedReportWritesNothingAfterItsHeader) {
         static_cast<std::vector<std::string>*>(kept)->push_back(line);
     };
     recorded_progress progress(2);
-    write_lookup_report(query, keep, &lines, &progress);
+    write_lookup_report(*res_table(), query, keep, &lines, &progress);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("SERIES", 0), 0u);
     lines.clear();
-    write_lookup_csv(query, keep, &lines, &progress);
+    write_lookup_csv(*res_table(), query, keep, &lines, &progress);
     EXPECT_TRUE(lines.empty());
 }

@@ -43,7 +43,8 @@ std::vector<member_pair> pairs_by_hand(const std::vector<milliohms>& members, bo
 // The pairs a lookup of the table in force lists.
 std::vector<member_pair> pairs_listed(milliohms target, double tolerance, bool series) {
     std::vector<pair_result> pairs;
-    find_pairs(lookup_query(target, "", written_decimal(tolerance), written_decimal(3.3), series), pairs);
+    find_pairs(*res_table(),
+               lookup_query(target, "", written_decimal(tolerance), written_decimal(3.3), series), pairs);
     std::vector<member_pair> listed;
     for (const pair_result& pair : pairs)
         listed.push_back({pair.r1, pair.r2});
@@ -148,7 +149,7 @@ TEST(WideSpan, SubOhmPartsGiveTheirPairsAndReportsWithTheirDecimals) {
     res_create_current_combos(0);
     std::vector<std::string> lines;
     write_lookup_report(
-        lookup_query(320, "shunt", written_decimal(1), written_decimal(3.3), false),
+        *res_table(), lookup_query(320, "shunt", written_decimal(1), written_decimal(3.3), false),
         [](const char* line, void* context) {
             static_cast<std::vector<std::string>*>(context)->push_back(line);
         },

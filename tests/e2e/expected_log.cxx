@@ -41,12 +41,13 @@ std::vector<std::string> expected_report(int eseries_code, bool series, const st
     // A target as the program reads it; any other text as the cases give it, its leading integer.
     typed_target target;
     if (read_target_text(target_text.c_str(), LABEL_MAX, &target, nullptr))
-        write_lookup_report(lookup_query(target.milliohms, target.label, written_decimal(tolerance),
+        write_lookup_report(*res_table(),
+                            lookup_query(target.milliohms, target.label, written_decimal(tolerance),
                                          written_decimal(voltage), series),
                             collect, &lines);
     else
-        write_lookup_report(query_from_text(target_text.c_str(), tolerance, voltage, series), collect,
-                            &lines);
+        write_lookup_report(*res_table(), query_from_text(target_text.c_str(), tolerance, voltage, series),
+                            collect, &lines);
     return lines;
 }
 

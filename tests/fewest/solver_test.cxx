@@ -23,7 +23,7 @@ struct small_case {
     long tolerance_percent; // whole, so that the check below is plain integers
     std::vector<long> targets;
     std::vector<long> own_tolerances = {}; // each target's, 0 for tolerance_percent; empty: none
-    int value_cost = 0; // 0: values first
+    int value_cost = 0;                    // 0: values first
 };
 
 const allowed_connections ANY = {true, true};
@@ -232,20 +232,39 @@ TEST_P(FewestValues, EachTargetShowsTheClosestOfTheFewestResistorsWithinToleranc
 INSTANTIATE_TEST_SUITE_P(SmallCases, FewestValues, testing::ValuesIn(SMALL_CASES),
                          [](const testing::TestParamInfo<small_case>& info) { return info.param.name; });
 
-// Equally close pairs: the one a lookup lists first. E24 series 1200: 1000 + 200 before 1100 + 100.
+// Equally close pairs: the one a lookup lists first, whichever order the candidates come in.
+struct equally_close_case {
+    int eseries_code;
+    bool series;
+    long target_ohms;
+    std::vector<std::int64_t> available_ohms;
+    std::int64_t r1_ohms, r2_ohms;
+};
+
 TEST(ShownCombination, EquallyCloseTakesTheLookupsOrder) {
-    res_create_set(SERIES_E24);
-    const std::vector<std::int64_t> values = res_set_members();
-    const std::vector<std::int64_t> available = {100000, 200000, 1000000, 1100000};
-    const lookup_order order(values, {true, true});
-    combination_candidate shown{};
-    ASSERT_TRUE(pick_combination(
-        1200 * MILLIOHMS_PER_OHM,
-        candidates_within(1200 * MILLIOHMS_PER_OHM, written_decimal(1), values, {true, true}), available,
-        order, shown));
-    EXPECT_EQ(shown.form, combination_form::series);
-    EXPECT_EQ(shown.r1, 1000000);
-    EXPECT_EQ(shown.r2, 200000);
+    const equally_close_case cases[] = {
+        {SERIES_E24, true, 1200, {100, 200, 1000, 1100}, 1000, 200},
+        {SERIES_E12, true, 300, {120, 150, 180}, 180, 120},
+        {SERIES_E12, false, 60, {100, 120, 150}, 120, 120},
+    };
+    for (const equally_close_case& c : cases) {
+        SCOPED_TRACE(c.target_ohms);
+        res_create_set(c.eseries_code);
+        const std::vector<std::int64_t> values = res_set_members();
+        std::vector<std::int64_t> available;
+        for (std::int64_t ohms : c.available_ohms)
+            available.push_back(ohms * MILLIOHMS_PER_OHM);
+        const allowed_connections allowed = {c.series, !c.series};
+        const lookup_order order(values, allowed);
+        combination_candidate shown{};
+        ASSERT_TRUE(pick_combination(
+            c.target_ohms * MILLIOHMS_PER_OHM,
+            candidates_within(c.target_ohms * MILLIOHMS_PER_OHM, written_decimal(1), values, allowed),
+            available, order, shown));
+        EXPECT_EQ(shown.form, c.series ? combination_form::series : combination_form::parallel);
+        EXPECT_EQ(shown.r1, c.r1_ohms * MILLIOHMS_PER_OHM);
+        EXPECT_EQ(shown.r2, c.r2_ohms * MILLIOHMS_PER_OHM);
+    }
 }
 
 // Equally close on both sides: the value below first, as in a table sorted by value.

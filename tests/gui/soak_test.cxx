@@ -1,6 +1,7 @@
 // A long session in one run: the same file of 10,000 targets imported five times over. The log
 // must stay exactly the newest 10,000 lines, a save must hold them, and memory must not creep up
 // from one import to the next.
+#include "combination_table.h"
 #include "import_action.h"
 #include "log_actions.h"
 #include "lookup_report.h"
@@ -125,7 +126,8 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
         const std::string text = std::to_string(10 + (i * 7919) % 200000) + " S" + std::to_string(i);
         file += text + "\r\n";
         report_starts.push_back(one_import.size());
-        write_lookup_report(query_from_text(text.c_str(), tolerance->value(), v_app->value(), true), collect,
+        write_lookup_report(*res_table(),
+                            query_from_text(text.c_str(), tolerance->value(), v_app->value(), true), collect,
                             &one_import);
     }
     // A report has dropped out once any of its lines is gone, the summary line being in.
