@@ -55,7 +55,8 @@ TEST_F(Screenshot, AboutWindow) {
     take(about, "about-window.png");
 }
 
-// The panel with a log folder set, as a user's earlier run left it in the preferences.
+// The panel with a log folder set, as a user's earlier run left it in the preferences, and its
+// Series tab.
 TEST(ScreenshotOfSettings, ConfigWindow) {
     const std::string home = std::filesystem::temp_directory_path() / "rescombo-docs-home";
     std::filesystem::create_directories(home + "/.fltk/rescombo");
@@ -72,6 +73,12 @@ TEST(ScreenshotOfSettings, ConfigWindow) {
         const std::string path = output_dir + "/config-window.png";
         ASSERT_TRUE(program.screenshot(config, path));
         std::printf("wrote %s\n", path.c_str());
+        const std::string before = program.pixels(config);
+        program.click(config, config_form::series_tab);
+        ASSERT_TRUE(program.wait_for_change(config, before));
+        const std::string series_path = output_dir + "/config-series.png";
+        ASSERT_TRUE(program.screenshot(config, series_path));
+        std::printf("wrote %s\n", series_path.c_str());
     }
     std::filesystem::remove_all(home);
 }

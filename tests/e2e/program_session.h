@@ -65,6 +65,7 @@ namespace config_form {
 constexpr spot close_panel{452, 372};
 constexpr spot choose_folder{135, 155};
 constexpr spot use_working_folder{310, 155};
+constexpr spot series_tab{115, 40};
 } // namespace config_form
 
 // The toolkit's folder chooser, as Choose Folder... opens it.
