@@ -92,14 +92,14 @@ const option_definition OPTIONS[] = {
 };
 
 // The order of each program's help.
-const option_name LOOKUP_ORDER[] = {option_name::connection, option_name::eseries,   option_name::span,
-                                    option_name::parts,      option_name::tolerance, option_name::voltage,
-                                    option_name::resistors,  option_name::limit,     option_name::format,
-                                    option_name::import};
-const option_name FEWEST_ORDER[] = {option_name::eseries,   option_name::span,       option_name::parts,
-                                    option_name::tolerance, option_name::connection, option_name::have,
-                                    option_name::seconds,   option_name::format,     option_name::import,
-                                    option_name::bom,       option_name::value_cost};
+const std::vector<option_name> LOOKUP_ORDER = {
+    option_name::connection, option_name::eseries, option_name::span,      option_name::parts,
+    option_name::tolerance,  option_name::voltage, option_name::resistors, option_name::limit,
+    option_name::format,     option_name::import};
+const std::vector<option_name> FEWEST_ORDER = {
+    option_name::eseries,    option_name::span, option_name::parts,     option_name::tolerance,
+    option_name::connection, option_name::have, option_name::seconds,   option_name::format,
+    option_name::import,     option_name::bom,  option_name::value_cost};
 
 const option_definition& definition_of(option_name name) {
     for (const option_definition& definition : OPTIONS)
@@ -142,16 +142,6 @@ struct word_rule {
     std::vector<std::string> words;
 };
 
-// A whole number from 1 to most, or the rule it breaks.
-std::string whole_number_from_1(const std::string& text, int most, int& value) {
-    const std::string rule = "is not a whole number from 1 to " + std::to_string(most);
-    int read = 0;
-    if (!whole_count(text, read).empty() || read < 1 || read > most)
-        return rule;
-    value = read;
-    return "";
-}
-
 } // namespace
 
 bool typed_options::given(option_name name) const {
@@ -173,9 +163,7 @@ void add_command_options(CLI::App& app, command_program program, const request& 
     typed.value(option_name::seconds) = std::to_string(defaults.seconds);
 
     const bool lookups = program == command_program::lookups;
-    for (const option_name name :
-         lookups ? std::vector<option_name>(std::begin(LOOKUP_ORDER), std::end(LOOKUP_ORDER))
-                 : std::vector<option_name>(std::begin(FEWEST_ORDER), std::end(FEWEST_ORDER))) {
+    for (const option_name name : lookups ? LOOKUP_ORDER : FEWEST_ORDER) {
         const option_definition& definition = definition_of(name);
         const shown_as& shown = shown_in(definition, program);
         CLI::Option* option =
@@ -247,13 +235,13 @@ bool read_command_options(const typed_options& typed, command_program program, i
             return false;
         }
     if (!lookups) {
-        if (!(rule = whole_number_from_1(typed.value(option_name::seconds), FEWEST_SECONDS_MAX, r.seconds))
-                 .empty())
-            return refused(option_name::seconds, rule);
+        if (!read_whole_number_from_1(typed.value(option_name::seconds), FEWEST_SECONDS_MAX, &r.seconds,
+                                      &rule))
+            return refused(option_name::seconds, as_broken(rule));
         if (typed.given(option_name::value_cost) &&
-            !(rule = whole_number_from_1(typed.value(option_name::value_cost), VALUE_COST_MAX, r.value_cost))
-                 .empty())
-            return refused(option_name::value_cost, rule);
+            !read_whole_number_from_1(typed.value(option_name::value_cost), VALUE_COST_MAX, &r.value_cost,
+                                      &rule))
+            return refused(option_name::value_cost, as_broken(rule));
     }
 
     r.eseries_code = eseries_code_by_name(typed.value(option_name::eseries).c_str());

@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "command_options.h"
 #include "fewest_command_line.h"
+#include "fewest_words.h"
 #include "number_text.h"
 #include "span_text.h"
 
@@ -80,7 +81,7 @@ std::string read_as_lookups(const std::vector<std::string>& words, shared_readin
     return "";
 }
 
-// rescombo-fewest's reading of the same words as rescombo-cli hands them on, the word fewest taken out.
+// rescombo-fewest's reading of the words as rescombo-cli hands them on, the word fewest taken out.
 std::string read_as_fewest(const std::vector<std::string>& words, request& r, fewest_telling& telling) {
     std::vector<const char*> argv = argv_of(words);
     const int position = fewest_word_position(static_cast<int>(argv.size()), argv.data());
@@ -221,3 +222,66 @@ TEST(OptionLines, TheWordFewestIsFoundPastEveryOptionValue) {
 }
 
 } // namespace
+
+// What the window hands the fewest program: its request as words, read back to the same request.
+TEST(OptionLines, ARequestsWordsReadBackToTheSameRequest) {
+    const auto with = [](void (*change)(request&)) {
+        request r;
+        r.fewest = true;
+        r.import = true;
+        r.import_path = "board.txt";
+        r.tolerance_percent = {false, false, false, 1, -1};
+        change(r);
+        return r;
+    };
+    const request cases[] = {
+        with([](request&) {}),
+        with([](request& r) {
+            r.import = false;
+            r.import_path.clear();
+            r.bom = true;
+            r.bom_path = "board.kicad_sch";
+            r.allowed = {false, true};
+            r.have = true;
+            r.have_path = "reels.txt";
+            r.value_cost = 3;
+            r.seconds = 86400;
+        }),
+        with([](request& r) {
+            r.eseries_code = SERIES_E24_E96;
+            r.span = {-1, 7};
+            r.allowed = {true, false};
+            r.tolerance_percent = {false, false, false, 250, -2};
+        }),
+        with([](request& r) {
+            r.parts = true;
+            r.parts_path = "kit.txt";
+            r.tolerance_percent = {false, false, false, 5, -40};
+        }),
+        with([](request& r) {
+            r.tolerance_percent = {false, false, false, 12, 300};
+        }),
+    };
+    for (const request& asked : cases) {
+        const std::vector<std::string> words = fewest_words(asked);
+        SCOPED_TRACE(words[4]);
+        request r;
+        fewest_telling telling;
+        ASSERT_EQ(read_as_fewest(words, r, telling), "");
+        EXPECT_EQ(r.bom, asked.bom);
+        EXPECT_EQ(r.bom_path, asked.bom_path);
+        EXPECT_EQ(r.import, asked.import);
+        EXPECT_EQ(r.import_path, asked.import_path);
+        EXPECT_EQ(compare_decimals(r.tolerance_percent, asked.tolerance_percent), 0);
+        EXPECT_EQ(r.allowed.series, asked.allowed.series);
+        EXPECT_EQ(r.allowed.parallel, asked.allowed.parallel);
+        EXPECT_EQ(r.seconds, asked.seconds);
+        EXPECT_EQ(r.parts, asked.parts);
+        EXPECT_EQ(r.parts_path, asked.parts_path);
+        EXPECT_EQ(r.eseries_code, asked.eseries_code);
+        EXPECT_EQ(r.span, asked.span);
+        EXPECT_EQ(r.have, asked.have);
+        EXPECT_EQ(r.have_path, asked.have_path);
+        EXPECT_EQ(r.value_cost, asked.value_cost);
+    }
+}
