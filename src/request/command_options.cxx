@@ -1,5 +1,6 @@
 #include "command_options.h"
 
+#include "fewest_words.h"
 #include "lookup_query.h"
 #include "number_text.h"
 #include "option_rules.h"
@@ -130,9 +131,7 @@ std::string shortest_text(double value) {
 std::string connection_text(const request& r, command_program program) {
     if (program == command_program::lookups)
         return r.series ? "series" : "parallel";
-    if (r.allowed.series != r.allowed.parallel)
-        return r.allowed.series ? "series" : "parallel";
-    return "any";
+    return connection_word(r.allowed);
 }
 
 // An option whose value must be one of a few words, in any case.

@@ -7,13 +7,13 @@ namespace {
 // Below this power of ten a decimal is written with its exponent, not with a run of zeros.
 const int PLAIN_EXPONENT_MIN = -30;
 
+} // namespace
+
 std::string connection_word(const allowed_connections& allowed) {
     if (allowed.series != allowed.parallel)
         return allowed.series ? "series" : "parallel";
     return "any";
 }
-
-} // namespace
 
 std::string decimal_word(const typed_decimal& value) {
     const std::string sign = value.negative ? "-" : "";

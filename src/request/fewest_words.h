@@ -13,6 +13,9 @@
 // and its span when not the usual one, the held values and the value cost when given.
 std::vector<std::string> fewest_words(const request& r);
 
+// The --connection word of the pairs a search may use: series, parallel or any.
+std::string connection_word(const allowed_connections& allowed);
+
 // A decimal as a number word that reads back to the same digits and power of ten: "0.1", "2.50",
 // "1e300".
 std::string decimal_word(const typed_decimal& value);
