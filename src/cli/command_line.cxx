@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "best_report.h"
+#include "command_options.h"
 #include "divider_fields.h"
 #include "lookup_query.h"
 #include "network_guard.h"
@@ -47,58 +48,6 @@ const char DIVIDER_FOOTER[] =
     "--eseries, --span, --parts, --limit and --format may also be given, before or after the "
     "word divider.\nTotals are resistances in whole ohms from 1 to 100M: 4k7, 1M, "
     "470R, 4700.";
-
-// A connection or series name is read in any case, as people write it.
-std::string lower_case(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// An option whose value must be one of a few words, in any case.
-struct word_option {
-    std::string typed_name;
-    std::string value;
-    const char* rule;
-    std::vector<std::string> words;
-};
-
-// The refusal of the first option whose value is none of its words, or "".
-std::string check_common_options(const std::vector<word_option>& options) {
-    for (const word_option& option : options)
-        if (std::find(option.words.begin(), option.words.end(), lower_case(option.value)) ==
-            option.words.end())
-            return refusal(option.typed_name, option.value, option.rule);
-    return "";
-}
-
-// The option's name as the user typed it the last time: the value given last is the one used.
-std::string typed_name(const CLI::Option* option, int argc, const char* const* argv) {
-    std::string typed = option->get_name();
-    for (int i = 1; i < argc; i++) {
-        const std::string word = argv[i];
-        if (word == "--")
-            break;
-        std::string name;
-        if (word.rfind("--", 0) == 0)
-            name = word.substr(0, word.find('='));
-        else if (word.size() >= 2 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9') && word[1] != '.')
-            name = word.substr(0, 2);
-        if (!name.empty() && option->check_name(name))
-            typed = name;
-    }
-    return typed;
-}
-
-// CLI11 writes some messages over more than one line, and a word may hold a line end; the report
-// of a usage error is one line.
-std::string one_line(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    return text;
-}
 
 // A default as the help shows it: 1, not 1.000000.
 std::string shortest_text(double value) {
@@ -178,64 +127,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
     CLI::App app(DESCRIPTION, "rescombo-cli");
     app.footer(FOOTER);
     app.require_subcommand(0, 1);
-    // Every value is read as text and checked below, so that a refusal can name the option as typed.
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    std::string connection = "series";
-    std::string eseries = "E24";
-    std::string span = span_text(DEFAULT_SPAN);
-    std::string format = "text";
-    std::string resistors = "2";
-    std::string tolerance;
-    std::string voltage = shortest_text(decimal_double(DEFAULT_VOLTAGE));
-    std::string limit = std::to_string(request.limit);
-    std::vector<std::string> targets;
-    CLI::Option* connection_option =
-        app.add_option("-c,--connection", connection,
-                       "how the resistors are joined (the outer connection of a network; any case)")
-            ->type_name("series|parallel")
-            ->capture_default_str();
-    CLI::Option* eseries_option =
-        app.add_option("-e,--eseries", eseries,
-                       "preferred-value series: E6, E12, E24, E24+E96, E48, E96 or E192 (any case)")
-            ->type_name("NAME")
-            ->capture_default_str();
-    CLI::Option* span_option =
-        app.add_option("--span", span,
-                       "the decades the series covers: from 0.1, 1, 10, 100 or 1k to 100k, 1M or 10M ohms")
-            ->type_name("LOWER-UPPER")
-            ->capture_default_str();
-    CLI::Option* parts_option = app.add_option("-p,--parts", request.parts_path,
-                                               "the values of a parts file as the set, in place of a series")
-                                    ->type_name("FILE")
-                                    ->expected(0, 1) // a missing name is refused below, in the option's words
-                                    ->excludes(eseries_option)
-                                    ->excludes(span_option);
-    CLI::Option* tolerance_option =
-        app.add_option("-t,--tolerance", tolerance,
-                       "in percent [default: 1 for E6, E12, E24 and parts, 0.1 for the others]")
-            ->type_name("PERCENT");
-    CLI::Option* voltage_option =
-        app.add_option("--voltage", voltage, "applied voltage")->type_name("VOLTS")->capture_default_str();
-    CLI::Option* resistors_option =
-        app.add_option("-r,--resistors", resistors,
-                       "pairs, networks of three or four resistors, or the best of one to four")
-            ->type_name("2|3|4|best")
-            ->capture_default_str();
-    CLI::Option* limit_option =
-        app.add_option("-l,--limit", limit,
-                       "the most networks or divider pairs a report lists, closest first; 0 lists all")
-            ->type_name("N")
-            ->capture_default_str();
-    CLI::Option* format_option =
-        app.add_option("-f,--format", format, "the report's lines, or one CSV row a result")
-            ->type_name("text|csv")
-            ->capture_default_str();
-    CLI::Option* import_option = app.add_option("-i,--import", request.import_path,
-                                                "looks up each target of FILE, as File / Import does")
-                                     ->type_name("FILE")
-                                     ->expected(0, 1);
-    CLI::Option* targets_option = app.add_option("TARGET", targets, "target resistance")->type_name("");
-    app.add_flag("-q,--quiet", quiet, "no progress line on a terminal's standard error during long work");
+    typed_options typed;
+    add_command_options(app, command_program::lookups, request, typed);
     app.set_version_flag("--version", std::string("rescombo-cli ") + VERSION_TEXT);
     divider_arguments divider;
     CLI::App* divider_command = add_divider(app, divider);
@@ -252,59 +145,23 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
         text = one_line(error.what());
         return command_line_outcome::usage_error;
     }
-
-    const auto named = [&](const CLI::Option* option) { return typed_name(option, argc, argv); };
-    const std::string refused = check_common_options(
-        {{named(connection_option),
-          lower_case(connection),
-          "is not series or parallel",
-          {"series", "parallel"}},
-         {named(resistors_option), resistors, "is not 2, 3, 4 or best", {"2", "3", "4", "best"}},
-         {named(format_option), format, "is not text or csv", {"text", "csv"}}});
-    if (!refused.empty()) {
-        text = one_line(refused);
+    if (!read_command_options(typed, command_program::lookups, argc, argv, request, &text))
         return command_line_outcome::usage_error;
-    }
-    std::string rule;
-    if (!eseries_code_by_name(eseries.c_str()))
-        rule = refusal(named(eseries_option), eseries,
-                       "is not a series: E6, E12, E24, E24+E96, E48, E96 or E192");
-    else if (!(rule = decades_span(span, request.span)).empty())
-        rule = refusal(named(span_option), span, rule);
-    else if (!(rule = whole_count(limit, request.limit)).empty())
-        rule = refusal(named(limit_option), limit, rule);
-    else if (!(rule = number_at_least_0(voltage, request.voltage)).empty())
-        rule = refusal(named(voltage_option), voltage, rule);
-    else if (tolerance_option->count() &&
-             !(rule = number_at_least_0(tolerance, request.tolerance_percent)).empty())
-        rule = refusal(named(tolerance_option), tolerance, rule);
-    else if (import_option->count() && request.import_path.empty())
-        rule = named(import_option) + " needs a file name";
-    else if (parts_option->count() && request.parts_path.empty())
-        rule = named(parts_option) + " needs a file name";
-    if (!rule.empty()) {
-        text = one_line(rule);
-        return command_line_outcome::usage_error;
-    }
-
-    request.import = import_option->count() > 0;
-    request.parts = parts_option->count() > 0;
-    request.eseries_code = eseries_code_by_name(eseries.c_str());
-    request.format = lower_case(format) == "csv" ? output_format::csv : output_format::text;
+    quiet = typed.quiet;
 
     request.divider = divider_command->parsed();
     if (request.divider) {
         // The lookup's own options have no meaning for a divider.
-        for (const CLI::Option* option :
-             {connection_option, voltage_option, resistors_option, import_option, tolerance_option}) {
-            if (option->count()) {
-                text = option->get_name() + " is not a divider option";
-                if (option == tolerance_option)
+        for (const option_name name : {option_name::connection, option_name::voltage, option_name::resistors,
+                                       option_name::import, option_name::tolerance}) {
+            if (typed.given(name)) {
+                text = typed.option(name)->get_name() + " is not a divider option";
+                if (name == option_name::tolerance)
                     text += ": give the divider's --tolerance after the word divider";
                 return command_line_outcome::usage_error;
             }
         }
-        if (targets_option->count()) {
+        if (!typed.targets.empty()) {
             text = "targets with divider: the divider takes --vin and --vout";
             return command_line_outcome::usage_error;
         }
@@ -316,41 +173,30 @@ command_line_outcome read_command_line(int argc, const char* const* argv, reques
         return command_line_outcome::run;
     }
 
-    if (targets.empty() && !request.import) {
+    if (typed.targets.empty() && !request.import) {
         text = "no target: give one or more targets, or --import FILE";
         return command_line_outcome::usage_error;
     }
-    if (!targets.empty() && request.import) {
+    if (!typed.targets.empty() && request.import) {
         text = "targets and --import together: give one or the other";
         return command_line_outcome::usage_error;
     }
-    request.resistors =
-        resistors == "best" ? resistor_count::best : static_cast<resistor_count>(std::stoi(resistors));
+    const bool limit_given = typed.given(option_name::limit);
     if (request.resistors == resistor_count::best) {
-        if (!limit_option->count())
+        if (!limit_given)
             request.limit = BEST_DEFAULT_LIMIT;
         else if (request.limit == 0 || request.limit > NETWORKS_LISTED_MAX) {
-            text = one_line(refusal(named(limit_option), limit,
-                                    "is not from 1 to " + std::to_string(NETWORKS_LISTED_MAX) +
-                                        " with --resistors best"));
+            text = one_line(refusal(
+                typed_name(typed.option(option_name::limit), argc, argv), typed.value(option_name::limit),
+                "is not from 1 to " + std::to_string(NETWORKS_LISTED_MAX) + " with --resistors best"));
             return command_line_outcome::usage_error;
         }
     }
-    if (limit_option->count() && request.resistors == resistor_count::two) {
+    if (limit_given && request.resistors == resistor_count::two) {
         text = "--limit is for --resistors 3 or 4 and the divider: a pair lookup lists every pair";
         return command_line_outcome::usage_error;
     }
-    for (const std::string& argument : targets) {
-        typed_target target;
-        text_refusal refused;
-        if (!read_target_text(argument.c_str(), LABEL_MAX, &target, &refused)) {
-            text = one_line(target_refusal(argument, refused));
-            return command_line_outcome::usage_error;
-        }
-        request.targets.push_back({target.milliohms, target.label});
-    }
-    request.series = lower_case(connection) == "series";
-    if (!tolerance_option->count())
-        request.tolerance_percent = default_tolerance_percent_of(request);
-    return command_line_outcome::run;
+    return read_command_targets(typed, command_program::lookups, request, &text)
+               ? command_line_outcome::run
+               : command_line_outcome::usage_error;
 }

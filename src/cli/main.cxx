@@ -1,9 +1,10 @@
 // rescombo-cli: the lookups of the window program for scripts, one report after another on
 // standard output.
 #include "command_line.h"
+#include "command_options.h"
 #include "command_run.h"
 #include "fewest_launch.h"
-#include "fewest_word.h"
+#include "progress_text.h"
 #include "standard_output.h"
 
 #include <cstdio>
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     case command_line_outcome::run:
         break;
     }
-    return run_command(asked, quiet);
+    command_watch watch(quiet, progress_text);
+    return run_command(asked, watch);
 }

@@ -7,10 +7,6 @@
 #include <functional>
 #include <vector>
 
-// The seconds a whole search takes at most when none are given, and the most it may be given (a day).
-const int FEWEST_DEFAULT_SECONDS = 10;
-const int FEWEST_SECONDS_MAX = 86400;
-
 struct fewest_target {
     milliohms target;
     typed_decimal tolerance_percent;

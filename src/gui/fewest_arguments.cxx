@@ -1,15 +1,15 @@
 #include "fewest_arguments.h"
 
-#include <cmath>
-#include <cstdlib>
+#include "fewest_words.h"
+#include "number_text.h"
+#include "option_rules.h"
+#include "request.h"
 
 namespace {
 
 const char WINDOW_NAME[] = "Fewest Values";
 // The program's messages start with the command line's name.
 const char PROGRAM_PREFIX[] = "rescombo-cli: ";
-const int SECONDS_MAX = 86400;
-const int VALUE_COST_MAX = 1000;
 
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -18,97 +18,55 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool whole_number(const std::string& text, int most) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+bool refused(const char* field, const std::string& rule, const std::string& text, std::string* refusal) {
+    *refusal = std::string("!") + field + ": " + rule + ": " + text;
+    return false;
+}
+
+bool ends_with(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The fields as the request the program is to run, each read by the rule the command line keeps.
+bool fewest_request_of(const fewest_fields& fields, request& r, std::string* refusal) {
+    const std::string targets = trimmed(fields.targets_path);
+    if (targets.empty()) {
+        *refusal = std::string("!") + WINDOW_NAME + ": choose a file of targets or a bill of materials";
         return false;
-    const long number = std::strtol(text.c_str(), nullptr, 10);
-    return number >= 1 && number <= most;
-}
-
-// The tolerance as typed, with a decimal comma read as a point; empty when it is not a number.
-std::string tolerance_word(const std::string& typed, std::string* reason) {
-    std::string word = trimmed(typed);
-    for (char& c : word)
-        if (c == ',')
-            c = '.';
-    char* end = nullptr;
-    const double value = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || word.find_first_not_of("0123456789.+-eE") != std::string::npos) {
-        *reason = "not a number";
-        return "";
     }
-    if (!std::isfinite(value)) {
-        *reason = "not finite";
-        return "";
-    }
-    if (value < 0) {
-        *reason = "below 0";
-        return "";
-    }
-    return word;
-}
-
-std::string refused(const char* field, const std::string& reason, const std::string& text) {
-    return std::string("!") + field + ": " + reason + ": " + text;
+    std::string rule;
+    if (!read_number_at_least_0(fields.tolerance, &r.tolerance_percent, &rule))
+        return refused("Tolerance%", rule, fields.tolerance, refusal);
+    if (!read_whole_number_from_1(trimmed(fields.seconds), FEWEST_SECONDS_MAX, &r.seconds, &rule))
+        return refused("Seconds", rule, fields.seconds, refusal);
+    const std::string value_cost = trimmed(fields.value_cost);
+    if (!value_cost.empty() && !read_whole_number_from_1(value_cost, VALUE_COST_MAX, &r.value_cost, &rule))
+        return refused("Value cost", rule, fields.value_cost, refusal);
+    r.fewest = true;
+    r.bom = ends_with(targets, ".csv") || ends_with(targets, ".CSV") || ends_with(targets, ".kicad_sch");
+    r.import = !r.bom;
+    (r.bom ? r.bom_path : r.import_path) = targets;
+    r.allowed = {fields.connection != "parallel", fields.connection != "series"};
+    r.parts = fields.set_option == "--parts";
+    if (r.parts)
+        r.parts_path = fields.set_value;
+    else
+        r.eseries_code = eseries_code_by_name(fields.set_value.c_str());
+    if (!fields.span.empty())
+        decades_span(fields.span, r.span);
+    r.have_path = trimmed(fields.held_path);
+    r.have = !r.have_path.empty();
+    return true;
 }
 
 } // namespace
 
 bool fewest_arguments(const fewest_fields& fields, std::vector<std::string>& arguments,
                       std::string* refusal) {
-    const std::string targets = trimmed(fields.targets_path);
-    if (targets.empty()) {
-        *refusal = std::string("!") + WINDOW_NAME + ": choose a file of targets or a bill of materials";
+    request r;
+    if (!fewest_request_of(fields, r, refusal))
         return false;
-    }
-    std::string reason;
-    const std::string tolerance = tolerance_word(fields.tolerance, &reason);
-    if (tolerance.empty()) {
-        *refusal = refused("Tolerance%", reason, fields.tolerance);
-        return false;
-    }
-    const std::string seconds = trimmed(fields.seconds);
-    if (!whole_number(seconds, SECONDS_MAX)) {
-        *refusal =
-            refused("Seconds", "not a whole number from 1 to " + std::to_string(SECONDS_MAX), fields.seconds);
-        return false;
-    }
-    const std::string value_cost = trimmed(fields.value_cost);
-    if (!value_cost.empty() && !whole_number(value_cost, VALUE_COST_MAX)) {
-        *refusal = refused("Value cost", "not a whole number from 1 to " + std::to_string(VALUE_COST_MAX),
-                           fields.value_cost);
-        return false;
-    }
-    const auto ends_with = [&](const char* end) {
-        const std::string tail = end;
-        return targets.size() >= tail.size() &&
-               targets.compare(targets.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    const bool bom = ends_with(".csv") || ends_with(".CSV") || ends_with(".kicad_sch");
-    arguments = {"fewest",
-                 bom ? "--bom" : "--import",
-                 targets,
-                 "--tolerance",
-                 tolerance,
-                 "--connection",
-                 fields.connection == "either" ? "any" : fields.connection,
-                 "--seconds",
-                 seconds,
-                 fields.set_option,
-                 fields.set_value};
-    if (!fields.span.empty()) {
-        arguments.push_back("--span");
-        arguments.push_back(fields.span);
-    }
-    const std::string held = trimmed(fields.held_path);
-    if (!held.empty()) {
-        arguments.push_back("--have");
-        arguments.push_back(held);
-    }
-    if (!value_cost.empty()) {
-        arguments.push_back("--value-cost");
-        arguments.push_back(value_cost);
-    }
+    arguments = fewest_words(r);
     return true;
 }
 

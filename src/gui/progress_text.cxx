@@ -52,6 +52,8 @@ progress_shown run_progress_shown(const run_progress& now) {
     }
     case run_progress::stage::divider:
         return {percent_text("Divider", now.fraction), clamped(now.fraction)};
+    case run_progress::stage::fewest:
+        return fewest_progress_shown(now.values_found, now.values_bound);
     case run_progress::stage::lookup:
         break;
     }

@@ -36,6 +36,16 @@ std::string whole_count(const std::string& text, int& value) {
     return "";
 }
 
+bool read_whole_number_from_1(const std::string& text, int most, int* value, std::string* rule) {
+    int read = 0;
+    if (!whole_count(text, read).empty() || read < 1 || read > most) {
+        *rule = "not a whole number from 1 to " + std::to_string(most);
+        return false;
+    }
+    *value = read;
+    return true;
+}
+
 std::string decades_span(const std::string& text, value_span& span) {
     std::string rule;
     return read_span(text, &span, &rule) ? "" : as_broken(rule);

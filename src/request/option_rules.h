@@ -17,6 +17,10 @@ std::string number_at_least_0(const std::string& text, typed_decimal& value);
 // Digits only, within an int; on "", value holds it.
 std::string whole_count(const std::string& text, int& value);
 
+// A whole number from 1 to most, digits only, as the core states a rule ("not a whole number from 1
+// to 1000"): true with value, or false with the rule.
+bool read_whole_number_from_1(const std::string& text, int most, int* value, std::string* rule);
+
 // The decades of a series, LOWER-UPPER ("0.1-10M"); on "", span holds it.
 std::string decades_span(const std::string& text, value_span& span);
 

@@ -10,6 +10,9 @@ public:
     // apart: the window counts those that no longer fit its log.
     virtual void begin_report() {}
     virtual void end_report() {}
+    // A line about what was read rather than a report (what a bill of materials held), for where a
+    // person sees it and not the reports: a command line's standard error.
+    virtual void put_note(const char*) {}
 
     // The core's report writers take a function and its context: this one hands each line to the
     // sink given as context.

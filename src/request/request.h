@@ -6,6 +6,7 @@
 #include "closest_first.h"
 #include "divider_search.h"
 #include "exact_decimal.h"
+#include "fewest_candidates.h"
 #include "preferred_values.h"
 
 #include <cstdint>
@@ -22,7 +23,17 @@ enum class resistor_count { best = BEST_RESISTOR_COUNT, two = 2, three = 3, four
 struct request_target {
     std::int64_t milliohms;
     std::string label;
+    // A tolerance of its own, which a search for the fewest values takes in place of the request's.
+    bool own_tolerance = false;
+    typed_decimal own_tolerance_percent = {};
 };
+
+// The seconds a search for the fewest values takes at most when none are given, and the most it
+// may be given (a day).
+const int FEWEST_DEFAULT_SECONDS = 10;
+const int FEWEST_SECONDS_MAX = 86400;
+// A value may be worth this many placements at most.
+const int VALUE_COST_MAX = 1000;
 
 // The parts on hand are made to no one tolerance: a lookup over them starts where E24's does.
 const typed_decimal PARTS_DEFAULT_TOLERANCE_PERCENT = {false, false, false, 1, 0};
@@ -51,6 +62,18 @@ struct request {
     // One divider query in place of lookups, checked.
     bool divider = false;
     divider_query divider_inputs = {};
+    // A search for the fewest values that meet the targets, in place of lookups: which pairs it
+    // may use (a single resistor always may), the values already on the board (a parts file: they
+    // cost nothing), its time, what a value is worth in placements (0: fewest values first), and
+    // the resistors of a board in place of targets.
+    bool fewest = false;
+    allowed_connections allowed = {true, true};
+    bool have = false;
+    std::string have_path;
+    int seconds = FEWEST_DEFAULT_SECONDS;
+    int value_cost = 0;
+    bool bom = false;
+    std::string bom_path;
 };
 
 // The tolerance a lookup takes when none is given: the E-series' own, or the parts'.

@@ -201,9 +201,6 @@ void look_up_imported(std::int64_t milliohms, const char* label, void* context) 
     errno = read_errno;
 }
 
-// A read that failed without saying why still fails.
-std::string reason_text(int reason) { return reason ? std::strerror(reason) : "cannot be read"; }
-
 bool failed(run_result* result, run_failure failure, std::string* error, const std::string& why) {
     if (result)
         result->failure = failure;
@@ -241,9 +238,8 @@ std::string stopped_import_text(const run_progress& now) {
 
 bool import_targets(lookup_run& run, run_result* result, std::string* error) {
     const request& r = run.r;
-    const bool from_standard_input = r.import_path == "-";
-    const std::string name = from_standard_input ? "standard input" : r.import_path;
-    std::FILE* file = from_standard_input ? stdin : std::fopen(r.import_path.c_str(), "rb");
+    std::string name;
+    std::FILE* file = open_import_file(r, &name);
     if (!file)
         return failed(result, run_failure::import_file, error, name + ": " + reason_text(errno));
     if (run.watched)
@@ -254,8 +250,7 @@ bool import_targets(lookup_run& run, run_result* result, std::string* error) {
         reader_side reader(run.watched);
         reason = read_import_file(file, look_up_imported, &run, summary, reader.side());
     }
-    if (!from_standard_input)
-        std::fclose(file);
+    close_import_file(r, file);
     if (result)
         result->summary = summary;
     if (stopped(run))
@@ -274,10 +269,34 @@ std::string target_as_written(milliohms target) {
     return text;
 }
 
+// Set once, by a program that links the search for the fewest values.
+fewest_search_run fewest_search = nullptr;
+
 } // namespace
+
+void provide_fewest_search(fewest_search_run search) { fewest_search = search; }
+
+std::FILE* open_import_file(const request& r, std::string* name) {
+    const bool from_standard_input = r.import_path == "-";
+    *name = from_standard_input ? "standard input" : r.import_path;
+    return from_standard_input ? stdin : std::fopen(r.import_path.c_str(), "rb");
+}
+
+void close_import_file(const request& r, std::FILE* file) {
+    if (r.import_path != "-")
+        std::fclose(file);
+}
+
+std::string reason_text(int reason) { return reason ? std::strerror(reason) : "cannot be read"; }
 
 bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error,
          run_watch* watch) {
+    if (r.fewest) {
+        if (!fewest_search)
+            return failed(result, run_failure::no_fewest_search, error,
+                          "the search for the fewest values is not part of this program");
+        return fewest_search(r, set, sink, result, error, watch);
+    }
     run_progress start = {run_progress::stage::lookup, static_cast<int>(r.resistors), 0,
                           static_cast<long>(r.targets.size()), 0};
     if (r.divider)

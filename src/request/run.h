@@ -7,14 +7,18 @@
 #include "run_watch.h"
 #include "set_holding.h"
 
+#include <cstdio>
 #include <string>
 
 // Why a run stopped short; the reports written before stay written.
 enum class run_failure {
     none,
-    import_file,     // the import file could not be opened or read: error names it and why
-    networks_listed, // a report would list more than NETWORKS_LISTED_MAX networks: error counts them
-    stopped,         // the watch asked to stop: error is the line that says where
+    import_file,      // the import file could not be opened or read: error names it and why
+    networks_listed,  // a report would list more than NETWORKS_LISTED_MAX networks: error counts them
+    stopped,          // the watch asked to stop: error is the line that says where
+    other_file,       // a file of held values or a bill of materials could not be read: error says why
+    no_targets,       // a search for the fewest values read no target
+    no_fewest_search, // a search for the fewest values, in a program that has none
 };
 
 struct run_result {
@@ -29,3 +33,18 @@ struct run_result {
 // given, hears of the run's progress and may stop it.
 bool run(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error,
          run_watch* watch = nullptr);
+
+// The search for the fewest values, which run() hands a fewest request to. The solver is large, so
+// only the programs that link the search provide it, once at start-up; run() refuses a fewest
+// request elsewhere.
+typedef bool (*fewest_search_run)(const request& r, held_set& set, report_sink& sink, run_result* result,
+                                  std::string* error, run_watch* watch);
+void provide_fewest_search(fewest_search_run search);
+
+// Opens the import file of a request ("-": standard input) and names it as messages do; null with
+// errno set when it cannot be opened.
+std::FILE* open_import_file(const request& r, std::string* name);
+void close_import_file(const request& r, std::FILE* file);
+
+// A failure's reason from errno: a read that failed without saying why still fails.
+std::string reason_text(int reason);

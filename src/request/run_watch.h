@@ -2,7 +2,7 @@
 #pragma once
 
 struct run_progress {
-    enum class stage { lookup, importing, divider };
+    enum class stage { lookup, importing, divider, fewest };
     stage what;
     // Of a lookup: how many resistors it combines (resistor_count: best, two, three or four).
     int resistors;
@@ -11,6 +11,10 @@ struct run_progress {
     long targets_total;
     // Of the lookup or divider in hand, 0 to 1.
     double fraction;
+    // Of a search for the fewest values: the values of the best answer so far (-1 before the first)
+    // and the fewest any answer can have.
+    long values_found = -1;
+    long values_bound = -1;
 };
 
 class run_watch {

@@ -61,6 +61,17 @@ TEST(FewestCommand, ConnectionsNameTheirPairsInTheHeaderAndTheLines) {
     }
 }
 
+// An option given twice takes the value given last, before or after the word, as rescombo-cli's
+// lookups take it.
+TEST(FewestCommand, AnOptionGivenTwiceTakesTheValueGivenLast) {
+    const cli_result result = run_cli({"-t", "1", "-e", "E12", "fewest", "--tolerance=2", "-e", "E6", "-c",
+                                       "series", "-c", "parallel", "5"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = lines_of(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "FEWEST VALUES  E6  +/-  2.00%  parallel  1 target");
+}
+
 // The union is named as --eseries names it, not as the window's setting line does.
 TEST(FewestCommand, TheUnionIsNamedAsTheOptionNamesIt) {
     const cli_result result = run_cli({"fewest", "-e", "E24+E96", "1000"});

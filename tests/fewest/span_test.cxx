@@ -1,7 +1,7 @@
 // The fewest search's --span: read into its request before or after the word fewest, wherever the
 // option stands.
+#include "command_options.h"
 #include "fewest_command_line.h"
-#include "fewest_word.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +27,12 @@ TEST(FewestSpan, ReachesTheRequestWhereverTheOptionStands) {
         const int position = fewest_word_position(static_cast<int>(words.size()), words.data());
         ASSERT_GT(position, 0) << "the word fewest is found past the span";
         words.erase(words.begin() + position);
-        fewest_request request;
+        request request;
+        fewest_telling telling;
         std::string text;
-        ASSERT_EQ(read_fewest_command_line(static_cast<int>(words.size()), words.data(), request, text),
-                  fewest_outcome::run)
+        ASSERT_EQ(
+            read_fewest_command_line(static_cast<int>(words.size()), words.data(), request, telling, text),
+            fewest_outcome::run)
             << text;
         EXPECT_EQ(request.span, c.span);
     }

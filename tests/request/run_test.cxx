@@ -251,3 +251,18 @@ TEST(Run, WatchThatNeverStopsChangesNoLineAndHearsEachLookupToItsEnd) {
                   c.divider ? run_progress::stage::divider : run_progress::stage::lookup);
     }
 }
+
+// The search for the fewest values is linked only into the programs that provide it.
+TEST(Run, FewestRequestIsRefusedWithItsReasonWhereNoSearchIsProvided) {
+    request r = lookup_of(SERIES_E24, resistor_count::two, 1, {1000});
+    r.fewest = true;
+    held_set set;
+    ASSERT_TRUE(hold_request_set(r, set, nullptr));
+    kept_lines sink;
+    run_result result;
+    std::string error;
+    EXPECT_FALSE(run(r, set, sink, &result, &error));
+    EXPECT_EQ(result.failure, run_failure::no_fewest_search);
+    EXPECT_EQ(error, "the search for the fewest values is not part of this program");
+    EXPECT_TRUE(sink.lines.empty());
+}

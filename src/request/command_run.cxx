@@ -1,7 +1,5 @@
 #include "command_run.h"
 
-#include "progress_line.h"
-#include "progress_text.h"
 #include "run.h"
 #include "standard_output.h"
 #include "stop_signal.h"
@@ -12,18 +10,6 @@
 
 namespace {
 
-// Draws the progress line and hears Ctrl+C.
-class command_watch : public run_watch {
-public:
-    explicit command_watch(bool quiet) : line(quiet) {}
-    bool progress(const run_progress& now) override {
-        if (line.due())
-            line.show(progress_text(now));
-        return !stop_signal_caught();
-    }
-    progress_line line;
-};
-
 class standard_output_sink : public report_sink {
 public:
     explicit standard_output_sink(progress_line& line) : line_(line) {}
@@ -33,6 +19,11 @@ public:
         if (report_output_due())
             line_.erase();
         report_output_ended();
+    }
+    void put_note(const char* line) override {
+        line_.erase();
+        flush_standard_output();
+        std::fprintf(stderr, "%s\n", line);
     }
 
 private:
@@ -45,31 +36,47 @@ int failure(const std::string& message) {
     return 1;
 }
 
+// Standard output stays the reports alone; what was skipped is said where a person sees it.
+void say_skipped(const import_summary& summary) {
+    if (summary.skipped > 0)
+        std::fprintf(stderr, "%s\n", import_summary_line(summary).c_str());
+}
+
 } // namespace
 
-int run_command(const request& r, bool quiet) {
+bool command_watch::progress(const run_progress& now) {
+    if (line.due()) {
+        const std::string text = text_of_(now);
+        if (!text.empty())
+            line.show(text);
+    }
+    return !stop_signal_caught();
+}
+
+int run_command(const request& r, command_watch& watch) {
     held_set set;
     std::string error;
     if (!hold_request_set(r, set, &error))
         return failure(error);
     catch_stop_signal();
     run_result result;
-    command_watch watch(quiet);
     standard_output_sink sink(watch.line);
     const bool whole = run(r, set, sink, &result, &error, &watch);
     watch.line.erase();
+    flush_standard_output();
     if (!whole && result.failure == run_failure::stopped) {
-        flush_standard_output();
+        // A stopped search for the fewest values has still written its best answer, whole.
+        if (r.fewest)
+            say_skipped(result.summary);
         std::fprintf(stderr, "%s: stopped\n", PROGRAM_NAME);
         return STOPPED_EXIT_STATUS;
     }
+    if (!whole && result.failure == run_failure::no_targets)
+        say_skipped(result.summary);
     if (!whole)
         return failure(result.failure == run_failure::networks_listed
                            ? error + ": give a smaller --limit or --tolerance"
                            : error);
-    flush_standard_output();
-    // Standard output stays the reports alone; what was skipped is said where a person sees it.
-    if (result.summary.skipped > 0)
-        std::fprintf(stderr, "%s\n", import_summary_line(result.summary).c_str());
+    say_skipped(result.summary);
     return 0;
 }
