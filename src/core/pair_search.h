@@ -25,6 +25,10 @@ struct pair_result {
 bool find_pairs(const combination_table& table, const lookup_query& query, std::vector<pair_result>& pairs,
                 search_progress* progress = nullptr);
 
+// How many entries of the table lie within the window of the query (the empty position with itself
+// among them): two binary searches, for a caller that wants to know how long a report will be.
+int pairs_within_count(const combination_table& table, const lookup_query& query);
+
 // For a window that holds no pair: every pair of the closest value below the window, then every
 // pair of the closest value above it, each run in the table's order. A side with none is left out;
 // the empty position with itself is never one of them.

@@ -1,6 +1,7 @@
 #include "background_run.h"
 
 #include "progress_text.h"
+#include "quick_run.h"
 #include "work_in_hand.h"
 
 #include <FL/Fl.H>
@@ -223,6 +224,14 @@ void abandon_run() {
 void run_in_background(const request& r, held_set set, run_ending then) {
     if (in_hand)
         return;
+    if (ends_at_once(r, set)) {
+        log_sink sink;
+        run_result result;
+        std::string error;
+        const bool ran = run(r, set, sink, &result, &error);
+        then(ran, result, error, sink);
+        return;
+    }
     const clock::time_point started = clock::now();
     in_hand = std::make_unique<run_in_hand>();
     in_hand->shared = std::make_shared<shared_run>();

@@ -7,7 +7,8 @@
 
 #include <chrono>
 
-// Runs r over set on a worker thread, then `then` on the toolkit's thread. A run that ends within
+// Runs r over set on a worker thread, then `then` on the toolkit's thread; a run known to end at
+// once (quick_run.h) runs on the toolkit's thread straight away. A run that ends within
 // the foreground limit is over, its reports in the log, when this returns, and the window shows
 // nothing new; a longer one goes on while the event loop runs, as the work in hand
 // (work_in_hand.h), which Stop and Escape end.

@@ -2,6 +2,8 @@
 // only then.
 #include "set_holding.h"
 
+#include "combination_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,8 +23,8 @@ TEST(SetHolding, TheSameSeriesAndSpanAreNotBuiltAgain) {
     EXPECT_EQ(set.table_connection, -1);
 }
 
-// Needs the core to build a series over any span: enable it once that has landed. The web page
-// holds its set between runs, and a span chosen there must not find the set of the span before.
+// The web page holds its set between runs, and a span chosen there must not find the set of the
+// span before.
 TEST(SetHolding, ANewSpanOfTheSameSeriesBuildsItAgain) {
     held_set set;
     std::string error;
@@ -33,6 +35,22 @@ TEST(SetHolding, ANewSpanOfTheSameSeriesBuildsItAgain) {
     EXPECT_EQ(set.table_connection, -1);
     ASSERT_TRUE(hold_eseries(set, SERIES_E24, DEFAULT_SPAN, &error)) << error;
     EXPECT_EQ(set.members.size(), 120u);
+}
+
+// Each holder owns its table: building one set's pairs leaves another's as it was.
+TEST(SetHolding, EachSetKeepsATableOfItsOwn) {
+    held_set e12;
+    held_set e96;
+    std::string error;
+    ASSERT_TRUE(hold_eseries(e12, SERIES_E12, DEFAULT_SPAN, &error)) << error;
+    ASSERT_TRUE(hold_eseries(e96, SERIES_E96, DEFAULT_SPAN, &error)) << error;
+    use_pair_table(e12, true);
+    use_pair_table(e96, false);
+    EXPECT_EQ(e12.table->size(), 61 * 62 / 2);
+    EXPECT_EQ(e12.table->mode(), 1);
+    EXPECT_EQ(e96.table->size(), 481 * 482 / 2);
+    EXPECT_EQ(e96.table->mode(), 0);
+    EXPECT_NE(res_table(), e12.table);
 }
 
 } // namespace
