@@ -33,18 +33,10 @@ const CONSTANT_COLUMNS = ['connection', 'label', 'target', 'tolerance', 'voltage
 const NETWORK_FORM = /R\d/;
 // Columns on a card's second line.
 const SECOND_LINE = /^(p\d_mw|current_ua|out_min|out_max)$/;
-// A browser fetches nothing and starts no worker from a file: such a page loads an engine with
-// script tags (engine_wasm.js holds the WebAssembly as text) and starts its worker from a Blob.
-const FROM_FILE = location.protocol === 'file:';
 
 const form = document.getElementById('form');
 const field = (name) => document.getElementById(name);
 
-// The lookups' engine loads with the page; the fewest values' engine, with its solver, the first
-// time Fewest values is used. Each is compiled once (compiled: a promise of its module) and runs in
-// a worker; its files are name.js, name.wasm and name_wasm.js.
-const lookups = { name: 'engine', script: 'rescomboEngine', compiled: null, workerUrl: '', worker: null, ready: false };
-const fewest = { name: 'fewest', script: 'rescomboFewest', compiled: null, workerUrl: '', worker: null, ready: false };
 let started = false; // the address has been read into the form
 let running = null; // the request an engine works on
 let queued = null; // the newest request, waiting for its engine
@@ -483,73 +475,10 @@ function engineSaid(engine, worker, answer) {
   send();
 }
 
-function startEngine(engine) {
-  const worker = new Worker(engine.workerUrl);
-  engine.worker = worker;
-  engine.ready = false;
-  worker.onmessage = (event) => engineSaid(engine, worker, event.data);
-  worker.onerror = (event) => {
-    if (worker !== engine.worker) return;
-    if (!engine.ready) {
-      loadFailed(engine, event.message || 'cannot start ' + engine.name + '.js');
-      return;
-    }
-    running = null;
-    restartEngine(engine);
-    refuse('The engine stopped: ' + event.message, true);
-  };
-  // The worker loads its script while the module compiles.
-  engine.compiled.then((module) => worker.postMessage({ wasm: module }), () => {});
-}
-
 function restartEngine(engine) {
   engine.worker.terminate();
   if (running && running.engine === engine) running = null;
   startEngine(engine);
-}
-
-function loadScript(source) {
-  return new Promise((resolve, reject) => {
-    const script = document.head.appendChild(document.createElement('script'));
-    script.onload = resolve;
-    script.onerror = () => reject(new Error('cannot load ' + source));
-    script.src = source;
-  });
-}
-
-function bytesOf(base64) {
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  return bytes;
-}
-
-// Compiles an engine's module once, and starts its worker as soon as the worker's script can be
-// started, while the module compiles.
-function loadEngine(engine) {
-  let scriptIn;
-  const wasm = engine.name + '.wasm';
-  if (FROM_FILE) {
-    scriptIn = loadScript(engine.name + '.js').then(() => {
-      engine.workerUrl = URL.createObjectURL(new Blob(['(' + window[engine.script].toString() + ')()'],
-        { type: 'text/javascript' }));
-    });
-    engine.compiled = scriptIn.then(() => loadScript(engine.name + '_wasm.js'))
-      .then(() => WebAssembly.compile(bytesOf(window[engine.script + 'Wasm'])));
-  } else {
-    engine.workerUrl = engine.name + '.js';
-    scriptIn = Promise.resolve();
-    // A server that does not say application/wasm still gets the engine, compiled from its bytes.
-    engine.compiled = WebAssembly.compileStreaming(fetch(wasm)).catch(() => fetch(wasm).then((response) => {
-      if (!response.ok) throw new Error(`cannot load ${wasm}: ${response.status} ${response.statusText}`);
-      return response.arrayBuffer();
-    }).then((bytes) => WebAssembly.compile(bytes)));
-  }
-  const compiled = engine.compiled;
-  scriptIn.then(() => startEngine(engine), () => {});
-  compiled.catch((error) => {
-    if (engine.compiled === compiled) loadFailed(engine, error.message);
-  });
 }
 
 // The engine's requests are dropped; its next use loads it again.
@@ -563,6 +492,20 @@ function loadFailed(engine, message) {
   refuse(`The ${engine === fewest ? 'solver' : 'engine'} could not be loaded: ${message}`, true);
   markSettled();
 }
+
+// A worker's error: one that never started could not load its script.
+function engineBroke(engine, worker, message) {
+  if (worker !== engine.worker) return;
+  if (!engine.ready) {
+    loadFailed(engine, message || 'cannot start ' + engine.name + '.js');
+    return;
+  }
+  restartEngine(engine);
+  refuse('The engine stopped: ' + message, true);
+}
+
+// What the engines say (engine_start.js).
+const HEARD = { said: engineSaid, broke: engineBroke, unloaded: (engine, worker, message) => loadFailed(engine, message) };
 
 form.addEventListener('input', (event) => {
   const typing = event.target.tagName === 'INPUT' && event.target.type !== 'radio' && event.target.type !== 'file';
@@ -602,4 +545,5 @@ window.addEventListener('popstate', () => {
 });
 
 markSettled();
-loadEngine(lookups);
+hear = (kind, ...said) => HEARD[kind](...said);
+for (const said of heardEarly.splice(0)) hear(...said);

@@ -3,8 +3,8 @@
 'use strict';
 
 const CACHE = 'rescombo';
-const PAGE_FILES = ['./', 'index.html', 'help.html', 'style.css', 'page.js', 'network_drawing.js', 'engine.js',
-  'engine.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
+const PAGE_FILES = ['./', 'index.html', 'help.html', 'style.css', 'engine_start.js', 'page.js', 'network_drawing.js',
+  'engine.js', 'engine.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PAGE_FILES)).then(() => self.skipWaiting()));
