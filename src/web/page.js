@@ -10,6 +10,9 @@ const REFUSAL_PAUSE_MS = 1000;
 // A lookup answered sooner shows no sign of work, so that quick answers do not flicker.
 const SEARCHING_SHOWN_AFTER_MS = 100;
 const COPIED_SHOWN_MS = 1500;
+// A fewest values' search asked to stop answers with the best it has found; one that has not
+// answered within this long is ended.
+const STOP_ANSWER_MS = 1000;
 // The engine's worker sends at most this many report lines and table rows; the downloads hold all.
 // A table lays out far slower than text: a thousand rows of cards held a phone's page for seconds.
 const LINES_SHOWN = 1000;
@@ -152,7 +155,7 @@ function typed() {
   refusalTimer = 0;
   // Whatever the engine works on now answers an older input.
   if (running) {
-    restartEngine(running.engine);
+    endRunning();
     showSearching(false);
   }
   lookupTimer = setTimeout(() => lookUp('typing'), LOOKUP_PAUSE_MS);
@@ -165,7 +168,9 @@ function send() {
   if (queued && queued.engine.ready && !running) {
     running = queued;
     queued = null;
-    running.engine.worker.postMessage({ id: running.id, settings: running.settings });
+    // A served page can ask a fewest values' search to stop (worker_answer.js).
+    if (running.engine === fewest && !FROM_FILE) running.stopUrl = URL.createObjectURL(new Blob());
+    running.engine.worker.postMessage({ id: running.id, settings: running.settings, stopUrl: running.stopUrl });
     clearTimeout(searchingTimer);
     searchingTimer = setTimeout(() => showSearching(true), SEARCHING_SHOWN_AFTER_MS);
   }
@@ -188,11 +193,35 @@ function showSearching(on, progress) {
 }
 
 function stop() {
-  if (running) restartEngine(running.engine);
   queued = null;
+  if (running) endRunning();
   showSearching(false);
-  field('status').textContent = 'Stopped';
+  field('status').textContent = running ? 'Stopping…' : 'Stopped';
   markSettled();
+}
+
+// A fewest values' search that can be asked to stop answers with the best it has found so far, as
+// rescombo-cli fewest does after Ctrl+C; anything else is ended at once.
+function endRunning() {
+  const request = running;
+  if (!request.stopUrl) {
+    restartEngine(request.engine);
+    return;
+  }
+  if (request.stopTimer) return;
+  URL.revokeObjectURL(request.stopUrl);
+  request.stopTimer = setTimeout(() => {
+    if (running !== request) return;
+    restartEngine(request.engine);
+    field('status').textContent = 'Stopped';
+    send();
+  }, STOP_ANSWER_MS);
+}
+
+function runningEnded() {
+  clearTimeout(running.stopTimer);
+  if (running.stopUrl) URL.revokeObjectURL(running.stopUrl);
+  running = null;
 }
 
 function refuse(message, alert) {
@@ -252,7 +281,7 @@ function show(answer, request) {
   field('results').hidden = false;
   const results = answer.rows - 1;
   // The fewest values' third line says whether they are proven fewest.
-  field('status').textContent = request.engine === fewest ? answer.head.split('\n')[2]
+  field('status').textContent = request.engine === fewest ? (answer.stopped ? 'Stopped. ' : '') + answer.head.split('\n')[2]
     : results === 1 ? '1 result' : `${thousands(results)} results`;
   // After the next frame is drawn: scrolling now would lay the long report out at once, in this task.
   if (request.how === 'enter')
@@ -446,7 +475,8 @@ function takeChoices(text) {
 function engineSaid(engine, worker, answer) {
   if (worker !== engine.worker) return; // an ended engine's last word
   if (answer.progress !== undefined) {
-    if (running && answer.id === running.id && answer.id === latestId) showSearching(true, answer.progress);
+    const searching = running && answer.id === running.id && !running.stopTimer;
+    if (searching && answer.id === latestId) showSearching(true, answer.progress);
     return;
   }
   if (answer.ready) {
@@ -464,7 +494,7 @@ function engineSaid(engine, worker, answer) {
     }
   } else {
     const request = running;
-    running = null;
+    runningEnded();
     if (answer.failed) {
       // A search that ran out of memory leaves the engine unusable: a new one takes the next lookup.
       restartEngine(engine);
@@ -477,7 +507,7 @@ function engineSaid(engine, worker, answer) {
 
 function restartEngine(engine) {
   engine.worker.terminate();
-  if (running && running.engine === engine) running = null;
+  if (running && running.engine === engine) runningEnded();
   startEngine(engine);
 }
 
@@ -487,7 +517,7 @@ function loadFailed(engine, message) {
   engine.worker = null;
   engine.compiled = null;
   if (queued && queued.engine === engine) queued = null;
-  if (running && running.engine === engine) running = null;
+  if (running && running.engine === engine) runningEnded();
   showSearching(false);
   refuse(`The ${engine === fewest ? 'solver' : 'engine'} could not be loaded: ${message}`, true);
   markSettled();

@@ -164,9 +164,10 @@ class Browser:
         return self.script("return document.getElementById('message').textContent")
 
     def downloaded(self, link_id):
+        # Blurred first: a link that kept the focus from an earlier report fires no focus event.
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "const link = document.getElementById(arguments[0]); link.focus();"
+            "const link = document.getElementById(arguments[0]); link.blur(); link.focus();"
             "fetch(link.href).then(r => r.text())"
             ".then(done, e => done('fetch failed: ' + e));", link_id)
 
@@ -759,6 +760,48 @@ class PageTest(unittest.TestCase):
                        "document.getElementById('form').requestSubmit();", BOARD)
         browser.settle()
         self.assertEqual(browser.text_of("status"), "Proven fewest.")
+
+    def test_fewest_values_stopped_show_the_best_found_so_far(self):
+        # Served: a page opened from the disk cannot ask its worker anything while it works, and
+        # ends it (above).
+        handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        list_file = pathlib.Path(self.parts_dir, "busy")
+        list_file.write_text(BUSY_LIST)
+        try:
+            browser.open(page_url({"mode": "fewest", "sec": "120"}, f"http://127.0.0.1:{server.server_port}/index.html"))
+            for stop in ["the Stop button", "a newer input"]:
+                with self.subTest(stop):
+                    browser.script("document.getElementById('list').value = arguments[0];"
+                                   "document.getElementById('form').requestSubmit();", BUSY_LIST)
+                    browser.wait_for("/^Searching… \\d+ found/.test(document.getElementById('status').textContent)")
+                    if stop == "the Stop button":
+                        browser.field("stop").click()
+                        browser.settle()
+                    else:
+                        browser.type_in_page("list", [("\n", 0)])
+                        browser.wait_for("document.getElementById('status').textContent.startsWith('Stopped')")
+                    report, status = browser.script("return [document.getElementById('report').textContent,"
+                                                    "  document.getElementById('status').textContent]")
+                    lines = report.splitlines()
+                    self.assertRegex(lines[2], r"^Best found in \d+ s; at least \d+ are needed\.$")
+                    self.assertEqual(status, "Stopped. " + lines[2])
+                    # The report of every target, as the command line's stopped by its time limit.
+                    shape = run_cli(["fewest", "--seconds", "1", "--import", str(list_file)], self.parts_dir).stdout
+                    self.assertEqual((lines[0], len(lines)), (shape.splitlines()[0], len(shape.splitlines())))
+                    self.assertEqual(browser.downloaded("txt"), report)
+                    if stop == "a newer input":
+                        # Its own search, started after the pause, stopped in turn.
+                        browser.wait_for("!document.getElementById('stop').hidden")
+                        browser.field("stop").click()
+                        browser.settle()
+        finally:
+            server.shutdown()
+            server.server_close()
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
 
     def test_a_search_shows_the_engines_progress_in_percent(self):
         browser = self.browser
