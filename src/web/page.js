@@ -289,8 +289,12 @@ function show(answer, request) {
   document.body.dataset.engineMs = answer.ms;
   if (!document.body.dataset.firstResultMs) {
     document.body.dataset.firstResultMs = performance.now();
-    // Once the first result is shown, so that caching the files for offline use does not slow it.
-    if (!FROM_FILE && 'serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+    // Once the first result is shown, so that caching the files for offline use, or fetching them
+    // again for the next visit, does not slow it.
+    if (!FROM_FILE && 'serviceWorker' in navigator) {
+      navigator.serviceWorker.register('service_worker.js');
+      if (navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage('refresh');
+    }
   }
 }
 

@@ -602,6 +602,34 @@ class PageTest(unittest.TestCase):
         browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
                        "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
 
+    def test_served_copy_takes_a_newer_copy_on_the_server_from_the_next_visit(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        for path in PAGE_DIR.iterdir():
+            (folder / path.name).write_bytes(path.read_bytes())
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        address = page_url({"t": "4k7"}, f"http://127.0.0.1:{server.server_port}/index.html")
+        page = (folder / "index.html").read_text()
+        try:
+            browser.open(address)
+            browser.wait_for("navigator.serviceWorker.controller !== null")
+            (folder / "index.html").write_text(page.replace("<title>rescombo:", "<title>newer rescombo:"))
+            # This visit is answered from the cache, and fetches the newer copy once it has shown its result.
+            browser.open(address)
+            self.assertTrue(browser.driver.title.startswith("rescombo:"))
+            # Each look starts a reading of the cache, and sees what the last one read.
+            browser.wait_for("(caches.match('index.html').then((r) => r.text())"
+                             "  .then((t) => { window.newer = t.includes('newer rescombo'); }), window.newer)")
+        finally:
+            server.shutdown()
+            server.server_close()
+        browser.open(address)
+        self.assertTrue(browser.driver.title.startswith("newer rescombo:"))
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
+
     def test_list_of_targets_gives_the_command_lines_import(self):
         fixtures = pathlib.Path(__file__).resolve().parent.parent / "fixtures"
         browser = self.browser
