@@ -59,7 +59,8 @@ function loadEngine(engine) {
     // Both load side by side; a missing engine is named by its script.
     const textIn = loadScript(engine.name + '_wasm.js');
     textIn.catch(() => {});
-    engine.compiled = scriptIn.then(() => textIn).then(() => WebAssembly.compile(bytesOf(window[engine.script + 'Wasm'])));
+    engine.compiled = scriptIn.then(() => textIn)
+      .then(() => WebAssembly.compile(bytesOf(window[engine.script + 'Wasm'])));
   } else {
     engine.workerUrl = engine.name + '.js';
     scriptIn = Promise.resolve();

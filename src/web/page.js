@@ -281,7 +281,8 @@ function show(answer, request) {
   field('results').hidden = false;
   const results = answer.rows - 1;
   // The fewest values' third line says whether they are proven fewest.
-  field('status').textContent = request.engine === fewest ? (answer.stopped ? 'Stopped. ' : '') + answer.head.split('\n')[2]
+  field('status').textContent = request.engine === fewest
+    ? (answer.stopped ? 'Stopped. ' : '') + answer.head.split('\n')[2]
     : results === 1 ? '1 result' : `${thousands(results)} results`;
   // After the next frame is drawn: scrolling now would lay the long report out at once, in this task.
   if (request.how === 'enter')
@@ -539,7 +540,11 @@ function engineBroke(engine, worker, message) {
 }
 
 // What the engines say (engine_start.js).
-const HEARD = { said: engineSaid, broke: engineBroke, unloaded: (engine, worker, message) => loadFailed(engine, message) };
+const HEARD = {
+  said: engineSaid,
+  broke: engineBroke,
+  unloaded: (engine, worker, message) => loadFailed(engine, message),
+};
 
 form.addEventListener('input', (event) => {
   const typing = event.target.tagName === 'INPUT' && event.target.type !== 'radio' && event.target.type !== 'file';
