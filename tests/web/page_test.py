@@ -825,6 +825,22 @@ class PageTest(unittest.TestCase):
                         browser.wait_for("!document.getElementById('stop').hidden")
                         browser.field("stop").click()
                         browser.settle()
+
+            with self.subTest("a search that does not answer"):
+                browser.script("document.getElementById('list').value = arguments[0];"
+                               "document.getElementById('form').requestSubmit();", BUSY_LIST)
+                browser.wait_for("/^Searching… \\d+ found/.test(document.getElementById('status').textContent)")
+                # The page revokes another address than the one the worker asks after.
+                browser.script("running.stopUrl = URL.createObjectURL(new Blob());")
+                browser.field("stop").click()
+                self.assertEqual(browser.text_of("status"), "Stopping…")
+                browser.settle()
+                self.assertEqual(browser.text_of("status"), "Stopped")
+                # A new worker takes the next search.
+                browser.script("document.getElementById('list').value = arguments[0];"
+                               "document.getElementById('form').requestSubmit();", BOARD)
+                browser.settle()
+                self.assertEqual(browser.text_of("status"), "Proven fewest.")
         finally:
             server.shutdown()
             server.server_close()
