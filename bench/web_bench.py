@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The web page's figures in headless Chromium:
 
-    web_bench.py PAGE_DIR RESCOMBO_CLI OUTPUT_JSON
+    web_bench.py PAGE_DIR RESCOMBO_CLI OUTPUT_JSON [BASE_PAGE_DIR]
 
 - the first result of ?t=4k7 from the start of navigation, the page opened from file:// and served
   (by a local server): fresh (a new browser with an empty profile each time, nothing cached) and
-  warm (the same page loaded again in the same browser);
+  warm (the same page loaded again in the same browser); with BASE_PAGE_DIR (an older build's page,
+  for example of the last commit before a change), that page's too, the two measured in turn, and
+  the ratios of their medians: a busy machine then weighs on both alike;
 - a pair lookup's time in the engine, the set's table already built (E24 and E192);
 - three resistors, E192 at 1 %, in a fresh engine (the set and its tables built, as one run of
   rescombo-cli builds them), against rescombo-cli's exec to exit for the same lookup;
@@ -34,6 +36,7 @@ from selenium.webdriver.chrome.service import Service
 PAGE_DIR = pathlib.Path(sys.argv[1]).resolve()
 CLI = os.path.abspath(sys.argv[2])
 OUTPUT = sys.argv[3]
+BASE_DIR = pathlib.Path(sys.argv[4]).resolve() if len(sys.argv) > 4 else None
 RUNS = int(os.environ.get("WEB_BENCH_RUNS", "10"))
 THREE_TARGET = "1234"
 # Log-uniform from 10 ohms to 1 megohm, as the fewest values' benchmark draws them; a fixed seed, so
@@ -69,21 +72,34 @@ def first_result_ms(driver, base):
     return float(open_page(driver, base, {"t": "4k7"})["firstResultMs"])
 
 
-def fresh_and_warm(base):
-    fresh = []
+def fresh_and_warm(bases):
+    """The medians of the first result, fresh and warm, of each page address, measured in turn."""
+    fresh = {base: [] for base in bases}
     for _ in range(RUNS):
-        driver = browser()
-        try:
-            fresh.append(first_result_ms(driver, base))
-        finally:
-            driver.quit()
-    driver = browser()
+        for base in bases:
+            driver = browser()
+            try:
+                fresh[base].append(first_result_ms(driver, base))
+            finally:
+                driver.quit()
+    drivers = {base: browser() for base in bases}
+    warm = {base: [] for base in bases}
     try:
-        first_result_ms(driver, base)
-        warm = [first_result_ms(driver, base) for _ in range(RUNS)]
+        for base in bases:
+            first_result_ms(drivers[base], base)
+        for _ in range(RUNS):
+            for base in bases:
+                warm[base].append(first_result_ms(drivers[base], base))
     finally:
-        driver.quit()
-    return statistics.median(fresh), statistics.median(warm)
+        for driver in drivers.values():
+            driver.quit()
+    return {base: (statistics.median(fresh[base]), statistics.median(warm[base])) for base in bases}
+
+
+def serve(folder):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(folder)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
 
 
 def engine_ms_of_pair_lookups(driver, base, series):
@@ -108,16 +124,20 @@ def cli_ms(arguments):
 
 
 def main():
-    file_base = (PAGE_DIR / "index.html").as_uri()
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(PAGE_DIR)))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    served_base = f"http://127.0.0.1:{server.server_port}/index.html"
+    folders = [PAGE_DIR] + ([BASE_DIR] if BASE_DIR else [])
+    servers = [serve(folder) for folder in folders]
+    file_bases = [(folder / "index.html").as_uri() for folder in folders]
+    served_bases = [f"http://127.0.0.1:{server.server_port}/index.html" for server in servers]
     try:
-        file_fresh, file_warm = fresh_and_warm(file_base)
-        served_fresh, served_warm = fresh_and_warm(served_base)
+        from_file = fresh_and_warm(file_bases)
+        served = fresh_and_warm(served_bases)
     finally:
-        server.shutdown()
-        server.server_close()
+        for server in servers:
+            server.shutdown()
+            server.server_close()
+    file_base = file_bases[0]
+    file_fresh, file_warm = from_file[file_base]
+    served_fresh, served_warm = served[served_bases[0]]
     driver = browser()
     try:
         pair_e24 = engine_ms_of_pair_lookups(driver, file_base, "E24")
@@ -148,14 +168,24 @@ def main():
         "page_bytes": page_bytes,
         "solver_bytes": solver_bytes,
     }
+    before = {}
+    if BASE_DIR:
+        before = {"file_fresh": from_file[file_bases[1]][0], "file_warm": from_file[file_bases[1]][1],
+                  "served_fresh": served[served_bases[1]][0], "served_warm": served[served_bases[1]][1]}
+        figures.update({"base_first_result_ms_" + name: ms for name, ms in before.items()})
     pathlib.Path(OUTPUT).write_text(json.dumps(figures, indent=2) + "\n")
 
     def goal(text, met):
         print(f"  {text:<70} {'met' if met else 'MISSED'}")
 
-    for where, fresh, warm in [("file://", file_fresh, file_warm), ("served", served_fresh, served_warm)]:
+    for where, name, fresh, warm in [("file://", "file", file_fresh, file_warm),
+                                     ("served", "served", served_fresh, served_warm)]:
         goal(f"web first result, {where}: fresh {fresh:.0f} ms (< 300 ms)", fresh < 300)
         goal(f"web first result, {where}: warm {warm:.0f} ms (< 150 ms)", warm < 150)
+        if before:
+            for how, ms in [("fresh", fresh), ("warm", warm)]:
+                base = before[f"{name}_{how}"]
+                print(f"    {how}: {base:.0f} ms before, {ms / base:.2f}x")
     goal(f"web pair lookup in the engine {pair_e24:.2f} ms E24, {pair_e192:.2f} ms E192 (< 5 ms)",
          max(pair_e24, pair_e192) < 5)
     goal(f"web three resistors E192 1 % {three_web:.0f} ms, {three_web / three_native:.1f}x "

@@ -15,6 +15,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -27,6 +28,13 @@ namespace {
 const char* const CONNECTION_WORDS[] = {"any", "series", "parallel"};
 
 std::string list_summary;
+bool stopped = false; // by the page, before the answer was proven
+
+// The page asks a search to stop through Module.stopAsked (worker_answer.js), at most this often:
+// each asking is a request of the worker's own.
+const double STOP_ASKED_EVERY_MS = 50;
+
+EM_JS(int, page_asks_to_stop, (), { return Module['stopAsked']() ? 1 : 0; });
 
 bool read_connections(allowed_connections& allowed) {
     const std::string* connection = setting("connect");
@@ -117,13 +125,27 @@ bool run_fewest() {
     problem.targets = fewest_targets(list.targets, report.tolerance_percent);
 
     progress_pace pace;
-    const fewest_watch watch{nullptr, [&pace](const fewest_progress& now) {
+    bool asked = false;
+    double asked_ms = emscripten_get_now();
+    const fewest_watch watch{[&asked, &asked_ms] {
+                                 const double now = emscripten_get_now();
+                                 if (!asked && now - asked_ms >= STOP_ASKED_EVERY_MS) {
+                                     asked_ms = now;
+                                     asked = page_asks_to_stop();
+                                 }
+                                 return asked;
+                             },
+                             [&pace](const fewest_progress& now) {
                                  if (pace.due())
                                      post_progress(progress_text(now));
                              }};
     const double spent = (emscripten_get_now() - started) / 1000;
     const fewest_answer answer =
         find_fewest_values(problem, report.seconds - spent - REPORT_RESERVE_SECONDS, watch);
+    // Stopped: the best found so far, and the time it took, as rescombo-cli fewest says after Ctrl+C.
+    stopped = asked && !answer.proven;
+    if (stopped)
+        report.seconds = static_cast<int>(std::ceil((emscripten_get_now() - started) / 1000));
     report_answer(problem, answer, list.targets, report);
     put_lines(fewest_report_lines(report), output.text);
     output.csv.append(FEWEST_CSV_HEADER).push_back('\n');
@@ -141,6 +163,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int web_run_fewest() {
     output = run_output();
     list_summary.clear();
+    stopped = false;
     const bool ran = run_fewest();
     if (!ran) {
         output.text.clear();
@@ -150,6 +173,9 @@ EMSCRIPTEN_KEEPALIVE int web_run_fewest() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_list_summary() { return list_summary.c_str(); }
+
+// 1 when the page stopped the last run before its answer was proven.
+EMSCRIPTEN_KEEPALIVE int web_fewest_stopped() { return stopped ? 1 : 0; }
 
 // What the page shows in the empty Seconds field, as "sec=10".
 EMSCRIPTEN_KEEPALIVE const char* web_choices() {

@@ -10,6 +10,9 @@ const REFUSAL_PAUSE_MS = 1000;
 // A lookup answered sooner shows no sign of work, so that quick answers do not flicker.
 const SEARCHING_SHOWN_AFTER_MS = 100;
 const COPIED_SHOWN_MS = 1500;
+// A fewest values' search asked to stop answers with the best it has found; one that has not
+// answered within this long is ended.
+const STOP_ANSWER_MS = 1000;
 // The engine's worker sends at most this many report lines and table rows; the downloads hold all.
 // A table lays out far slower than text: a thousand rows of cards held a phone's page for seconds.
 const LINES_SHOWN = 1000;
@@ -33,18 +36,10 @@ const CONSTANT_COLUMNS = ['connection', 'label', 'target', 'tolerance', 'voltage
 const NETWORK_FORM = /R\d/;
 // Columns on a card's second line.
 const SECOND_LINE = /^(p\d_mw|current_ua|out_min|out_max)$/;
-// A browser fetches nothing and starts no worker from a file: such a page loads an engine with
-// script tags (engine_wasm.js holds the WebAssembly as text) and starts its worker from a Blob.
-const FROM_FILE = location.protocol === 'file:';
 
 const form = document.getElementById('form');
 const field = (name) => document.getElementById(name);
 
-// The lookups' engine loads with the page; the fewest values' engine, with its solver, the first
-// time Fewest values is used. Each is compiled once (compiled: a promise of its module) and runs in
-// a worker; its files are name.js, name.wasm and name_wasm.js.
-const lookups = { name: 'engine', script: 'rescomboEngine', compiled: null, workerUrl: '', worker: null, ready: false };
-const fewest = { name: 'fewest', script: 'rescomboFewest', compiled: null, workerUrl: '', worker: null, ready: false };
 let started = false; // the address has been read into the form
 let running = null; // the request an engine works on
 let queued = null; // the newest request, waiting for its engine
@@ -160,7 +155,7 @@ function typed() {
   refusalTimer = 0;
   // Whatever the engine works on now answers an older input.
   if (running) {
-    restartEngine(running.engine);
+    endRunning();
     showSearching(false);
   }
   lookupTimer = setTimeout(() => lookUp('typing'), LOOKUP_PAUSE_MS);
@@ -173,7 +168,9 @@ function send() {
   if (queued && queued.engine.ready && !running) {
     running = queued;
     queued = null;
-    running.engine.worker.postMessage({ id: running.id, settings: running.settings });
+    // A served page can ask a fewest values' search to stop (worker_answer.js).
+    if (running.engine === fewest && !FROM_FILE) running.stopUrl = URL.createObjectURL(new Blob());
+    running.engine.worker.postMessage({ id: running.id, settings: running.settings, stopUrl: running.stopUrl });
     clearTimeout(searchingTimer);
     searchingTimer = setTimeout(() => showSearching(true), SEARCHING_SHOWN_AFTER_MS);
   }
@@ -196,11 +193,35 @@ function showSearching(on, progress) {
 }
 
 function stop() {
-  if (running) restartEngine(running.engine);
   queued = null;
+  if (running) endRunning();
   showSearching(false);
-  field('status').textContent = 'Stopped';
+  field('status').textContent = running ? 'Stopping…' : 'Stopped';
   markSettled();
+}
+
+// A fewest values' search that can be asked to stop answers with the best it has found so far, as
+// rescombo-cli fewest does after Ctrl+C; anything else is ended at once.
+function endRunning() {
+  const request = running;
+  if (!request.stopUrl) {
+    restartEngine(request.engine);
+    return;
+  }
+  if (request.stopTimer) return;
+  URL.revokeObjectURL(request.stopUrl);
+  request.stopTimer = setTimeout(() => {
+    if (running !== request) return;
+    restartEngine(request.engine);
+    field('status').textContent = 'Stopped';
+    send();
+  }, STOP_ANSWER_MS);
+}
+
+function runningEnded() {
+  clearTimeout(running.stopTimer);
+  if (running.stopUrl) URL.revokeObjectURL(running.stopUrl);
+  running = null;
 }
 
 function refuse(message, alert) {
@@ -260,7 +281,8 @@ function show(answer, request) {
   field('results').hidden = false;
   const results = answer.rows - 1;
   // The fewest values' third line says whether they are proven fewest.
-  field('status').textContent = request.engine === fewest ? answer.head.split('\n')[2]
+  field('status').textContent = request.engine === fewest
+    ? (answer.stopped ? 'Stopped. ' : '') + answer.head.split('\n')[2]
     : results === 1 ? '1 result' : `${thousands(results)} results`;
   // After the next frame is drawn: scrolling now would lay the long report out at once, in this task.
   if (request.how === 'enter')
@@ -268,8 +290,12 @@ function show(answer, request) {
   document.body.dataset.engineMs = answer.ms;
   if (!document.body.dataset.firstResultMs) {
     document.body.dataset.firstResultMs = performance.now();
-    // Once the first result is shown, so that caching the files for offline use does not slow it.
-    if (!FROM_FILE && 'serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+    // Once the first result is shown, so that caching the files for offline use, or fetching them
+    // again for the next visit, does not slow it.
+    if (!FROM_FILE && 'serviceWorker' in navigator) {
+      navigator.serviceWorker.register('service_worker.js');
+      if (navigator.serviceWorker.controller) navigator.serviceWorker.controller.postMessage('refresh');
+    }
   }
 }
 
@@ -454,7 +480,8 @@ function takeChoices(text) {
 function engineSaid(engine, worker, answer) {
   if (worker !== engine.worker) return; // an ended engine's last word
   if (answer.progress !== undefined) {
-    if (running && answer.id === running.id && answer.id === latestId) showSearching(true, answer.progress);
+    const searching = running && answer.id === running.id && !running.stopTimer;
+    if (searching && answer.id === latestId) showSearching(true, answer.progress);
     return;
   }
   if (answer.ready) {
@@ -472,7 +499,7 @@ function engineSaid(engine, worker, answer) {
     }
   } else {
     const request = running;
-    running = null;
+    runningEnded();
     if (answer.failed) {
       // A search that ran out of memory leaves the engine unusable: a new one takes the next lookup.
       restartEngine(engine);
@@ -483,73 +510,10 @@ function engineSaid(engine, worker, answer) {
   send();
 }
 
-function startEngine(engine) {
-  const worker = new Worker(engine.workerUrl);
-  engine.worker = worker;
-  engine.ready = false;
-  worker.onmessage = (event) => engineSaid(engine, worker, event.data);
-  worker.onerror = (event) => {
-    if (worker !== engine.worker) return;
-    if (!engine.ready) {
-      loadFailed(engine, event.message || 'cannot start ' + engine.name + '.js');
-      return;
-    }
-    running = null;
-    restartEngine(engine);
-    refuse('The engine stopped: ' + event.message, true);
-  };
-  // The worker loads its script while the module compiles.
-  engine.compiled.then((module) => worker.postMessage({ wasm: module }), () => {});
-}
-
 function restartEngine(engine) {
   engine.worker.terminate();
-  if (running && running.engine === engine) running = null;
+  if (running && running.engine === engine) runningEnded();
   startEngine(engine);
-}
-
-function loadScript(source) {
-  return new Promise((resolve, reject) => {
-    const script = document.head.appendChild(document.createElement('script'));
-    script.onload = resolve;
-    script.onerror = () => reject(new Error('cannot load ' + source));
-    script.src = source;
-  });
-}
-
-function bytesOf(base64) {
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  return bytes;
-}
-
-// Compiles an engine's module once, and starts its worker as soon as the worker's script can be
-// started, while the module compiles.
-function loadEngine(engine) {
-  let scriptIn;
-  const wasm = engine.name + '.wasm';
-  if (FROM_FILE) {
-    scriptIn = loadScript(engine.name + '.js').then(() => {
-      engine.workerUrl = URL.createObjectURL(new Blob(['(' + window[engine.script].toString() + ')()'],
-        { type: 'text/javascript' }));
-    });
-    engine.compiled = scriptIn.then(() => loadScript(engine.name + '_wasm.js'))
-      .then(() => WebAssembly.compile(bytesOf(window[engine.script + 'Wasm'])));
-  } else {
-    engine.workerUrl = engine.name + '.js';
-    scriptIn = Promise.resolve();
-    // A server that does not say application/wasm still gets the engine, compiled from its bytes.
-    engine.compiled = WebAssembly.compileStreaming(fetch(wasm)).catch(() => fetch(wasm).then((response) => {
-      if (!response.ok) throw new Error(`cannot load ${wasm}: ${response.status} ${response.statusText}`);
-      return response.arrayBuffer();
-    }).then((bytes) => WebAssembly.compile(bytes)));
-  }
-  const compiled = engine.compiled;
-  scriptIn.then(() => startEngine(engine), () => {});
-  compiled.catch((error) => {
-    if (engine.compiled === compiled) loadFailed(engine, error.message);
-  });
 }
 
 // The engine's requests are dropped; its next use loads it again.
@@ -558,11 +522,29 @@ function loadFailed(engine, message) {
   engine.worker = null;
   engine.compiled = null;
   if (queued && queued.engine === engine) queued = null;
-  if (running && running.engine === engine) running = null;
+  if (running && running.engine === engine) runningEnded();
   showSearching(false);
   refuse(`The ${engine === fewest ? 'solver' : 'engine'} could not be loaded: ${message}`, true);
   markSettled();
 }
+
+// A worker's error: one that never started could not load its script.
+function engineBroke(engine, worker, message) {
+  if (worker !== engine.worker) return;
+  if (!engine.ready) {
+    loadFailed(engine, message || 'cannot start ' + engine.name + '.js');
+    return;
+  }
+  restartEngine(engine);
+  refuse('The engine stopped: ' + message, true);
+}
+
+// What the engines say (engine_start.js).
+const HEARD = {
+  said: engineSaid,
+  broke: engineBroke,
+  unloaded: (engine, worker, message) => loadFailed(engine, message),
+};
 
 form.addEventListener('input', (event) => {
   const typing = event.target.tagName === 'INPUT' && event.target.type !== 'radio' && event.target.type !== 'file';
@@ -602,4 +584,5 @@ window.addEventListener('popstate', () => {
 });
 
 markSettled();
-loadEngine(lookups);
+hear = (kind, ...said) => HEARD[kind](...said);
+for (const said of heardEarly.splice(0)) hear(...said);

@@ -40,9 +40,24 @@ function rowsHead(csv, count) {
 }
 
 var answering = 0; // the id of the message being answered
+// A Blob URL of the page's, which the page revokes to ask the run to stop: the worker cannot hear
+// a message while a run works, but it can fetch. Empty: the page cannot ask (from file://).
+var stopUrl = '';
 
 Module['onProgress'] = function (text) {
   self.postMessage({ id: answering, progress: text });
+};
+
+Module['stopAsked'] = function () {
+  if (!stopUrl) return false;
+  try {
+    var request = new XMLHttpRequest();
+    request.open('GET', stopUrl, false);
+    request.send();
+    return false;
+  } catch (error) {
+    return true;
+  }
 };
 
 // Answers each message: run(given, answer) runs the settings given and sets answer.ran (and
@@ -57,6 +72,7 @@ function serve(run) {
   self.onmessage = function (event) {
     var answer = { id: event.data.id };
     answering = event.data.id;
+    stopUrl = event.data.stopUrl || '';
     try {
       clear();
       var given = {};

@@ -164,9 +164,10 @@ class Browser:
         return self.script("return document.getElementById('message').textContent")
 
     def downloaded(self, link_id):
+        # Blurred first: a link that kept the focus from an earlier report fires no focus event.
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "const link = document.getElementById(arguments[0]); link.focus();"
+            "const link = document.getElementById(arguments[0]); link.blur(); link.focus();"
             "fetch(link.href).then(r => r.text())"
             ".then(done, e => done('fetch failed: ' + e));", link_id)
 
@@ -601,6 +602,34 @@ class PageTest(unittest.TestCase):
         browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
                        "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
 
+    def test_served_copy_takes_a_newer_copy_on_the_server_from_the_next_visit(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        for path in PAGE_DIR.iterdir():
+            (folder / path.name).write_bytes(path.read_bytes())
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        address = page_url({"t": "4k7"}, f"http://127.0.0.1:{server.server_port}/index.html")
+        page = (folder / "index.html").read_text()
+        try:
+            browser.open(address)
+            browser.wait_for("navigator.serviceWorker.controller !== null")
+            (folder / "index.html").write_text(page.replace("<title>rescombo:", "<title>newer rescombo:"))
+            # This visit is answered from the cache, and fetches the newer copy once it has shown its result.
+            browser.open(address)
+            self.assertTrue(browser.driver.title.startswith("rescombo:"))
+            # Each look starts a reading of the cache, and sees what the last one read.
+            browser.wait_for("(caches.match('index.html').then((r) => r.text())"
+                             "  .then((t) => { window.newer = t.includes('newer rescombo'); }), window.newer)")
+        finally:
+            server.shutdown()
+            server.server_close()
+        browser.open(address)
+        self.assertTrue(browser.driver.title.startswith("newer rescombo:"))
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
+
     def test_list_of_targets_gives_the_command_lines_import(self):
         fixtures = pathlib.Path(__file__).resolve().parent.parent / "fixtures"
         browser = self.browser
@@ -759,6 +788,64 @@ class PageTest(unittest.TestCase):
                        "document.getElementById('form').requestSubmit();", BOARD)
         browser.settle()
         self.assertEqual(browser.text_of("status"), "Proven fewest.")
+
+    def test_fewest_values_stopped_show_the_best_found_so_far(self):
+        # Served: a page opened from the disk cannot ask its worker anything while it works, and
+        # ends it (above).
+        handler = functools.partial(QuietHandler, directory=str(PAGE_DIR))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = self.browser
+        list_file = pathlib.Path(self.parts_dir, "busy")
+        list_file.write_text(BUSY_LIST)
+        try:
+            browser.open(page_url({"mode": "fewest", "sec": "120"}, f"http://127.0.0.1:{server.server_port}/index.html"))
+            for stop in ["the Stop button", "a newer input"]:
+                with self.subTest(stop):
+                    browser.script("document.getElementById('list').value = arguments[0];"
+                                   "document.getElementById('form').requestSubmit();", BUSY_LIST)
+                    browser.wait_for("/^Searching… \\d+ found/.test(document.getElementById('status').textContent)")
+                    if stop == "the Stop button":
+                        browser.field("stop").click()
+                        browser.settle()
+                    else:
+                        browser.type_in_page("list", [("\n", 0)])
+                        browser.wait_for("document.getElementById('status').textContent.startsWith('Stopped')")
+                    report, status = browser.script("return [document.getElementById('report').textContent,"
+                                                    "  document.getElementById('status').textContent]")
+                    lines = report.splitlines()
+                    self.assertRegex(lines[2], r"^Best found in \d+ s; at least \d+ are needed\.$")
+                    self.assertEqual(status, "Stopped. " + lines[2])
+                    # The report of every target, as the command line's stopped by its time limit.
+                    shape = run_cli(["fewest", "--seconds", "1", "--import", str(list_file)], self.parts_dir).stdout
+                    self.assertEqual((lines[0], len(lines)), (shape.splitlines()[0], len(shape.splitlines())))
+                    self.assertEqual(browser.downloaded("txt"), report)
+                    if stop == "a newer input":
+                        # Its own search, started after the pause, stopped in turn.
+                        browser.wait_for("!document.getElementById('stop').hidden")
+                        browser.field("stop").click()
+                        browser.settle()
+
+            with self.subTest("a search that does not answer"):
+                browser.script("document.getElementById('list').value = arguments[0];"
+                               "document.getElementById('form').requestSubmit();", BUSY_LIST)
+                browser.wait_for("/^Searching… \\d+ found/.test(document.getElementById('status').textContent)")
+                # The page revokes another address than the one the worker asks after.
+                browser.script("running.stopUrl = URL.createObjectURL(new Blob());")
+                browser.field("stop").click()
+                self.assertEqual(browser.text_of("status"), "Stopping…")
+                browser.settle()
+                self.assertEqual(browser.text_of("status"), "Stopped")
+                # A new worker takes the next search.
+                browser.script("document.getElementById('list').value = arguments[0];"
+                               "document.getElementById('form').requestSubmit();", BOARD)
+                browser.settle()
+                self.assertEqual(browser.text_of("status"), "Proven fewest.")
+        finally:
+            server.shutdown()
+            server.server_close()
+        browser.script("navigator.serviceWorker.getRegistrations().then(r => r.forEach(w => w.unregister()));"
+                       "caches.keys().then(k => k.forEach(n => caches.delete(n)));")
 
     def test_a_search_shows_the_engines_progress_in_percent(self):
         browser = self.browser
