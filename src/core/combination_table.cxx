@@ -7,8 +7,6 @@ namespace {
 // The widest span the sets cover: from 0.1 ohm to 10M.
 const int LOWEST_POWER = -1;
 const int HIGHEST_POWER = 7;
-// A value of a decade in hundredths times 10^power ohms is this many milliohms times 10^power.
-const milliohms MILLIOHMS_PER_HUNDREDTH_AT_POWER_0 = 10;
 
 const int SET_CAPACITY = combination_table::SET_CAPACITY;
 

@@ -72,6 +72,12 @@ void put_lines(const std::vector<std::string>& lines, report_sink& sink) {
         sink.put_line(line.c_str());
 }
 
+void put_csv_lines(const std::vector<std::string>& rows, report_sink& sink) {
+    sink.put_csv_line(FEWEST_CSV_HEADER);
+    for (const std::string& row : rows)
+        sink.put_csv_line(row.c_str());
+}
+
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -123,6 +129,7 @@ bool run_fewest(const request& r, held_set& set, report_sink& sink, run_result* 
         put_lines(fewest_csv_rows(report), sink);
     } else {
         put_lines(fewest_report_lines(report), sink);
+        put_csv_lines(fewest_csv_rows(report), sink);
     }
     sink.end_report();
     if (stopped)

@@ -1,6 +1,7 @@
 // A request for the fewest values run over its held set: the values on the board and the targets
 // read (words, a list as File / Import reads it, or a bill of materials), the search, and its report
-// into the sink, text or CSV. What run() hands a fewest request to, once a program provides it.
+// into the sink, text or CSV (a text report hands the sink its CSV rows too). What run() hands a
+// fewest request to, once a program provides it.
 #pragma once
 
 #include "run.h"

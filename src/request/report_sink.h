@@ -13,6 +13,9 @@ public:
     // A line about what was read rather than a report (what a bill of materials held), for where a
     // person sees it and not the reports: a command line's standard error.
     virtual void put_note(const char*) {}
+    // The same report's CSV rows, beside its text, for a sink that offers both from one run (the web
+    // page, whose search for the fewest values may take seconds): only that search writes them.
+    virtual void put_csv_line(const char*) {}
 
     // The core's report writers take a function and its context: this one hands each line to the
     // sink given as context.

@@ -2,7 +2,7 @@
 // loads only when Fewest values is first used. The list is read as rescombo-cli fewest --import
 // reads a file, and the report and CSV are made by the same functions, so that both give the same
 // report for the same inputs when both prove their answer.
-#include "fewest_list.h"
+#include "fewest_run.h"
 #include "import_file.h"
 #include "page_progress.h"
 #include "page_settings.h"
@@ -11,11 +11,11 @@
 #include "request.h"
 #include "set_holding.h"
 #include "span_text.h"
+#include "target_list.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -54,103 +54,105 @@ std::string seconds_in_range(const std::string& text, int& seconds) {
     return "";
 }
 
-// The set's values and name, from the parts list (named "parts") or else the series, and the
+// The set, from the parts list (named "parts") or else the series, held for the run, and the
 // tolerance that goes with it when none is given.
-bool read_set(fewest_problem& problem, std::string& name, typed_decimal& tolerance) {
+bool read_set(request& r, held_set& set, typed_decimal& tolerance) {
+    std::string error;
     const std::string* parts = setting("parts");
     if (parts) {
-        std::string error;
-        if (!read_parts_text("parts", parts->data(), parts->size(), problem.set_milliohms, error))
+        std::vector<std::int64_t> values;
+        if (!read_parts_text("parts", parts->data(), parts->size(), values, error) ||
+            !hold_parts(set, values, "parts", &error))
             return refuse(error);
-        name = "parts";
+        r.parts = true;
+        r.parts_path = "parts";
         tolerance = PARTS_DEFAULT_TOLERANCE_PERCENT;
         return true;
     }
     const std::string* series = setting("e");
-    const int code = series ? eseries_code_by_name(series->c_str()) : SERIES_E24;
-    if (!code)
+    r.eseries_code = series ? eseries_code_by_name(series->c_str()) : SERIES_E24;
+    if (!r.eseries_code)
         return refuse(refusal("Series", *series, "is not a series offered"));
-    value_span span = DEFAULT_SPAN;
-    if (!read_setting("span", "Span", DEFAULT_SPAN, decades_span, span))
+    if (!read_setting("span", "Span", DEFAULT_SPAN, decades_span, r.span))
         return false;
-    held_set set;
-    std::string error;
-    if (!hold_eseries(set, code, span, &error))
+    if (!hold_eseries(set, r.eseries_code, r.span, &error))
         return refuse(error);
-    problem.set_milliohms = set.members;
-    name = eseries_name(code);
-    if (span != DEFAULT_SPAN)
-        name += " " + span_text(span);
-    tolerance = default_tolerance_percent(code);
+    tolerance = default_tolerance_percent(r.eseries_code);
     return true;
 }
 
-// The list's targets, as an import file's: an empty list gives none and no summary.
-void read_list(target_list& list) {
+// The list's targets, as an import file's, each with its own tolerance where its line gives one:
+// an empty list gives none and no summary.
+void read_list(request& r) {
     const std::string* text = setting("list");
     if (!text)
         return;
+    target_list list;
     std::FILE* file = fmemopen(const_cast<char*>(text->data()), text->size(), "rb");
     if (file) {
         read_target_list(file, list);
         std::fclose(file);
     }
+    for (const listed_target& target : list.targets)
+        r.targets.push_back(
+            {target.milliohms, target.label, target.own_tolerance, target.own_tolerance_percent});
     list_summary = import_summary_line(list.summary);
 }
 
 // "14 found, at least 11 needed", as the solver reports.
-std::string progress_text(const fewest_progress& now) {
-    return std::to_string(now.found) + " found, at least " + std::to_string(now.bound) + " needed";
+std::string progress_text(long found, long bound) {
+    return std::to_string(found) + " found, at least " + std::to_string(bound) + " needed";
 }
 
-void put_lines(const std::vector<std::string>& lines, std::string& text) {
-    for (const std::string& line : lines)
-        text.append(line).push_back('\n');
-}
+// The report into the page's text, its rows into the page's CSV.
+class page_sink : public report_sink {
+public:
+    void put_line(const char* line) override { output.text.append(line).push_back('\n'); }
+    void put_csv_line(const char* line) override { output.csv.append(line).push_back('\n'); }
+};
 
-bool run_fewest() {
-    const double started = emscripten_get_now();
-    fewest_problem problem{{}, {}, {true, true}, {}, 0};
-    fewest_report report{{}, {}, {true, true}, {}, false, false, FEWEST_DEFAULT_SECONDS, 0, 0, 0, {}};
+// Posts the solver's progress at the page's pace, and asks the page, at most every
+// STOP_ASKED_EVERY_MS, whether to stop.
+class page_watch : public run_watch {
+public:
+    bool progress(const run_progress& now) override {
+        if (now.values_found > 0 && pace_.due())
+            post_progress(progress_text(now.values_found, now.values_bound));
+        const double ms = emscripten_get_now();
+        if (!asked_ && ms - asked_ms_ >= STOP_ASKED_EVERY_MS) {
+            asked_ms_ = ms;
+            asked_ = page_asks_to_stop();
+        }
+        return !asked_;
+    }
+
+private:
+    progress_pace pace_;
+    bool asked_ = false;
+    double asked_ms_ = emscripten_get_now();
+};
+
+bool run_fewest_request() {
+    request r;
+    r.fewest = true;
+    held_set set;
     typed_decimal set_tolerance;
-    if (!read_set(problem, report.set_name, set_tolerance) || !read_connections(problem.allowed) ||
-        !read_setting("tol", "Tolerance", set_tolerance, number_at_least_0, report.tolerance_percent) ||
-        !read_setting("sec", "Seconds", FEWEST_DEFAULT_SECONDS, seconds_in_range, report.seconds))
+    if (!read_set(r, set, set_tolerance) || !read_connections(r.allowed) ||
+        !read_setting("tol", "Tolerance", set_tolerance, number_at_least_0, r.tolerance_percent) ||
+        !read_setting("sec", "Seconds", FEWEST_DEFAULT_SECONDS, seconds_in_range, r.seconds))
         return false;
-    report.allowed = problem.allowed;
-    target_list list;
-    read_list(list);
-    if (list.targets.empty()) // with no list at all, the page shows its form alone
+    read_list(r);
+    if (r.targets.empty()) // with no list at all, the page shows its form alone
         return setting("list") ? refuse("no targets") : false;
-    problem.targets = fewest_targets(list.targets, report.tolerance_percent);
-
-    progress_pace pace;
-    bool asked = false;
-    double asked_ms = emscripten_get_now();
-    const fewest_watch watch{[&asked, &asked_ms] {
-                                 const double now = emscripten_get_now();
-                                 if (!asked && now - asked_ms >= STOP_ASKED_EVERY_MS) {
-                                     asked_ms = now;
-                                     asked = page_asks_to_stop();
-                                 }
-                                 return asked;
-                             },
-                             [&pace](const fewest_progress& now) {
-                                 if (pace.due())
-                                     post_progress(progress_text(now));
-                             }};
-    const double spent = (emscripten_get_now() - started) / 1000;
-    const fewest_answer answer =
-        find_fewest_values(problem, report.seconds - spent - REPORT_RESERVE_SECONDS, watch);
+    page_sink sink;
+    page_watch watch;
+    run_result result;
+    std::string error;
+    if (run(r, set, sink, &result, &error, &watch))
+        return true;
     // Stopped: the best found so far, and the time it took, as rescombo-cli fewest says after Ctrl+C.
-    stopped = asked && !answer.proven;
-    if (stopped)
-        report.seconds = static_cast<int>(std::ceil((emscripten_get_now() - started) / 1000));
-    report_answer(problem, answer, list.targets, report);
-    put_lines(fewest_report_lines(report), output.text);
-    output.csv.append(FEWEST_CSV_HEADER).push_back('\n');
-    put_lines(fewest_csv_rows(report), output.csv);
-    return true;
+    stopped = result.failure == run_failure::stopped;
+    return stopped || refuse(error);
 }
 
 } // namespace
@@ -164,7 +166,8 @@ EMSCRIPTEN_KEEPALIVE int web_run_fewest() {
     output = run_output();
     list_summary.clear();
     stopped = false;
-    const bool ran = run_fewest();
+    provide_fewest_search(run_fewest);
+    const bool ran = run_fewest_request();
     if (!ran) {
         output.text.clear();
         output.csv.clear();
