@@ -615,7 +615,12 @@ class PageTest(unittest.TestCase):
         try:
             browser.open(address)
             browser.wait_for("navigator.serviceWorker.controller !== null")
-            (folder / "index.html").write_text(page.replace("<title>rescombo:", "<title>newer rescombo:"))
+            newer = folder / "index.html"
+            newer.write_text(page.replace("<title>rescombo:", "<title>newer rescombo:"))
+            # The server tells a changed file by its time to the second: a copy written within the
+            # second of the first visit's would be answered "not modified".
+            later = newer.stat().st_mtime + 5
+            os.utime(newer, (later, later))
             # This visit is answered from the cache, and fetches the newer copy once it has shown its result.
             browser.open(address)
             self.assertTrue(browser.driver.title.startswith("rescombo:"))
