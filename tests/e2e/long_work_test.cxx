@@ -43,7 +43,11 @@ class LongWork : public program_test {
 protected:
     // Starts the lookup and waits until it runs on with Go inactive.
     ::testing::AssertionResult start_long_lookup() {
+        const std::string before = program.pixels(program.main_window());
         program.choose_eseries("E192 Series Values");
+        // E192's table takes seconds under the sanitizers: a pick made meanwhile misses its menu.
+        if (!program.wait_for_change(program.main_window(), before))
+            return ::testing::AssertionFailure() << "E192 was never shown chosen";
         program.choose_resistors("4");
         program.click(main_form::tolerance);
         program.key("ctrl+a");

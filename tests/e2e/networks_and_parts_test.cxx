@@ -58,8 +58,10 @@ TEST_F(NetworksAndParts, ThreeResistorsLookUpAndImportThenTwoGivesPairsAgain) {
     program.key("ctrl+a"); // Target Value keeps its text
     program.type("1234");
     program.key("Return");
+    program.wait_for_work_to_end(); // the starters wait meanwhile, as a person would
     program.choose_menu("File", "Import");
     choose_file(program, IMPORT_CHOOSER_TITLE, "import_example.txt");
+    program.wait_for_work_to_end();
     program.choose_resistors("2");
     program.type("1200");
     program.key("Return");
