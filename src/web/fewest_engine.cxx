@@ -5,12 +5,10 @@
 #include "fewest_run.h"
 #include "import_file.h"
 #include "page_progress.h"
+#include "page_set.h"
 #include "page_settings.h"
-#include "parts_file.h"
-#include "preferred_values.h"
 #include "request.h"
 #include "set_holding.h"
-#include "span_text.h"
 #include "target_list.h"
 
 #include <emscripten/emscripten.h>
@@ -52,33 +50,6 @@ std::string seconds_in_range(const std::string& text, int& seconds) {
     if (!broken.empty() || seconds < 1 || seconds > FEWEST_SECONDS_MAX)
         return "is not a whole number from 1 to " + std::to_string(FEWEST_SECONDS_MAX);
     return "";
-}
-
-// The set, from the parts list (named "parts") or else the series, held for the run, and the
-// tolerance that goes with it when none is given.
-bool read_set(request& r, held_set& set, typed_decimal& tolerance) {
-    std::string error;
-    const std::string* parts = setting("parts");
-    if (parts) {
-        std::vector<std::int64_t> values;
-        if (!read_parts_text("parts", parts->data(), parts->size(), values, error) ||
-            !hold_parts(set, values, "parts", &error))
-            return refuse(error);
-        r.parts = true;
-        r.parts_path = "parts";
-        tolerance = PARTS_DEFAULT_TOLERANCE_PERCENT;
-        return true;
-    }
-    const std::string* series = setting("e");
-    r.eseries_code = series ? eseries_code_by_name(series->c_str()) : SERIES_E24;
-    if (!r.eseries_code)
-        return refuse(refusal("Series", *series, "is not a series offered"));
-    if (!read_setting("span", "Span", DEFAULT_SPAN, decades_span, r.span))
-        return false;
-    if (!hold_eseries(set, r.eseries_code, r.span, &error))
-        return refuse(error);
-    tolerance = default_tolerance_percent(r.eseries_code);
-    return true;
 }
 
 // The list's targets, as an import file's, each with its own tolerance where its line gives one:
@@ -136,9 +107,9 @@ bool run_fewest_request() {
     request r;
     r.fewest = true;
     held_set set;
-    typed_decimal set_tolerance;
-    if (!read_set(r, set, set_tolerance) || !read_connections(r.allowed) ||
-        !read_setting("tol", "Tolerance", set_tolerance, number_at_least_0, r.tolerance_percent) ||
+    if (!use_page_set(r, set) || !read_connections(r.allowed) ||
+        !read_setting("tol", "Tolerance", default_tolerance_percent_of(r), number_at_least_0,
+                      r.tolerance_percent) ||
         !read_setting("sec", "Seconds", FEWEST_DEFAULT_SECONDS, seconds_in_range, r.seconds))
         return false;
     read_list(r);

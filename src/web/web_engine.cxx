@@ -10,8 +10,8 @@
 #include "number_text.h"
 #include "option_rules.h"
 #include "page_progress.h"
+#include "page_set.h"
 #include "page_settings.h"
-#include "parts_file.h"
 #include "preferred_values.h"
 #include "request.h"
 #include "run.h"
@@ -44,28 +44,6 @@ const request defaults;
 held_set page_set;
 
 bool read_limit(int& limit) { return read_setting("limit", "Limit", defaults.limit, whole_count, limit); }
-
-// Makes the page's set (its parts list, or else its series) the held set and says it in r. A
-// refused parts list leaves the held set as it was.
-bool use_page_set(request& r) {
-    const std::string* parts = setting("parts");
-    r.parts = parts != nullptr;
-    if (!parts) {
-        const std::string* name = setting("e");
-        r.eseries_code = name ? eseries_code_by_name(name->c_str()) : defaults.eseries_code;
-        if (!r.eseries_code)
-            return refuse(refusal("Series", *name, "is not a series offered"));
-        if (!read_setting("span", "Span", DEFAULT_SPAN, decades_span, r.span))
-            return false;
-        std::string error;
-        return hold_eseries(page_set, r.eseries_code, r.span, &error) || refuse(error);
-    }
-    std::vector<std::int64_t> milliohms;
-    std::string error;
-    if (!read_parts_text("parts", parts->data(), parts->size(), milliohms, error))
-        return refuse(error);
-    return hold_parts(page_set, milliohms, "parts", &error) || refuse(error);
-}
 
 class text_sink : public report_sink {
 public:
@@ -143,7 +121,7 @@ bool read_divider(divider_query& query) {
 bool run_divider() {
     request r;
     r.divider = true;
-    if (!read_divider(r.divider_inputs) || !read_limit(r.limit) || !use_page_set(r))
+    if (!read_divider(r.divider_inputs) || !read_limit(r.limit) || !use_page_set(r, page_set))
         return false;
     return run_both(r);
 }
@@ -161,7 +139,8 @@ bool read_lookup_settings(request& r) {
     r.resistors = !resistors             ? resistor_count::two
                   : *resistors == "best" ? resistor_count::best
                                          : static_cast<resistor_count>(std::stoi(*resistors));
-    if (!use_page_set(r) || !read_setting("v", "Voltage", DEFAULT_VOLTAGE, number_at_least_0, r.voltage) ||
+    if (!use_page_set(r, page_set) ||
+        !read_setting("v", "Voltage", DEFAULT_VOLTAGE, number_at_least_0, r.voltage) ||
         !read_setting("tol", "Tolerance", default_tolerance_percent_of(r), number_at_least_0,
                       r.tolerance_percent) ||
         !read_limit(r.limit))
