@@ -29,11 +29,8 @@
 #endif
 
 #ifdef RESCOMBO_ADDRESS_SANITIZER
-// AddressSanitizer keeps freed blocks back (256 MB of them by default) to catch a late use, so
-// resident memory would grow by design. Without the quarantine, freed blocks are reused at once,
-// as the C library's allocator reuses them, and the memory check below means the same in both
-// builds. Options given in ASAN_OPTIONS still apply on top of this.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=0"; }
+// AddressSanitizer's allocator answers mallinfo2 with zeros, but counts its live allocations itself.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -43,23 +40,13 @@ const int IMPORTS = 5;
 // The import whose memory the later ones are held to.
 const int SETTLED_AFTER = 3;
 
-// The memory the program keeps, in KiB. With the C library's allocator, what its allocations hold
-// now: what it keeps free for later is no part of it (the reports in flight between the window's
-// threads took at their peak as much as the two threads' scheduling made them). Under
-// AddressSanitizer, whose allocator counts nothing there, the resident memory, as the kernel counts
-// it.
+// The memory the program's allocations hold now, in KiB: what the allocator keeps free for later
+// is no part of it (the reports in flight between the window's threads took at their peak as much
+// as the two threads' scheduling made them, and AddressSanitizer holds freed blocks back to catch a
+// late use). The same count in both builds.
 long kept_kib() {
 #ifdef RESCOMBO_ADDRESS_SANITIZER
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    while (status >> field) {
-        if (field == "VmRSS:") {
-            long kib = -1;
-            status >> kib;
-            return kib;
-        }
-    }
-    return -1;
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
@@ -181,11 +168,9 @@ TEST_F(Soak, FiveImportsOfTenThousandTargetsKeepTheNewestLinesInBoundedMemory) {
     // From the first import on the log is full: later imports replace its lines one for one, and
     // the memory of a dropped line serves a new one. The imports run on a worker thread, whose
     // allocations settle over the first imports: the later imports are measured against the
-    // third. Allowed beyond that is page granularity only:
-    // the allocator's free lists settle into a slightly different layout over the imports and may
-    // touch a few more pages (64 pages of 4 KiB; some 30 KiB are seen under AddressSanitizer).
-    // About 200,000 lines pass through the log in each import, so a leak of two bytes a line
-    // would already exceed it by the last import.
+    // third. Allowed beyond that is 256 KiB, for what the threads' scheduling leaves in flight
+    // when an import ends. About 200,000 lines pass through the log in each import, so a leak of
+    // two bytes a line would already exceed it by the last import.
     const long SLACK_KIB = 256;
     std::printf("memory kept after each import (KiB):");
     for (long kib : resident)
