@@ -191,7 +191,7 @@ std::string import_file(int count) {
 
 void count_line(const char*, void* context) { ++*static_cast<long*>(context); }
 
-void count_report_lines(long ohms, const char* label, void* context) {
+void count_report_lines(long ohms, const char* /*label*/, void* context) {
     const lookup_query query = query_from_text(std::to_string(ohms).c_str(), tolerance->value(),
                                                v_app->value(), button_series->value() == 1);
     write_lookup_report(*res_table(), query, count_line, context);

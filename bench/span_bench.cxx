@@ -107,9 +107,9 @@ void discard(const char*, void*) {}
 void BM_Divider(benchmark::State& state, value_span span) {
     const std::vector<milliohms> members = members_of(span);
     divider_query query;
-    read_divider_query(DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT, DIVIDER_DEFAULT_TOLERANCE_PERCENT,
-                       DIVIDER_DEFAULT_TOTAL_MIN, DIVIDER_DEFAULT_TOTAL_MAX,
-                       DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, query);
+    divider_query_of(DIVIDER_DEFAULT_VIN, DIVIDER_DEFAULT_VOUT, DIVIDER_DEFAULT_TOLERANCE_PERCENT,
+                     DIVIDER_DEFAULT_TOTAL_MIN, DIVIDER_DEFAULT_TOTAL_MAX,
+                     DIVIDER_DEFAULT_PART_TOLERANCE_PERCENT, &query);
     for (auto _ : state)
         write_divider_report(query, members.data(), static_cast<int>(members.size()), DEFAULT_RESULT_LIMIT,
                              discard, nullptr);
