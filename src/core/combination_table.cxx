@@ -136,6 +136,7 @@ int combination_table::create_set(int code, value_span span) {
             return -1;
         set_.assign(1, 0);
         set_.insert(set_.end(), parts_.begin(), parts_.end());
+        members_ = parts_;
         return 0;
     }
     const preferred_decade base = decade_of_eseries(code);
@@ -152,6 +153,7 @@ int combination_table::create_set(int code, value_span span) {
             set_.push_back(hundredths(base.values[i]) * multiplier);
         multiplier *= 10;
     }
+    members_.assign(set_.begin() + 1, set_.end());
     return 0;
 }
 
@@ -203,9 +205,7 @@ std::uint64_t combination_table::order_key(int index) const {
 int combination_table::set_size() const { return static_cast<int>(set_.size()); }
 milliohms combination_table::set_milliohms(int index) const { return set_[index]; }
 
-std::vector<milliohms> combination_table::members() const {
-    return std::vector<milliohms>(set_.begin() + 1, set_.end());
-}
+const std::vector<milliohms>& combination_table::members() const { return members_; }
 
 std::shared_ptr<combination_table> res_table() {
     static const std::shared_ptr<combination_table> table = std::make_shared<combination_table>();

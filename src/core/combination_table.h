@@ -43,7 +43,7 @@ public:
     std::uint64_t order_key(int index) const;
     int set_size() const;
     milliohms set_milliohms(int index) const;
-    std::vector<milliohms> members() const;
+    const std::vector<milliohms>& members() const;
 
 private:
     exact_value combined_value(int larger, int smaller) const;
@@ -56,6 +56,8 @@ private:
 
     // The set in force, entry 0 the empty position.
     std::vector<milliohms> set_ = {0};
+    // The same without the empty position, as members() gives it: read on every run, so kept.
+    std::vector<milliohms> members_;
     std::vector<std::uint64_t> table_;
     int mode_ = 1;
     // The members of each set entry, as the table in force was built from them.

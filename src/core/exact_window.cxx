@@ -4,31 +4,54 @@
 
 namespace {
 
+using u128 = unsigned __int128;
+
 std::uint64_t key_of_floor(const wide_uint& floor, bool inexact) {
     if (bit_length(floor) > 62)
         return UINT64_MAX;
     return low_64(floor) * 2 + inexact;
 }
 
-// The edges' keys from the half-width in key units, floor q plus a fraction when inexact.
-void set_edge_keys(exact_window& window) {
-    const wide_uint target_units = shifted_left(
-        wide_uint(static_cast<std::uint64_t>(window.target < 0 ? -window.target : window.target)),
-        ORDER_KEY_FRACTION_BITS);
-    wide_uint q, rest;
-    divide(shifted_left(window.half_width, ORDER_KEY_FRACTION_BITS), window.scale, q, rest);
-    const bool inexact = !is_zero(rest);
+std::uint64_t key_of_floor(u128 floor, bool inexact) {
+    if (floor >> 62 != 0)
+        return UINT64_MAX;
+    return static_cast<std::uint64_t>(floor) * 2 + inexact;
+}
+
+u128 difference(u128 a, u128 b) { return a > b ? a - b : b - a; }
+
+// The edges' keys from the target and q, the half-width in key units rounded down (inexact when
+// that dropped a fraction): in wide integers, or in 128 bits where everything fits them.
+template <typename Unsigned>
+void set_keys_around(exact_window& window, const Unsigned& target_units, const Unsigned& q, bool inexact) {
     if (window.target >= 0) {
         window.high_key = key_of_floor(target_units + q, inexact);
         const bool low_below_zero = q > target_units || (q == target_units && inexact);
         window.low_key =
-            low_below_zero
-                ? 0
-                : key_of_floor(difference(difference(target_units, q), wide_uint(inexact)), inexact);
+            low_below_zero ? 0
+                           : key_of_floor(difference(difference(target_units, q), Unsigned(inexact)), inexact);
         return;
     }
     window.low_key = 0;
     window.high_key = q < target_units ? 0 : key_of_floor(difference(q, target_units), inexact);
+}
+
+void set_edge_keys(exact_window& window) {
+    const std::uint64_t magnitude =
+        static_cast<std::uint64_t>(window.target < 0 ? -window.target : window.target);
+    // The common tolerances (a few digits, a power of ten up to 10^19) give a half-width and a scale
+    // of 64 bits: the division is then one of the machine's, a lookup's window at a fraction of the
+    // cost.
+    if (fits_64(window.half_width) && fits_64(window.scale)) {
+        const u128 half_width_units = u128{low_64(window.half_width)} << ORDER_KEY_FRACTION_BITS;
+        const std::uint64_t scale = low_64(window.scale);
+        set_keys_around(window, u128{magnitude} << ORDER_KEY_FRACTION_BITS, half_width_units / scale,
+                        half_width_units % scale != 0);
+        return;
+    }
+    wide_uint q, rest;
+    divide(shifted_left(window.half_width, ORDER_KEY_FRACTION_BITS), window.scale, q, rest);
+    set_keys_around(window, shifted_left(wide_uint(magnitude), ORDER_KEY_FRACTION_BITS), q, !is_zero(rest));
 }
 
 bool outside(const exact_value& value, const exact_window& window) {

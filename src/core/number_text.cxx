@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -113,6 +114,21 @@ double decimal_double(const typed_decimal& value) {
         return std::numeric_limits<double>::quiet_NaN();
     if (value.infinite)
         return value.negative ? -HUGE_VAL : HUGE_VAL;
+    // Digits below 2^53 and a power of ten up to 10^22 are both exact doubles, so one multiplication
+    // or division, rounded once, gives the nearest double, as strtod would: the common case, read
+    // on every lookup, without formatting and parsing text.
+    const std::uint64_t EXACT_DIGITS_LIMIT = std::uint64_t(1) << 53;
+    static const double EXACT_POWERS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int EXACT_POWER_MAX = 22;
+    if (value.digits <= EXACT_DIGITS_LIMIT && value.exponent >= -EXACT_POWER_MAX &&
+        value.exponent <= EXACT_POWER_MAX) {
+        const double digits = static_cast<double>(value.digits);
+        const double magnitude = value.exponent >= 0 ? digits * EXACT_POWERS[value.exponent]
+                                                     : digits / EXACT_POWERS[-value.exponent];
+        return value.negative ? -magnitude : magnitude;
+    }
     char text[48];
     std::snprintf(text, sizeof text, "%s%llue%d", value.negative ? "-" : "",
                   static_cast<unsigned long long>(value.digits), value.exponent);

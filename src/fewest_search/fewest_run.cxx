@@ -87,7 +87,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 bool run_fewest(const request& r, held_set& set, report_sink& sink, run_result* result, std::string* error,
                 run_watch* watch) {
     const auto started = std::chrono::steady_clock::now();
-    fewest_problem problem{set.members, {}, r.allowed, {}, r.value_cost};
+    fewest_problem problem{set.members(), {}, r.allowed, {}, r.value_cost};
     std::string refused;
     if (r.have && !read_parts_file(r.have_path.c_str(), problem.held_milliohms, refused))
         return failed(result, run_failure::other_file, error, refused);

@@ -158,15 +158,15 @@ bool look_up(lookup_run& run, std::int64_t target, const char* label) {
     if (r.resistors == resistor_count::best) {
         // A Best report lists at most the limit in each block: no guard needed.
         run.sink.begin_report();
-        (csv ? write_best_csv : write_best_report)(run.set.members.data(),
-                                                   static_cast<int>(run.set.members.size()), query, r.limit,
+        (csv ? write_best_csv : write_best_report)(run.set.members().data(),
+                                                   static_cast<int>(run.set.members().size()), query, r.limit,
                                                    report_sink::forward, &run.sink, run.search);
         run.sink.end_report();
         return !stopped(run);
     }
     const int resistors = static_cast<int>(r.resistors);
     progress_share guard(run.search, 0, GUARD_SHARE);
-    if (!networks_listed_fit(run.set.members, resistors, query, r.limit, &run.refused, guard.part()))
+    if (!networks_listed_fit(run.set.members(), resistors, query, r.limit, &run.refused, guard.part()))
         return false;
     if (stopped(run))
         return false;
@@ -175,7 +175,7 @@ bool look_up(lookup_run& run, std::int64_t target, const char* label) {
     const network_writer write = resistors == 4 ? (csv ? write_network4_csv : write_network4_report)
                                                 : (csv ? write_network_csv : write_network_report);
     run.sink.begin_report();
-    write(run.set.members.data(), static_cast<int>(run.set.members.size()), query, r.limit,
+    write(run.set.members().data(), static_cast<int>(run.set.members().size()), query, r.limit,
           report_sink::forward, &run.sink, report.part());
     run.sink.end_report();
     return !stopped(run);
@@ -314,13 +314,13 @@ bool run(const request& r, held_set& set, report_sink& sink, run_result* result,
     if (r.format == output_format::csv)
         out.put_line(csv_header(r));
     if (r.divider) {
-        const int count = static_cast<int>(set.members.size());
+        const int count = static_cast<int>(set.members().size());
         out.begin_report();
         if (r.format == output_format::csv)
-            write_divider_csv_rows(r.divider_inputs, set.members.data(), count, r.limit, report_sink::forward,
+            write_divider_csv_rows(r.divider_inputs, set.members().data(), count, r.limit, report_sink::forward,
                                    &out, search);
         else
-            write_divider_report(r.divider_inputs, set.members.data(), count, r.limit, report_sink::forward,
+            write_divider_report(r.divider_inputs, set.members().data(), count, r.limit, report_sink::forward,
                                  &out, search);
         out.end_report();
         if (watched && watched->stopped)

@@ -13,7 +13,6 @@ bool built(held_set& set, const std::string& source, int code, value_span span, 
         return false;
     }
     set.source = source;
-    set.members = set.table->members();
     set.table_connection = -1;
     return true;
 }
@@ -30,7 +29,7 @@ bool hold_eseries(held_set& set, int code, value_span span, std::string* error) 
 bool hold_parts(held_set& set, const std::vector<std::int64_t>& milliohms, const std::string& source,
                 std::string* error) {
     const std::string key = "parts\n" + source;
-    if (set.source == key && set.members == milliohms)
+    if (set.source == key && set.members() == milliohms)
         return true;
     if (set.table->hold_parts(milliohms.data(), static_cast<int>(milliohms.size())) != 0) {
         if (error)
@@ -53,7 +52,7 @@ bool hold_request_set(const request& r, held_set& set, std::string* error) {
     return hold_parts(set, milliohms, r.parts_path, error);
 }
 
-held_set set_in_force() { return {"in force", res_set_members(), res_current_mode(), res_table()}; }
+held_set set_in_force() { return {"in force", res_current_mode(), res_table()}; }
 
 void use_pair_table(held_set& set, bool series) {
     const int connection = series ? 1 : 0;

@@ -13,12 +13,13 @@
 struct held_set {
     // What the set was built from ("" for none yet).
     std::string source;
-    // The members ascending, in milliohms.
-    std::vector<std::int64_t> members;
     // The connection of the pair table built for this set: 1 series, 0 parallel, -1 none.
     int table_connection = -1;
     // The set's own table, shared by the copies a run takes.
     std::shared_ptr<combination_table> table = std::make_shared<combination_table>();
+
+    // The members ascending, in milliohms.
+    const std::vector<std::int64_t>& members() const { return table->members(); }
 };
 
 // Makes an E-series over a span of decades the held set.

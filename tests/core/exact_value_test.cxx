@@ -204,6 +204,37 @@ TEST(ExactWindow, ValuesOnTheEdgeAreInsideAndAHairBeyondOutside) {
     }
 }
 
+// The window's edges are target -/+ target * tolerance / 100; their keys are those of the two
+// fractions, for tolerances whose arithmetic fits 64 bits and for those that need wide integers.
+TEST(ExactWindow, EdgeKeysAreTheKeysOfTheExactEdges) {
+    const milliohms targets[] = {1, 999, 1000, 4700000, 123456789, 10000000000, 137438953471, -100000};
+    const char* tolerances[] = {"0",    "0.1",  "1",       "5",          "20",   "100",
+                                "250",  "1e-3", "0.0137",  "3.14159265", "1e-19", "1e-25",
+                                "1e25", "7e18", "123456789012345678", "99.9999999999"};
+    for (const milliohms target : targets) {
+        for (const char* text : tolerances) {
+            SCOPED_TRACE(std::to_string(target) + " mohm at " + text + " %");
+            typed_decimal tolerance;
+            std::string error;
+            ASSERT_TRUE(read_number(text, &tolerance, &error)) << error;
+            const exact_window window = make_exact_window(target, tolerance);
+            // target +/- half_width / scale, over scale.
+            const wide_uint magnitude(static_cast<std::uint64_t>(target < 0 ? -target : target));
+            const wide_uint centre = magnitude * window.scale;
+            const wide_uint& half = window.half_width;
+            std::uint64_t low = 0, high = 0;
+            if (target >= 0) {
+                high = order_key_of(centre + half, window.scale);
+                low = half < centre ? order_key_of(difference(centre, half), window.scale) : 0;
+            } else if (centre < half) {
+                high = order_key_of(difference(half, centre), window.scale);
+            }
+            EXPECT_EQ(window.low_key, low);
+            EXPECT_EQ(window.high_key, high);
+        }
+    }
+}
+
 TEST(FixedPointWriter, ExactValuesRoundOnceHalvesToEven) {
     EXPECT_EQ(shown_ohms(parallel(768000, 115000)), "100022.7");
     EXPECT_EQ(shown_ohms(in_series(ohms(4700000), ohms(4.7))), "4700004.7");

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -136,6 +139,31 @@ TEST(NumberText, DecimalsCompareByTheirExactValues) {
         ASSERT_TRUE(read_number(c.b, &b, nullptr));
         EXPECT_EQ(compare_decimals(a, b), c.order);
         EXPECT_EQ(compare_decimals(b, a), -c.order);
+    }
+}
+
+// The double of a decimal is the one strtod gives for its text, on both sides of the limits of
+// exact digits (2^53) and exact powers of ten (10^22) that a quicker path relies on.
+TEST(NumberText, DecimalToDoubleIsTheNearestAsStrtodReadsIt) {
+    const struct {
+        std::uint64_t digits;
+        int exponent;
+    } cases[] = {{1, -1},          {5, -1},           {1, -3},          {3, 0},
+                 {33, -1},         {9007199254740992, 0}, {9007199254740993, -5}, {9007199254740991, -22},
+                 {123456789, 22},  {123456789, 23},   {7, -22},         {7, -23},
+                 {18446744073709551615ull, -10},      {1, 308},         {1, -320},
+                 {0, 5}};
+    for (const auto& c : cases) {
+        for (bool negative : {false, true}) {
+            const typed_decimal value = {negative, false, false, c.digits, c.exponent};
+            const std::string text = std::string(negative ? "-" : "") + std::to_string(c.digits) + "e" +
+                                     std::to_string(c.exponent);
+            SCOPED_TRACE(text);
+            const double expected = std::strtod(text.c_str(), nullptr);
+            const double got = decimal_double(value);
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(std::signbit(got), std::signbit(expected));
+        }
     }
 }
 

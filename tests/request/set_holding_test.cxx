@@ -14,12 +14,12 @@ TEST(SetHolding, TheSameSeriesAndSpanAreNotBuiltAgain) {
     held_set set;
     std::string error;
     ASSERT_TRUE(hold_eseries(set, SERIES_E24, DEFAULT_SPAN, &error)) << error;
-    EXPECT_EQ(set.members.size(), 120u);
+    EXPECT_EQ(set.members().size(), 120u);
     use_pair_table(set, true);
     ASSERT_TRUE(hold_eseries(set, SERIES_E24, DEFAULT_SPAN, &error)) << error;
     EXPECT_EQ(set.table_connection, 1) << "the pair table built stays";
     ASSERT_TRUE(hold_eseries(set, SERIES_E12, DEFAULT_SPAN, &error)) << error;
-    EXPECT_EQ(set.members.size(), 60u);
+    EXPECT_EQ(set.members().size(), 60u);
     EXPECT_EQ(set.table_connection, -1);
 }
 
@@ -31,10 +31,10 @@ TEST(SetHolding, ANewSpanOfTheSameSeriesBuildsItAgain) {
     ASSERT_TRUE(hold_eseries(set, SERIES_E24, DEFAULT_SPAN, &error)) << error;
     use_pair_table(set, true);
     ASSERT_TRUE(hold_eseries(set, SERIES_E24, {-1, 7}, &error)) << error;
-    EXPECT_EQ(set.members.size(), 192u);
+    EXPECT_EQ(set.members().size(), 192u);
     EXPECT_EQ(set.table_connection, -1);
     ASSERT_TRUE(hold_eseries(set, SERIES_E24, DEFAULT_SPAN, &error)) << error;
-    EXPECT_EQ(set.members.size(), 120u);
+    EXPECT_EQ(set.members().size(), 120u);
 }
 
 // Each holder owns its table: building one set's pairs leaves another's as it was.
