@@ -103,7 +103,7 @@ best_blocks find_best(const milliohms* members, int count, milliohms target,
         best.block[0].push_back({1, 0, {members[m], 0, 0, 0}, exact_member(members[m]), false});
     keep_closest(best.block[0], target, limit);
 
-    const pair_tables& tables = pair_tables_for(members, count);
+    const pair_tables& tables = pair_tables_for(members, count, false);
     for (const bool series : {true, false})
         closest_pairs(tables, series, window, limit, best.block[1]);
     keep_closest(best.block[1], target, limit);

@@ -25,7 +25,7 @@ network4_list networks4_of(const milliohms* members, int count, int first_form, 
                            engine_goal goal, search_progress* progress) {
     if (count <= 0 || count > NETWORK4_MEMBERS_MAX)
         return {{}, 0, {}};
-    const pair_tables& tables = pair_tables_for(members, count);
+    const pair_tables& tables = pair_tables_for(members, count, true);
     const engine_result found = search_networks(tables, FORMS + first_form, form_count, target,
                                                 tolerance_percent, limit, goal, progress);
     const auto network_of = [&](const engine_network& n) {

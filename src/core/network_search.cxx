@@ -19,7 +19,7 @@ network_list networks_of(const milliohms* members, int count, int first_form, in
                          engine_goal goal, search_progress* progress) {
     if (count <= 0 || count > NETWORK_MEMBERS_MAX)
         return {{}, 0, {}};
-    const pair_tables& tables = pair_tables_for(members, count);
+    const pair_tables& tables = pair_tables_for(members, count, false);
     const engine_result found = search_networks(tables, FORMS + first_form, form_count, target,
                                                 tolerance_percent, limit, goal, progress);
     const auto network_of = [&](const engine_network& n) {

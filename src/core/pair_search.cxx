@@ -84,19 +84,10 @@ bool find_pairs(const combination_table& table, const lookup_query& query, std::
     return checks.carry_on(1);
 }
 
-int pairs_within_count(const combination_table& table, const lookup_query& query) {
+bool pairs_within_at_most(const combination_table& table, const lookup_query& query, int limit) {
     const exact_window window = make_exact_window(query.target, query.tolerance_percent);
-    const int begin = first_not_below(table, window);
-    int low = begin;
-    int high = table.size();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (above_at(table, middle, window))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low - begin;
+    const int beyond = first_not_below(table, window) + limit;
+    return beyond >= table.size() || above_at(table, beyond, window);
 }
 
 void find_nearest_pairs(const combination_table& table, const lookup_query& query,

@@ -25,9 +25,10 @@ struct pair_result {
 bool find_pairs(const combination_table& table, const lookup_query& query, std::vector<pair_result>& pairs,
                 search_progress* progress = nullptr);
 
-// How many entries of the table lie within the window of the query (the empty position with itself
-// among them): two binary searches, for a caller that wants to know how long a report will be.
-int pairs_within_count(const combination_table& table, const lookup_query& query);
+// Whether at most limit entries of the table lie within the window of the query (the empty
+// position with itself among them): one binary search, for a caller that wants to know whether a
+// report will be short.
+bool pairs_within_at_most(const combination_table& table, const lookup_query& query, int limit);
 
 // For a window that holds no pair: every pair of the closest value below the window, then every
 // pair of the closest value above it, each run in the table's order. A side with none is left out;

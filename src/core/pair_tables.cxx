@@ -42,16 +42,23 @@ void pair_table::build(const std::vector<double>& milli, bool in_series) {
     });
     values.resize(entries.size());
     members.resize(entries.size());
-    std::vector<std::uint32_t> larger_members(entries.size()), pair_ranks(entries.size());
+    std::vector<std::uint32_t> larger_members(entries.size());
     for (std::size_t x = 0; x < entries.size(); x++) {
         values[x] = entries[x].value;
         members[x] = entries[x].members;
         larger_members[x] = entries[x].members >> 16;
-        pair_ranks[x] = pair_rank(entries[x].members >> 16, entries[x].members & 0xffff);
     }
     larger.build(std::move(larger_members), bits_for(n));
-    ranks.build(std::move(pair_ranks), bits_for(n * (n + 1) / 2));
+    ranks = range_counts();
     build_buckets();
+}
+
+void pair_table::build_ranks() {
+    std::vector<std::uint32_t> pair_ranks(members.size());
+    for (std::size_t x = 0; x < members.size(); x++)
+        pair_ranks[x] = pair_rank(members[x] >> 16, members[x] & 0xffff);
+    // A table of n members holds n (n + 1) / 2 pairs, each rank below that.
+    ranks.build(std::move(pair_ranks), bits_for(members.size()));
 }
 
 std::size_t pair_table::first_at_least(double value) const {
@@ -95,13 +102,19 @@ void pair_table::build_buckets() {
         bucket_start[key] = std::min(bucket_start[key], bucket_start[key + 1]);
 }
 
-const pair_tables& pair_tables_for(const milliohms* members, int count) {
+const pair_tables& pair_tables_for(const milliohms* members, int count, bool with_pair_ranks) {
     pair_tables& tables = cached_tables();
     if (!std::equal(members, members + count, tables.members.begin(), tables.members.end())) {
         tables.members.assign(members, members + count);
         tables.milli.assign(members, members + count);
         tables.in_series.build(tables.milli, true);
         tables.in_parallel.build(tables.milli, false);
+        tables.pair_ranks_built = false;
+    }
+    if (with_pair_ranks && !tables.pair_ranks_built) {
+        tables.in_series.build_ranks();
+        tables.in_parallel.build_ranks();
+        tables.pair_ranks_built = true;
     }
     return tables;
 }

@@ -22,9 +22,12 @@ public:
     std::vector<double> values;         // milliohms
     std::vector<std::uint32_t> members; // j << 16 | k
     range_counts larger;                // the j of each position
-    range_counts ranks;                 // the pair_rank of each position
+    range_counts ranks;                 // the pair_rank of each position, once build_ranks ran
 
     void build(const std::vector<double>& milli, bool in_series);
+    // The ranks, which only networks of two pairs ask for: a set's first lookup of three resistors
+    // spent more on them than on sorting its pairs.
+    void build_ranks();
 
     // std::lower_bound and std::upper_bound over the whole table, each a step into a bucket of
     // values that share a double's exponent and its leading bits, then a search of that bucket:
@@ -47,10 +50,12 @@ struct pair_tables {
     std::vector<double> milli; // the members in doubles
     pair_table in_series;
     pair_table in_parallel;
+    bool pair_ranks_built = false;
 };
 
-// The tables of a set (ascending, all different, at most 65536 members).
-const pair_tables& pair_tables_for(const milliohms* members, int count);
+// The tables of a set (ascending, all different, at most 65536 members), with the pairs' ranks
+// when asked for.
+const pair_tables& pair_tables_for(const milliohms* members, int count, bool with_pair_ranks);
 
 // Bytes held by the tables kept.
 std::size_t pair_tables_memory();

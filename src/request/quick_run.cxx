@@ -9,5 +9,5 @@ bool ends_at_once(const request& r, const held_set& set) {
         return false;
     const request_target& target = r.targets.front();
     const lookup_query query(target.milliohms, target.label, r.tolerance_percent, r.voltage, r.series);
-    return pairs_within_count(*set.table, query) <= QUICK_PAIRS_MAX;
+    return pairs_within_at_most(*set.table, query, QUICK_PAIRS_MAX);
 }

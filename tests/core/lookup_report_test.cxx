@@ -1,6 +1,8 @@
 #include "combination_table.h"
 #include "known_reports.h"
+#include "exact_window.h"
 #include "lookup_report.h"
+#include "pair_search.h"
 #include "query_text.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,35 @@ TEST(LookupReport, EmptyPositionWithItselfIsNeverListed) {
     const auto lines = report({SERIES_E24, SERIES, "10", 100, 3.3});
     ASSERT_GT(lines.size(), 1u);
     EXPECT_EQ(lines[1], "     10         0       10.0   err=  0.00%  1089.00mW   0.00mW");
+}
+
+// A front end asks whether a report will be short before it runs one where it stands: the answer
+// turns exactly at the number of entries within the window, at its edges and at the table's ends.
+TEST(PairSearch, AtMostAGivenNumberWithinTheWindowTurnsAtTheCountItself) {
+    const struct {
+        int code;
+        bool series;
+        milliohms target;
+        double tolerance;
+    } cases[] = {{SERIES_E24, true, 1200000, 1},     {SERIES_E24, false, 1200000, 5},
+                 {SERIES_E192, true, 100000000, 10}, {SERIES_E192, false, 47000, 0},
+                 {SERIES_E12, true, 1999000000, 1}, {SERIES_E12, true, 5000, 1},
+                 {SERIES_E6, false, 1000000, 1e9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.target) + " mohm at " + std::to_string(c.tolerance) + " %");
+        combination_table table;
+        ASSERT_EQ(table.create_set(c.code), 0);
+        table.create_combos(c.series ? 1 : 0);
+        const lookup_query query(c.target, "", written_decimal(c.tolerance), written_decimal(3.3), c.series);
+        const exact_window window = make_exact_window(c.target, query.tolerance_percent);
+        int within = 0;
+        for (int i = 0; i < table.size(); i++)
+            within += within_window(table.value(i), window);
+        EXPECT_TRUE(pairs_within_at_most(table, query, within)) << within;
+        if (within > 0) {
+            EXPECT_FALSE(pairs_within_at_most(table, query, within - 1)) << within;
+        }
+    }
 }
 
 TEST(LookupReport, LinesNeverExceedTheirBuffer) {
