@@ -28,8 +28,9 @@ void set_keys_around(exact_window& window, const Unsigned& target_units, const U
         window.high_key = key_of_floor(target_units + q, inexact);
         const bool low_below_zero = q > target_units || (q == target_units && inexact);
         window.low_key =
-            low_below_zero ? 0
-                           : key_of_floor(difference(difference(target_units, q), Unsigned(inexact)), inexact);
+            low_below_zero
+                ? 0
+                : key_of_floor(difference(difference(target_units, q), Unsigned(inexact)), inexact);
         return;
     }
     window.low_key = 0;
@@ -89,9 +90,20 @@ exact_window make_exact_window(milliohms target, const typed_decimal& tolerance)
     }
     // tolerance / 100 = digits * 10^(exponent - 2)
     const int power = tolerance.exponent - 2;
-    const wide_uint magnitude(static_cast<std::uint64_t>(target < 0 ? -target : target));
-    window.half_width = times_power_of_ten(magnitude * wide_uint(tolerance.digits), power > 0 ? power : 0);
-    window.scale = times_power_of_ten(wide_uint(1), power < 0 ? -power : 0);
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(target < 0 ? -target : target);
+    const int SCALE_POWER_MAX = 19; // 10^19 is the largest power of ten in 64 bits
+    if (power <= 0 && -power <= SCALE_POWER_MAX && tolerance.digits <= UINT64_MAX / magnitude) {
+        // The tolerances people type, a few digits and no finer than 10^-17 %: in 64 bits.
+        std::uint64_t scale = 1;
+        for (int i = 0; i < -power; i++)
+            scale *= 10;
+        window.half_width = wide_uint(magnitude * tolerance.digits);
+        window.scale = wide_uint(scale);
+    } else {
+        window.half_width =
+            times_power_of_ten(wide_uint(magnitude) * wide_uint(tolerance.digits), power > 0 ? power : 0);
+        window.scale = times_power_of_ten(wide_uint(1), power < 0 ? -power : 0);
+    }
     set_edge_keys(window);
     return window;
 }

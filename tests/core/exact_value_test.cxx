@@ -208,9 +208,22 @@ TEST(ExactWindow, ValuesOnTheEdgeAreInsideAndAHairBeyondOutside) {
 // fractions, for tolerances whose arithmetic fits 64 bits and for those that need wide integers.
 TEST(ExactWindow, EdgeKeysAreTheKeysOfTheExactEdges) {
     const milliohms targets[] = {1, 999, 1000, 4700000, 123456789, 10000000000, 137438953471, -100000};
-    const char* tolerances[] = {"0",    "0.1",  "1",       "5",          "20",   "100",
-                                "250",  "1e-3", "0.0137",  "3.14159265", "1e-19", "1e-25",
-                                "1e25", "7e18", "123456789012345678", "99.9999999999"};
+    const char* tolerances[] = {"0",
+                                "0.1",
+                                "1",
+                                "5",
+                                "20",
+                                "100",
+                                "250",
+                                "1e-3",
+                                "0.0137",
+                                "3.14159265",
+                                "1e-19",
+                                "1e-25",
+                                "1e25",
+                                "7e18",
+                                "123456789012345678",
+                                "99.9999999999"};
     for (const milliohms target : targets) {
         for (const char* text : tolerances) {
             SCOPED_TRACE(std::to_string(target) + " mohm at " + text + " %");

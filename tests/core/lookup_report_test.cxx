@@ -1,6 +1,6 @@
 #include "combination_table.h"
-#include "known_reports.h"
 #include "exact_window.h"
+#include "known_reports.h"
 #include "lookup_report.h"
 #include "pair_search.h"
 #include "query_text.h"
@@ -177,7 +177,7 @@ TEST(PairSearch, AtMostAGivenNumberWithinTheWindowTurnsAtTheCountItself) {
         double tolerance;
     } cases[] = {{SERIES_E24, true, 1200000, 1},     {SERIES_E24, false, 1200000, 5},
                  {SERIES_E192, true, 100000000, 10}, {SERIES_E192, false, 47000, 0},
-                 {SERIES_E12, true, 1999000000, 1}, {SERIES_E12, true, 5000, 1},
+                 {SERIES_E12, true, 1999000000, 1},  {SERIES_E12, true, 5000, 1},
                  {SERIES_E6, false, 1000000, 1e9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.target) + " mohm at " + std::to_string(c.tolerance) + " %");
