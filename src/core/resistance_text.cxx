@@ -1,7 +1,7 @@
 #include "resistance_text.h"
 
-#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -87,8 +87,10 @@ bool is_plain_number(const char* begin, const char* end) {
 
 lone_unit lone_unit_of(const char* begin, const char* end) {
     // Ω is written as the Greek capital omega (CE A9) or as the ohm sign (E2 84 A6).
-    static const struct {
-        const char* word;
+    // Views of the words, their lengths known before any line is read: every word of a parts file
+    // is held against this list.
+    static constexpr struct {
+        std::string_view word;
         lone_unit unit;
     } units[] = {
         {"ohm", lone_unit::ohms},
@@ -110,9 +112,9 @@ lone_unit lone_unit_of(const char* begin, const char* end) {
         {"kohm", lone_unit::multiplier},
         {"kohms", lone_unit::multiplier},
     };
-    const std::size_t length = static_cast<std::size_t>(end - begin);
+    const std::string_view word(begin, static_cast<std::size_t>(end - begin));
     for (const auto& u : units)
-        if (std::strlen(u.word) == length && std::memcmp(u.word, begin, length) == 0)
+        if (u.word == word)
             return u.unit;
     return lone_unit::none;
 }
