@@ -98,25 +98,27 @@ inline bool combination_table::greater(std::uint64_t a, std::uint64_t b) const {
 // short; the walk down compares children only, without a branch that depends on held. The table
 // comes out entry for entry as the classic steps leave it.
 void combination_table::sift_down(int p, int heap_size, std::uint64_t held) {
+    // The table's address held where the loops keep it: a rare exact comparison calls out of them.
+    combination* const table = table_.data();
     int hole = p;
     int right;
     while ((right = 2 * hole + 2) < heap_size) {
-        const int larger = right - 1 + greater(table_[right], table_[right - 1]);
-        table_[hole] = table_[larger];
+        const int larger = right - 1 + greater(table[right], table[right - 1]);
+        table[hole] = table[larger];
         hole = larger;
     }
     if (right - 1 < heap_size) { // a left child without a right one
-        table_[hole] = table_[right - 1];
+        table[hole] = table[right - 1];
         hole = right - 1;
     }
     while (hole > p) {
         const int parent = (hole - 1) / 2;
-        if (greater(table_[parent], held))
+        if (greater(table[parent], held))
             break;
-        table_[hole] = table_[parent];
+        table[hole] = table[parent];
         hole = parent;
     }
-    table_[hole] = held;
+    table[hole] = held;
 }
 
 int combination_table::hold_parts(const milliohms* members, int count) {
