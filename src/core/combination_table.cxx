@@ -80,8 +80,32 @@ std::uint64_t combination_table::make_combination(int larger, int smaller) const
            static_cast<std::uint64_t>(smaller);
 }
 
+// Members stay below 2^34 milliohms, the open position among them: a combined value is a fraction
+// whose numerator fits 68 bits and denominator 35, and two such compare crosswise in 128 bits.
+static_assert(PARALLEL_EMPTY_POSITION_MILLIOHMS < std::int64_t{1} << 34, "members must stay below 2^34");
+
+void combination_table::fraction_of(std::uint64_t c, unsigned __int128& numerator,
+                                    std::uint64_t& denominator) const {
+    const std::uint64_t r1 = static_cast<std::uint64_t>(table_members_[r1_entry(c)]);
+    const std::uint64_t r2 = static_cast<std::uint64_t>(table_members_[r2_entry(c)]);
+    if (mode_ == 1) {
+        numerator = r1 + r2;
+        denominator = 1;
+    } else if (r2_entry(c) == 0) {
+        numerator = r1;
+        denominator = 1;
+    } else {
+        numerator = static_cast<unsigned __int128>(r1) * r2;
+        denominator = r1 + r2;
+    }
+}
+
 bool combination_table::value_greater(std::uint64_t a, std::uint64_t b) const {
-    return compare(combined_value(a), combined_value(b)) > 0;
+    unsigned __int128 numerator_a, numerator_b;
+    std::uint64_t denominator_a, denominator_b;
+    fraction_of(a, numerator_a, denominator_a);
+    fraction_of(b, numerator_b, denominator_b);
+    return numerator_a * denominator_b > numerator_b * denominator_a;
 }
 
 // Whether a's value is above b's: the keys decide unless they tie inexactly, which is rare.

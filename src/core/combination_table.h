@@ -50,6 +50,8 @@ private:
     exact_value combined_value(std::uint64_t combination) const;
     std::uint64_t combined_key(int larger, int smaller) const;
     std::uint64_t make_combination(int larger, int smaller) const;
+    void fraction_of(std::uint64_t combination, unsigned __int128& numerator,
+                     std::uint64_t& denominator) const;
     bool value_greater(std::uint64_t a, std::uint64_t b) const;
     bool greater(std::uint64_t a, std::uint64_t b) const;
     void sift_down(int p, int heap_size, std::uint64_t held);
