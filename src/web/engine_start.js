@@ -11,9 +11,13 @@ const FROM_FILE = location.protocol === 'file:';
 
 // The lookups' engine loads with the page; the fewest values' engine, with its solver, the first
 // time Fewest values is used. Each is compiled once (compiled: a promise of its module) and runs in
-// a worker; its files are name.js, name.wasm and name_wasm.js.
-const lookups = { name: 'engine', script: 'rescomboEngine', compiled: null, workerUrl: '', worker: null, ready: false };
-const fewest = { name: 'fewest', script: 'rescomboFewest', compiled: null, workerUrl: '', worker: null, ready: false };
+// a worker; its files are name.js, name.wasm and name_wasm.js. The lookups' engine runs on the
+// page's own thread too (onPage, once ready), for the runs that end at once: a worker's start and
+// round trips took longer than such a run, and held back a fresh page's first result.
+const lookups = { name: 'engine', script: 'rescomboEngine', compiled: null, workerUrl: '', worker: null, ready: false,
+  onPageToo: true, onPage: null };
+const fewest = { name: 'fewest', script: 'rescomboFewest', compiled: null, workerUrl: '', worker: null, ready: false,
+  onPageToo: false, onPage: null };
 
 // What an engine says ('said': a message of its worker; 'broke': its worker's error; 'unloaded': it
 // could not be loaded), kept until page.js hears it.
@@ -28,6 +32,16 @@ function startEngine(engine) {
   worker.onerror = (event) => hear('broke', engine, worker, event.message);
   // The worker loads its script while the module compiles.
   engine.compiled.then((module) => worker.postMessage({ wasm: module }), () => {});
+}
+
+// Runs an engine on the page's own thread, handing it a stand-in for a worker's global: what it
+// says reaches the page after the page's current task, as a worker's messages would. The page
+// asks it for runs that end at once (worker_answer.js's answerAtOnce).
+function startOnPage(engine, module) {
+  const standIn = { location, onmessage: null };
+  standIn.postMessage = (said) => queueMicrotask(() => hear('saidOnPage', engine, standIn, said));
+  window[engine.script](standIn);
+  standIn.onmessage({ data: { wasm: module } });
 }
 
 function loadScript(source) {
@@ -53,7 +67,7 @@ function loadEngine(engine) {
   const wasm = engine.name + '.wasm';
   if (FROM_FILE) {
     scriptIn = loadScript(engine.name + '.js').then(() => {
-      engine.workerUrl = URL.createObjectURL(new Blob(['(' + window[engine.script].toString() + ')()'],
+      engine.workerUrl = URL.createObjectURL(new Blob(['(' + window[engine.script].toString() + ')(self)'],
         { type: 'text/javascript' }));
     });
     // Both load side by side; a missing engine is named by its script.
@@ -72,6 +86,12 @@ function loadEngine(engine) {
   }
   const compiled = engine.compiled;
   scriptIn.then(() => startEngine(engine), () => {});
+  // A served page loads the script for its own thread beside the worker's; a script that cannot
+  // be loaded is said by the worker.
+  if (engine.onPageToo) {
+    const scriptHere = FROM_FILE ? scriptIn : loadScript(engine.name + '.js');
+    Promise.all([compiled, scriptHere]).then(([module]) => startOnPage(engine, module), () => {});
+  }
   compiled.catch((error) => {
     if (engine.compiled === compiled) hear('unloaded', engine, null, error.message);
   });

@@ -8,7 +8,7 @@ Module['onRuntimeInitialized'] = function () {
     var list = given['mode'] === 'list';
     answer.ran = (list ? runList(given['list'] || '') : run()) === 1;
     if (list && answer.ran) answer.summary = listSummary();
-  });
+  }, Module.cwrap('web_ends_at_once', 'number', []));
   self.postMessage({
     ready: true,
     version: Module.cwrap('web_version', 'string', [])(),

@@ -1,6 +1,7 @@
 // The page: reads the form, keeps it in the address (one history entry per lookup), and shows what
-// the engine answers. The engine runs in a worker, so a long search never blocks the page; a newer
-// input or Stop ends the worker at once and starts another from the module compiled at load.
+// the engine answers. The engine runs in a worker, so a long search never blocks the page (a run
+// known to end at once runs on the page's own thread); a newer input or Stop ends the worker at
+// once and starts another from the module compiled at load.
 'use strict';
 
 // A lookup starts when typing pauses this long (or on Enter); a refusal waits for a longer pause,
@@ -164,6 +165,7 @@ function typed() {
 
 function send() {
   if (queued && !queued.engine.compiled) loadEngine(queued.engine);
+  if (queued && !running && queued.engine.onPage) answerOnPage();
   if (queued && !queued.engine.ready && queued.engine === fewest) field('status').textContent = 'Loading the solver…';
   if (queued && queued.engine.ready && !running) {
     running = queued;
@@ -175,6 +177,22 @@ function send() {
     searchingTimer = setTimeout(() => showSearching(true), SEARCHING_SHOWN_AFTER_MS);
   }
   markSettled();
+}
+
+// A run that ends at once is answered on the page's own thread (engine_start.js); any other stays
+// queued for the worker.
+function answerOnPage() {
+  const request = queued;
+  const answer = request.engine.onPage.answerAtOnce({ id: request.id, settings: request.settings });
+  if (!answer) return;
+  queued = null;
+  if (answer.failed) {
+    // Not asked again: the worker takes every later run.
+    request.engine.onPage = null;
+    refuse('The engine stopped: ' + answer.failed, true);
+    return;
+  }
+  show(answer, request);
 }
 
 // For tests and the benchmark: whether the page shows the answer to its latest settings.
@@ -486,17 +504,7 @@ function engineSaid(engine, worker, answer) {
   }
   if (answer.ready) {
     engine.ready = true;
-    if (engine === fewest) {
-      for (const line of answer.choices.split('\n')) if (line.startsWith('sec=')) field('sec').placeholder = line.slice(4);
-    } else {
-      field('version').textContent = answer.version;
-      if (!started) {
-        takeChoices(answer.choices);
-        readAddress();
-        started = true;
-        lookUp('start');
-      }
-    }
+    engineReady(engine, answer);
   } else {
     const request = running;
     runningEnded();
@@ -507,6 +515,28 @@ function engineSaid(engine, worker, answer) {
       refuse('The engine stopped: ' + answer.failed, true);
     } else if (answer.id === latestId) show(answer, request);
   }
+  send();
+}
+
+// The first engine ready, the worker's or the one on the page's thread, gives the choices.
+function engineReady(engine, said) {
+  if (engine === fewest) {
+    for (const line of said.choices.split('\n')) if (line.startsWith('sec=')) field('sec').placeholder = line.slice(4);
+    return;
+  }
+  field('version').textContent = said.version;
+  if (started) return;
+  takeChoices(said.choices);
+  readAddress();
+  started = true;
+  lookUp('start');
+}
+
+// The engine on the page's own thread says only that it is ready: its runs answer at once.
+function onPageSaid(engine, standIn, said) {
+  if (!said.ready) return;
+  engine.onPage = standIn;
+  engineReady(engine, said);
   send();
 }
 
@@ -542,6 +572,7 @@ function engineBroke(engine, worker, message) {
 // What the engines say (engine_start.js).
 const HEARD = {
   said: engineSaid,
+  saidOnPage: onPageSaid,
   broke: engineBroke,
   unloaded: (engine, worker, message) => loadFailed(engine, message),
 };

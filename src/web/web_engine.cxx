@@ -13,6 +13,7 @@
 #include "page_set.h"
 #include "page_settings.h"
 #include "preferred_values.h"
+#include "quick_run.h"
 #include "request.h"
 #include "run.h"
 #include "set_holding.h"
@@ -156,19 +157,25 @@ bool read_lookup_settings(request& r) {
     return true;
 }
 
-bool run_lookup() {
+// Reads a lookup of the target into r; false when there is no target (the page shows its form
+// alone) or a setting is refused.
+bool read_lookup(request& r) {
     const std::string* word = setting("t");
     if (!word)
-        return false; // no target: the page shows its form alone
+        return false;
     typed_target typed;
     text_refusal refused;
     if (!read_target_text(word->c_str(), LABEL_MAX, &typed, &refused))
         return refuse(target_refusal(*word, refused));
-    request r;
     if (!read_lookup_settings(r))
         return false;
     r.targets.push_back({typed.milliohms, typed.label});
-    return run_both(r);
+    return true;
+}
+
+bool run_lookup() {
+    request r;
+    return read_lookup(r) && run_both(r);
 }
 
 void take_listed_target(std::int64_t milliohms, const char* label, void* targets) {
@@ -193,6 +200,18 @@ EMSCRIPTEN_KEEPALIVE int web_run() {
         output.csv.clear();
     }
     return ran ? 1 : 0;
+}
+
+// 1 when web_run would end at once (quick_run.h): a pair lookup over a small set, whose table is
+// built now if need be, or settings refused, or no target yet. The page runs such a run on its
+// own thread, sparing a worker's round trip; any other goes to its worker.
+EMSCRIPTEN_KEEPALIVE int web_ends_at_once() {
+    if (setting("mode"))
+        return 0;
+    request r;
+    const bool at_once = !read_lookup(r) || ends_at_once_building(r, page_set);
+    output = run_output();
+    return at_once ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_version() { return VERSION_TEXT; }

@@ -61,42 +61,70 @@ Module['stopAsked'] = function () {
 };
 
 // Answers each message: run(given, answer) runs the settings given and sets answer.ran (and
-// answer.summary, for a list).
-function serve(run) {
+// answer.summary, for a list). With endsAtOnce (web_ends_at_once), an engine run on the page's own
+// thread (engine_start.js) also answers a message straight away, as answerAtOnce(message), when its
+// run ends at once; null for any other, which the page hands to the engine's worker.
+function serve(run, endsAtOnce) {
   var clear = Module.cwrap('web_clear', null, []);
   var set = Module.cwrap('web_set', null, ['string', 'string']);
   var text = Module.cwrap('web_text', 'string', []);
   var csv = Module.cwrap('web_csv', 'string', []);
   var message = Module.cwrap('web_message', 'string', []);
   var encoder = new TextEncoder();
+
+  // The message's settings, as the engine's and as given.
+  function take(data) {
+    clear();
+    var given = {};
+    for (var i = 0; i < data.settings.length; i++) {
+      set(data.settings[i][0], data.settings[i][1]);
+      given[data.settings[i][0]] = data.settings[i][1];
+    }
+    return given;
+  }
+
+  function answerOf(given, answer) {
+    var start = performance.now();
+    run(given, answer);
+    answer.ms = performance.now() - start;
+    var report = text();
+    var table = csv();
+    var lines = linesHead(report, LINES_SHOWN);
+    var rows = rowsHead(table, ROWS_SHOWN + 1);
+    answer.head = report.slice(0, lines.head);
+    answer.lines = lines.lines;
+    answer.csvHead = table.slice(0, rows.head);
+    answer.rows = rows.rows;
+    answer.text = encoder.encode(report);
+    answer.csv = encoder.encode(table);
+    answer.message = message();
+    return answer;
+  }
+
   self.onmessage = function (event) {
     var answer = { id: event.data.id };
     answering = event.data.id;
     stopUrl = event.data.stopUrl || '';
     try {
-      clear();
-      var given = {};
-      for (var i = 0; i < event.data.settings.length; i++) {
-        set(event.data.settings[i][0], event.data.settings[i][1]);
-        given[event.data.settings[i][0]] = event.data.settings[i][1];
-      }
-      var start = performance.now();
-      run(given, answer);
-      answer.ms = performance.now() - start;
-      var report = text();
-      var table = csv();
-      var lines = linesHead(report, LINES_SHOWN);
-      var rows = rowsHead(table, ROWS_SHOWN + 1);
-      answer.head = report.slice(0, lines.head);
-      answer.lines = lines.lines;
-      answer.csvHead = table.slice(0, rows.head);
-      answer.rows = rows.rows;
-      answer.text = encoder.encode(report);
-      answer.csv = encoder.encode(table);
-      answer.message = message();
+      answerOf(take(event.data), answer);
     } catch (error) {
       answer.failed = String(error);
     }
     self.postMessage(answer, answer.text ? [answer.text.buffer, answer.csv.buffer] : []);
+  };
+
+  if (!endsAtOnce) return;
+  self.answerAtOnce = function (data) {
+    var answer = { id: data.id };
+    answering = data.id;
+    stopUrl = '';
+    try {
+      var given = take(data);
+      if (!endsAtOnce()) return null;
+      answerOf(given, answer);
+    } catch (error) {
+      answer.failed = String(error);
+    }
+    return answer;
   };
 }

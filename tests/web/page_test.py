@@ -441,6 +441,42 @@ class PageTest(unittest.TestCase):
         # Had the 4k7 search run on, and the set been built again, the answer would have waited for both.
         self.assertLess(newer, alone_1k + alone_4k7)
 
+    def test_a_run_that_ends_at_once_is_answered_on_the_pages_thread_and_any_other_by_its_worker(self):
+        browser = self.browser
+        # Each case: settings without the target, the target, rescombo-cli's arguments, and whether
+        # the page's own thread answers (a pair lookup over a small set, with at most 2000 pairs).
+        cases = [
+            ("E24, the page's first lookup", {}, "4k7", ["4k7"], True),
+            ("E24+E96, the biggest set whose table the page builds", {"e": "E24+E96", "c": "parallel"}, "28366",
+             ["-e", "E24+E96", "-c", "parallel", "28366"], True),
+            ("a refusal", {}, "4k7x", ["4k7x"], True),
+            ("E192, a set too big to build at once", {"e": "E192"}, "1k", ["-e", "E192", "1k"], False),
+            ("thousands of pairs", {"e": "E24+E96", "tol": "20"}, "1k", ["-e", "E24+E96", "-t", "20", "1k"], False),
+            ("networks of three", {"n": "3"}, "4k7", ["-r", "3", "4k7"], False),
+        ]
+        # Counts the runs handed to workers.
+        added = browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "window.workerRuns = 0; const post = Worker.prototype.postMessage;"
+            "Worker.prototype.postMessage = function (message, ...rest) {"
+            "  if (message.settings) window.workerRuns++; return post.call(this, message, ...rest); };"})
+        try:
+            for what, settings, target, arguments, on_page in cases:
+                browser.open(page_url(settings))
+                browser.script("window.longTasks = []; new PerformanceObserver((list) => window.longTasks.push("
+                               "...list.getEntries().map((e) => e.duration))).observe({entryTypes: ['longtask']});")
+                browser.submit_target(target)
+                browser.settle()
+                message, report = self.shown_by_cli(arguments)
+                # The page shows a report's first 1000 lines.
+                self.assertEqual((browser.message(), browser.report()),
+                                 (message, "".join(report.splitlines(True)[:1000])), what)
+                self.assertEqual(browser.script("return window.workerRuns"), 0 if on_page else 1, what)
+                long_tasks = browser.script("return window.longTasks")
+                self.assertLess(max(long_tasks, default=0), 100, (what, long_tasks))
+        finally:
+            browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                           {"identifier": added["identifier"]})
+
     def test_a_report_of_384115_lines_keeps_the_page_responsive_and_downloads_whole(self):
         browser = self.browser
         settings = {"t": "1k", "n": "4", "e": "E24", "tol": "1", "limit": "0"}
