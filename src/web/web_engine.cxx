@@ -209,9 +209,7 @@ EMSCRIPTEN_KEEPALIVE int web_ends_at_once() {
     if (setting("mode"))
         return 0;
     request r;
-    const bool at_once = !read_lookup(r) || ends_at_once_building(r, page_set);
-    output = run_output();
-    return at_once ? 1 : 0;
+    return !read_lookup(r) || ends_at_once_building(r, page_set) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_version() { return VERSION_TEXT; }
