@@ -5,7 +5,8 @@
 
 - the first result of ?t=4k7 from the start of navigation, the page opened from file:// and served
   (by a local server): fresh (a new browser with an empty profile each time, nothing cached) and
-  warm (the same page loaded again in the same browser); with BASE_PAGE_DIR (an older build's page,
+  warm (the same page loaded again in the same browser), beside a blank page's DOMContentLoaded,
+  fresh, measured in turn with it: the browser's own start, which no page can go below; with BASE_PAGE_DIR (an older build's page,
   for example of the last commit before a change), that page's too, the two measured in turn, and
   the ratios of their medians: a busy machine then weighs on both alike;
 - a pair lookup's time in the engine, the set's table already built (E24 and E192);
@@ -43,6 +44,12 @@ THREE_TARGET = "1234"
 # that every run solves the same list.
 FEWEST_RANDOM = random.Random(20)
 FEWEST_TARGETS = [str(round(10 ** FEWEST_RANDOM.uniform(1, 6))) for _ in range(20)]
+
+
+# A page with one line of script, "settled" at its DOMContentLoaded.
+BLANK_PAGE = ("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><script>document.addEventListener("
+              "'DOMContentLoaded', () => { document.body.dataset.firstResultMs = performance.now();"
+              " document.body.dataset.settled = 'yes'; });</script></head><body><p>blank</p></body></html>\n")
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -124,7 +131,9 @@ def cli_ms(arguments):
 
 
 def main():
-    folders = [PAGE_DIR] + ([BASE_DIR] if BASE_DIR else [])
+    blank_dir = pathlib.Path(tempfile.mkdtemp())
+    (blank_dir / "index.html").write_text(BLANK_PAGE)
+    folders = [PAGE_DIR] + ([BASE_DIR] if BASE_DIR else []) + [blank_dir]
     servers = [serve(folder) for folder in folders]
     file_bases = [(folder / "index.html").as_uri() for folder in folders]
     served_bases = [f"http://127.0.0.1:{server.server_port}/index.html" for server in servers]
@@ -159,6 +168,8 @@ def main():
         "first_result_ms_file_warm": file_warm,
         "first_result_ms_served_fresh": served_fresh,
         "first_result_ms_served_warm": served_warm,
+        "blank_page_ms_file_fresh": from_file[file_bases[-1]][0],
+        "blank_page_ms_served_fresh": served[served_bases[-1]][0],
         "pair_lookup_engine_ms_E24": pair_e24,
         "pair_lookup_engine_ms_E192": pair_e192,
         "three_E192_1pct_engine_ms": three_web,
@@ -181,6 +192,8 @@ def main():
     for where, name, fresh, warm in [("file://", "file", file_fresh, file_warm),
                                      ("served", "served", served_fresh, served_warm)]:
         goal(f"web first result, {where}: fresh {fresh:.0f} ms (< 300 ms)", fresh < 300)
+        blank = (from_file[file_bases[-1]] if name == "file" else served[served_bases[-1]])[0]
+        print(f"    a blank page's DOMContentLoaded, fresh: {blank:.0f} ms (the browser's own start)")
         goal(f"web first result, {where}: warm {warm:.0f} ms (< 150 ms)", warm < 150)
         if before:
             for how, ms in [("fresh", fresh), ("warm", warm)]:
